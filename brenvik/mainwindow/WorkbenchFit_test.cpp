@@ -13,6 +13,7 @@
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
+#include <QSignalBlocker>
 #include <QComboBox>
 #include <QDateTime>
 #include <QFile>
@@ -150,13 +151,17 @@ TEST_F(WorkbenchFitTest, EveryTextShowsWholeAlsoWithTheExtrasPaneOpen)
 
 // Each task frame the workbench shows without a CAD document open shows every text whole
 // as its task sets it up: the action buttons' captions, the title block's time stamp, the
-// extracts' warning beside the kinds, the mail's options and status.
+// extracts' warning beside the kinds, the mail's options and status, a deep drive chosen.
 TEST_F(WorkbenchFitTest, EveryTaskFrameShowsItsTextsWholeAsItsTaskSetsItUp)
 {
     withDatabase();
     FormDozezazAZ& w = open().formDozezazAZ();
-    for (ui::DriveListBox* drives : w.findChildren<ui::DriveListBox*>())
+    // The deep drive chosen: a list without room for it shows it shortened, whole as its tooltip.
+    for (ui::DriveListBox* drives : w.findChildren<ui::DriveListBox*>()) {
+        const QSignalBlocker quiet(drives);  // the lists beside the drives stay as they are
         drives->addItem(kLongDrive, kLongDrive);
+        drives->setCurrentIndex(drives->count() - 1);
+    }
     w.show();
     for (const char* task : {"InfoBestand", "NeueRevision", "Ersetzen", "SpeichernIn", "BearbeitenVon", "NeueSE",
                              "Schriftkopf", "Auszüge", "Versenden"}) {
@@ -291,6 +296,61 @@ TEST_F(WorkbenchFitTest, EveryTaskFrameOfAnOpenDocumentShowsItsTextsWholeAsItsTa
             }
             tabs->setCurrentIndex(0);
         }
+    }
+    session->quit();
+}
+
+// The recipient lists of the mail and of a plot-dispatch order are read anew each time
+// their task opens and take the width of what they list: a recipient entered by another
+// user while the workbench is open shows whole once chosen.
+TEST_F(WorkbenchFitTest, TheRecipientListsWidenToARecipientEnteredWhileTheWorkbenchIsOpen)
+{
+    withDatabase();
+    const QString folder = rootPath(QStringLiteral("srv/Konstruktion"));
+    cad::writeSampleDocuments(folder, 0);
+    const auto enter = [this](const QString& kennung) {
+        connection.execute("INSERT INTO Adresstabelle (Kennung, \"E-Mail\", Zeichnung_Art1) VALUES (?, ?, 'DWG/E-Mail')",
+                           {kennung, "konstruktion@example.com"});
+    };
+    enter(QStringLiteral("Kunde"));
+    state.printerNames = [] { return QStringList{QStringLiteral("Plotter")}; };
+    state.PlotDefaults = {"Plotter", "Wie in Solid Edge", "Schwarz", 1, "Querformat", 1.0};
+    const auto session = std::make_shared<cad::Session>();
+    cad::SessionConnector connector;
+    connector.setRunning(session);
+    state.solidEdge = &connector;
+    FormDozezazAZ& w = open().formDozezazAZ();
+    session->open(folder + QStringLiteral("/Welle.dft"));
+    loadsave::ReadActiveDocument(state, w);
+    state.DocumentInDatabase = true;
+    struct Case {
+        const char* entry;
+        size_t list;
+        const char* kennung;  // entered after the task's first opening
+    };
+    for (const Case& task : {Case{"Senden...", 0, "Zulieferer_Getriebebau_Nord"},
+                             Case{"Plot-Versandauftrag...", 1, "Zulieferer_Getriebebau_Nord_Antriebstechnik"}}) {
+        const auto entry = std::find_if(w.LblSelectTask.begin(), w.LblSelectTask.end(), [&task](const QLabel* label) {
+            return label->text() == QString::fromUtf8(task.entry);
+        });
+        ASSERT_NE(entry, w.LblSelectTask.end()) << task.entry;
+        const auto openTask = [&] {
+            w.SelectionButton_Click();
+            w.LblSelectTask_Click(static_cast<int>(entry - w.LblSelectTask.begin()));
+            settleLayouts();
+        };
+        openTask();
+        enter(QString::fromUtf8(task.kennung));
+        openTask();
+        QComboBox* recipients = w.CBPlotSendTo[task.list];
+        recipients->setCurrentIndex(recipients->findText(QString::fromUtf8(task.kennung)));
+        ASSERT_GE(recipients->currentIndex(), 0) << task.entry;
+        Q_EMIT recipients->activated(recipients->currentIndex());
+        settleLayouts();
+        const auto shown = std::find_if(w.FrmTask.begin(), w.FrmTask.end(),
+                                        [&w](const QFrame* frame) { return frame->isVisibleTo(&w); });
+        ASSERT_NE(shown, w.FrmTask.end()) << task.entry;
+        EXPECT_EQ(testing_layout::cutTextReport(w, **shown), "") << task.entry;
     }
     session->quit();
 }

@@ -16,6 +16,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -23,6 +24,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace formassistentsetabs {
 
@@ -220,10 +223,15 @@ QWidget* FormAssistentSE::createFolderTab()
     ChSEDefault = new QCheckBox(QStringLiteral("Wechsel Standardverzeichnis Solid Edge auf Arbeitsverzeichnis"), frame);
     ChSEDefault->setChecked(true);
     auto* layout = new QFormLayout(frame);
-    layout->addRow(QStringLiteral("Hauptverzeichnis:"), CbHauptVerz);
-    layout->addRow(QString(), LblAnzHauptVerz);
-    layout->addRow(QStringLiteral("Unterverzeichnis:"), CbUnterVerz);
-    layout->addRow(QString(), LblAnzUnterVerz);
+    // Each list's count stands beside it, so that the tab's fixed height holds the lists as
+    // high as their text.
+    for (const auto& [caption, folders, count] : {std::tuple{"Hauptverzeichnis:", CbHauptVerz, LblAnzHauptVerz},
+                                                   std::tuple{"Unterverzeichnis:", CbUnterVerz, LblAnzUnterVerz}}) {
+        auto* row = new QHBoxLayout;
+        row->addWidget(folders, 1);
+        row->addWidget(count);
+        layout->addRow(QString::fromUtf8(caption), row);
+    }
     layout->addRow(ChSEDefault);
     TxtWorkingFolderAssi[2] = readOnlyBox(tab);
     auto* tabLayout = new QVBoxLayout(tab);

@@ -47,6 +47,10 @@ void FormDozezazAZ::createDispatchControls()
         // Its caption grows by the send's answer; it breaks into a second line beside the dispatch group.
         ChZusDoku[i] = new ui::WrappingCheckBox(QStringLiteral("Mit zusätzl. Dokumenten"), this);
         ChZip[i] = new QCheckBox(QStringLiteral("Passwort"), this);
+        // The recipients are read anew each time a task opens: the list takes the width of
+        // the longest, also one entered since, and its row gives it no less.
+        CBPlotSendTo[i]->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        CBPlotSendTo[i]->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
         connect(CBPlotSendTo[i], &QComboBox::activated, this, [this, i] { CBPlotSendTo_Click(static_cast<int>(i)); });
     }
     if (LabelDoku[55] == nullptr)

@@ -237,7 +237,7 @@ TEST_F(UnreadableFolderTest, ADoubleClickOnAFolderThatCannotBeOpenedIsToldAndMov
 }
 
 // The machine's drives never widen a window: a drive list asks for its short names whole,
-// a long name takes room only where the window has it.
+// a long name takes room only where the window has it and is shortened where it has none.
 TEST(DriveListBox, ALongDriveNameTakesRoomOnlyWhereTheWindowHasIt)
 {
     const QString deep = QStringLiteral("/media/mueller/Projektablage [//fs01/konstruktion]");
@@ -254,6 +254,11 @@ TEST(DriveListBox, ALongDriveNameTakesRoomOnlyWhereTheWindowHasIt)
     EXPECT_EQ(withDeep->minimumSizeHint().height(), root->minimumSizeHint().height());
     EXPECT_LT(withDeep->minimumSizeHint().width(), withDeep->fontMetrics().horizontalAdvance(deep) / 2);
     EXPECT_GT(withDeep->sizeHint().width(), withDeep->fontMetrics().horizontalAdvance(deep)) << "whole where there is room";
+    withDeep->setCurrentIndex(1);
+    withDeep->resize(withDeep->minimumSizeHint());
+    EXPECT_TRUE(withDeep->elided()) << "shortened where there is none";
+    withDeep->resize(withDeep->sizeHint());
+    EXPECT_FALSE(withDeep->elided());
 }
 
 TEST(ToolBar, ButtonsByIndexWithStyleAndPressedState)

@@ -16,7 +16,7 @@ constexpr int kFewestShown = 6;
 
 }  // namespace
 
-DriveListBox::DriveListBox(QWidget* parent) : QComboBox(parent)
+DriveListBox::DriveListBox(QWidget* parent) : ElidedComboBox(parent)
 {
     refresh();
     connect(this, &QComboBox::currentIndexChanged, this, [this] { Q_EMIT changed(); });

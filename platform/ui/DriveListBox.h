@@ -1,12 +1,14 @@
 #pragma once
-// The drive list: the drives of this computer (mount points), one of them chosen.
+// The drive list: the drives of this computer (mount points), one of them chosen. A long
+// chosen drive is shortened where the window has no room for it, whole as its tooltip.
 
-#include <QComboBox>
+#include "platform/ui/ElidedComboBox.h"
+
 #include <QString>
 
 namespace ui {
 
-class DriveListBox : public QComboBox {
+class DriveListBox : public ElidedComboBox {
     Q_OBJECT
 
 public:

@@ -1,5 +1,6 @@
 #include "testing/core/CutTexts.h"
 
+#include "platform/ui/ElidedComboBox.h"
 #include "platform/ui/ElidedLabel.h"
 
 #include <QAbstractItemModel>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -188,16 +190,88 @@ void checkButton(const QAbstractButton& button, const QWidget& root, QStringList
                                           + QStringLiteral("+%1+%2").arg(button.x()).arg(button.y()));
 }
 
-// A field lower than its text's line and frame need cuts the text's lower pixels.
+// A field lower than its text's line and frame need cuts the text's lower pixels. A field
+// scrolls its text sideways, so its width cuts nothing.
 void checkLineEdit(const QLineEdit& edit, QStringList& cut)
 {
-    // A combo box's or spin box's own field has the room its box's frame leaves.
-    if (edit.text().isEmpty() || qobject_cast<const QComboBox*>(edit.parentWidget())
-        || qobject_cast<const QAbstractSpinBox*>(edit.parentWidget()))
+    if (edit.text().isEmpty())
         return;
-    const QSize needed(edit.width(), edit.minimumSizeHint().height());
+    // A combo box's or spin box's own field lies inside its box's frame: it needs only its
+    // text's line.
+    const bool inBox = qobject_cast<const QComboBox*>(edit.parentWidget())
+                       || qobject_cast<const QAbstractSpinBox*>(edit.parentWidget());
+    const QSize needed(edit.width(), inBox ? edit.fontMetrics().height() : edit.minimumSizeHint().height());
     if (edit.height() < needed.height())
         cut << describe(edit, edit.text(), needsText(needed, edit.size()));
+}
+
+// Where a closed combo box draws its current text: its edit field, right of the current
+// item's icon, less the pixel the style keeps free on each side.
+QRect comboTextArea(const QComboBox& combo)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    option.editable = combo.isEditable();
+    option.frame = combo.hasFrame();
+    option.currentText = combo.currentText();
+    option.currentIcon = combo.itemIcon(combo.currentIndex());
+    option.iconSize = combo.iconSize();
+    option.subControls = QStyle::SC_All;
+    QRect area = combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo);
+    if (!option.currentIcon.isNull()) {
+        const int icon = option.iconSize.width() + 4;
+        if (combo.layoutDirection() == Qt::RightToLeft)
+            area.setRight(area.right() - icon);
+        else
+            area.setLeft(area.left() + icon);
+    }
+    return area.adjusted(1, 0, -1, 0);
+}
+
+// Where a closed combo box draws its current text inside itself; empty without one, and for
+// an editable one, whose own field shows it.
+QRect comboDrawing(const QComboBox& combo)
+{
+    if (combo.isEditable() || combo.currentText().isEmpty())
+        return {};
+    const QRect area = comboTextArea(combo);
+    const QSize needed = combo.fontMetrics().size(0, combo.currentText());
+    return QStyle::alignedRect(combo.layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter, needed, area) & area;
+}
+
+// Whether a closed combo box too narrow for its current text draws it shortened, with the
+// whole text as its tooltip.
+bool shortenedWithTooltip(const QComboBox& combo)
+{
+    const auto* shortened = qobject_cast<const ui::ElidedComboBox*>(&combo);
+    // Asking for the tooltip is an event to the list; it changes nothing the check reads.
+    return shortened && shortened->elided()
+           && tooltipShows(const_cast<QComboBox&>(combo), combo.rect().center(), combo.currentText());
+}
+
+// A closed combo box shows its current text in its own font beside its frame, arrow and
+// icon; the style clips what does not fit. An editable one shows it in its own field, which
+// is judged as a field.
+void checkCombo(const QComboBox& combo, const QWidget& root, QStringList& cut)
+{
+    const QString text = combo.currentText();
+    if (text.isEmpty() || combo.isEditable())
+        return;
+    const QRect area = comboTextArea(combo);
+    const QSize needed = combo.fontMetrics().size(0, text);
+    if (needed.width() > area.width() || needed.height() > area.height()) {
+        if (needed.height() > area.height() || !shortenedWithTooltip(combo))
+            cut << describe(combo, text, needsText(needed, area.size()));
+        else if (!shownByParents(combo, area, root))
+            cut << describe(combo, text, QStringLiteral("shortened, lies outside what its parents show at ")
+                                             + sizeText(area.size())
+                                             + QStringLiteral("+%1+%2").arg(area.x()).arg(area.y()));
+        return;
+    }
+    const QRect drawn = comboDrawing(combo);
+    if (!shownByParents(combo, drawn, root))
+        cut << describe(combo, text, QStringLiteral("lies outside what its parents show at ") + sizeText(drawn.size())
+                                         + QStringLiteral("+%1+%2").arg(drawn.x()).arg(drawn.y()));
 }
 
 void checkGroupBox(const QGroupBox& box, QStringList& cut)
@@ -342,6 +416,8 @@ QRect shownText(const QWidget& widget)
         return buttonCaption(*button);
     if (const auto* box = qobject_cast<const QGroupBox*>(&widget))
         return groupTitle(*box);
+    if (const auto* combo = qobject_cast<const QComboBox*>(&widget))
+        return comboDrawing(*combo);
     return {};
 }
 
@@ -437,7 +513,7 @@ bool paintedAbove(const QWidget& upper, const QWidget& lower)
     return children.indexOf(branchOfUpper) > children.indexOf(branchOfLower);
 }
 
-// The text a label, button or frame shows; empty for other widgets.
+// The text a label, button, frame or closed combo box shows; empty for other widgets.
 QString textOf(const QWidget& widget)
 {
     if (const auto* label = qobject_cast<const QLabel*>(&widget))
@@ -446,6 +522,8 @@ QString textOf(const QWidget& widget)
         return button->text();
     if (const auto* box = qobject_cast<const QGroupBox*>(&widget))
         return box->title();
+    if (const auto* combo = qobject_cast<const QComboBox*>(&widget); combo && !combo->isEditable())
+        return combo->currentText();
     return {};
 }
 
@@ -522,6 +600,8 @@ void checkWidget(const QWidget& widget, const QWidget& root, QStringList& cut)
         checkGroupBox(*box, cut);
     else if (const auto* edit = qobject_cast<const QLineEdit*>(&widget))
         checkLineEdit(*edit, cut);
+    else if (const auto* combo = qobject_cast<const QComboBox*>(&widget))
+        checkCombo(*combo, root, cut);
     else if (const auto* bar = qobject_cast<const QTabBar*>(&widget))
         checkTabs(*bar, cut);
     else if (const auto* header = qobject_cast<const QHeaderView*>(&widget))

@@ -1,12 +1,13 @@
 #pragma once
 // Finds the texts of a window that its widgets do not show whole: a label, button, menu
-// entry, frame title, tab or column caption narrower or lower than its text needs in its
-// font, a field lower than its text, lying partly outside what its parents show, or covered
-// in part or wholly by another widget painted above it (a sibling's text or surface, a list
-// or pane over it, a child over a frame's title), or drawn over another text that shows
-// through (a pane without a background). A grid's cell or a path label that has no more room
-// passes when it shows its text shortened with the whole text as its tooltip; a tab of a strip
-// with scroll buttons passes beyond the strip's ends when it is as wide as its text.
+// entry, frame title, tab or column caption, or a closed combo box's current text, narrower
+// or lower than its text needs in its font, a field lower than its text, lying partly
+// outside what its parents show, or covered in part or wholly by another widget painted
+// above it (a sibling's text or surface, a list or pane over it, a child over a frame's
+// title), or drawn over another text that shows through (a pane without a background). A
+// grid's cell, a path label or a path list that has no more room passes when it shows its
+// text shortened with the whole text as its tooltip; a tab of a strip with scroll buttons
+// passes beyond the strip's ends when it is as wide as its text.
 // Check a window as the user gets it: after its pictures, menus and panes are set, shown
 // and laid out.
 

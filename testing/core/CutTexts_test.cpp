@@ -1,15 +1,18 @@
 #include "testing/core/CutTexts.h"
 
 #include "platform/ui/CutCellToolTips.h"
+#include "platform/ui/ElidedComboBox.h"
 #include "platform/ui/ElidedLabel.h"
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPixmap>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -87,7 +90,8 @@ TEST(CutTexts, ReportsAnElidedTab)
 }
 
 // A text covered by a widget painted above it, in part or wholly, is reported: another
-// label's text, a button, a field over a frame's title, a list or a filled pane over it. Widgets that paint nothing there (a bare container,
+// label's text, a button, a field over a frame's title, a list or a filled pane over it, a
+// label over a list's current text. Widgets that paint nothing there (a bare container,
 // a label whose own text lies elsewhere, a widget painted below) cover nothing.
 TEST(CutTexts, ReportsATextCoveredByAWidgetAboveIt)
 {
@@ -137,6 +141,12 @@ TEST(CutTexts, ReportsATextCoveredByAWidgetAboveIt)
              label(w, "Es werden Modelle bearbeitet!", {0, 120, 250, 20});
              (new QPushButton(QStringLiteral("OK"), &w))->setGeometry(0, 150, 80, 24);
              (new QListView(&w))->setGeometry(0, 0, 300, 200);
+         }, true},
+        {"a label over a list's current text", [&](QWidget& w) {
+             auto* list = new QComboBox(&w);
+             list->addItem(QStringLiteral("Zulieferer_Getriebebau_Nord"));
+             list->setGeometry(0, 0, 250, 24);
+             label(w, "3", {120, 0, 40, 24});
          }, true},
         {"a filled pane over a label", [&](QWidget& w) {
              label(w, "Löschen Eintrag in Datenbank.", {0, 0, 200, 20});
@@ -215,26 +225,85 @@ TEST(CutTexts, AcceptsACutCellOnlyAtTheGridsEdgeWithItsWholeTextAsTooltip)
     }
 }
 
-// A path label that draws a text too long for it shortened, with the whole text as its
-// tooltip, shows it at hand; a plain label of the same width cuts it, and so does a parent
-// that shows only part of the shortened label.
-TEST(CutTexts, AcceptsALabelShortenedWithItsWholeTextAsTooltip)
+// A path label or path list that draws a text too long for it shortened, with the whole
+// text as its tooltip, shows it at hand; a plain label or list of the same width cuts it,
+// and so does a parent that shows only part of the shortened one.
+TEST(CutTexts, AcceptsALabelOrListShortenedWithItsWholeTextAsTooltip)
 {
     const QString path = QStringLiteral("/home/mueller/Dokumente und Einstellungen Kelvana/Projekte/Antriebstechnik");
     struct Case {
+        bool list;
         bool shortened;
         int parentWidth;
         qsizetype cuts;
     };
-    for (const Case c : {Case{true, 300, 0}, Case{false, 300, 1}, Case{true, 150, 1}}) {
+    for (const Case c : {Case{false, true, 300, 0}, Case{false, false, 300, 1}, Case{false, true, 150, 1},
+                         Case{true, true, 300, 0}, Case{true, false, 300, 1}, Case{true, true, 150, 1}}) {
         QWidget window;
         window.resize(300, 40);
         auto* bar = new QWidget(&window);
-        bar->setGeometry(0, 0, c.parentWidth, 20);
-        QLabel* label = c.shortened ? new ui::ElidedLabel(path, bar) : new QLabel(path, bar);
-        label->setGeometry(0, 0, 200, 20);
+        bar->setGeometry(0, 0, c.parentWidth, 30);
+        QWidget* shown = nullptr;
+        if (c.list) {
+            QComboBox* list = c.shortened ? new ui::ElidedComboBox(bar) : new QComboBox(bar);
+            list->addItem(path);
+            shown = list;
+        } else {
+            shown = c.shortened ? new ui::ElidedLabel(path, bar) : new QLabel(path, bar);
+        }
+        shown->setGeometry(0, 0, 200, 24);
         window.show();
         EXPECT_EQ(testing_layout::cutTexts(window).size(), c.cuts)
-            << c.shortened << " in " << c.parentWidth << ": " << testing_layout::cutTextReport(window);
+            << c.list << " " << c.shortened << " in " << c.parentWidth << ": " << testing_layout::cutTextReport(window);
+    }
+}
+
+// A closed combo box shows its current text whole when it has room for it beside its frame,
+// arrow and the item's icon, in its own font; an editable one scrolls its text in its field,
+// which needs only the height of the text's line.
+TEST(CutTexts, ReportsAClosedComboNarrowerThanItsCurrentText)
+{
+    const QString recipient = QStringLiteral("Zulieferer_Getriebebau_Nord_Antriebstechnik");
+    struct Case {
+        const char* what;
+        std::function<void(QComboBox&)> change;
+        bool reported;
+    };
+    const Case cases[] = {
+        {"as wide as its text needs", [](QComboBox&) {}, false},
+        {"narrower than its text", [](QComboBox& combo) { combo.resize(combo.width() - 8, combo.height()); }, true},
+        {"lower than its text's line", [](QComboBox& combo) { combo.resize(combo.width(), 8); }, true},
+        {"an icon beside the text", [](QComboBox& combo) {
+             QPixmap picture(16, 16);
+             picture.fill(Qt::red);
+             combo.setItemIcon(1, picture);
+         }, true},
+        {"a larger font", [](QComboBox& combo) {
+             QFont large = combo.font();
+             large.setPointSize(large.pointSize() + 4);
+             combo.setFont(large);
+         }, true},
+        {"beyond its parent's edge", [](QComboBox& combo) { combo.move(400 - combo.width() / 2, 0); }, true},
+        {"editable and narrower than its text", [](QComboBox& combo) {
+             combo.setEditable(true);
+             combo.resize(combo.width() / 2, combo.height());
+         }, false},
+        {"editable and lower than its text's line", [](QComboBox& combo) {
+             combo.setEditable(true);
+             combo.resize(combo.width(), 12);
+         }, true},
+    };
+    for (const Case& c : cases) {
+        QWidget window;
+        window.resize(400, 100);
+        auto* combo = new QComboBox(&window);
+        combo->addItems({QStringLiteral("Kunde"), recipient});
+        combo->setCurrentIndex(1);
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        combo->setGeometry(QRect(QPoint(0, 0), combo->sizeHint()));
+        c.change(*combo);
+        window.show();
+        EXPECT_EQ(!testing_layout::cutTexts(window).isEmpty(), c.reported)
+            << c.what << ": " << testing_layout::cutTextReport(window);
     }
 }

@@ -96,10 +96,9 @@ void InfoPages::FillGeneralPage(int tableIndex, const QString& table)
         label[7]->setText(record.DokuBez);
         label[31]->setText(record.RevBez);
         label[5]->setText(record.Dateiname);
+        // The path in the page's font: its label shortens a path too long for its row, with
+        // the whole path as its tooltip.
         label[27]->setText(record.filename);
-        QFont small = label[27]->font();
-        small.setPointSize(7);
-        label[27]->setFont(small);
         label[17]->setText(generalpage::dateTextOf(record.Gespeichert));
         label[29]->setText(record.Projekt);
         label[25]->setText(record.Material);

@@ -1,6 +1,7 @@
 #include "tormida/infopages/InfoPagesTest.h"
 
 #include "platform/os/ReadOnlyAttribute.h"
+#include "platform/ui/ElidedLabel.h"
 #include "platform/ui/Twips.h"
 #include "testing/core/CutTexts.h"
 
@@ -90,7 +91,7 @@ TEST_F(GeneralPage, ShowsValuesStatusAndWarnings)
     EXPECT_EQ(label(33)->text(), "4");
     EXPECT_EQ(label(33)->palette().color(QPalette::WindowText), QColor(0, 255, 255));
     EXPECT_EQ(label(34)->text(), "(Festgeschr.)");
-    EXPECT_EQ(label(27)->font().pointSize(), 7);
+    EXPECT_EQ(label(27)->font(), label(5)->font());  // the path in the page's font
     EXPECT_FALSE(browser->LblNichtVorhanden[0]->isHidden());
     EXPECT_FALSE(browser->LblAchtungRev->isHidden());
     EXPECT_EQ(frontPage(), browser->FrmInfoDoku[1]);
@@ -138,6 +139,7 @@ TEST_F(GeneralPage, EveryTextShowsWholeWithBothWarnings)
         ASSERT_FALSE(browser->LblNichtVorhanden[0]->isHidden());
         ASSERT_FALSE(browser->LblAchtungRev->isHidden());
         EXPECT_EQ(testing_layout::cutTextReport(*browser->FrmInfoDoku[1]), "");
+        EXPECT_TRUE(qobject_cast<ui::ElidedLabel*>(label(27))->elided()) << "the long path is shortened";
     }
 }
 
