@@ -88,12 +88,26 @@ protected:
         IniTest::TearDown();
     }
 
-    void addDocument(const QString& table, const QString& name)
+    // A row of table for the document name, revision "01", its file name with extension in folder.
+    void addDocument(const QString& table, const QString& name, const QString& extension = QStringLiteral(".par"),
+                     const QString& folder = QStringLiteral("/cad/"))
     {
         connection.execute(QStringLiteral("INSERT INTO ") + table
                                + " (DokuBez, RevBez, Dateiname, filename, Status) VALUES (?, '01', ?, ?, 0)",
-                           {name, QString(name + ".par"), QString("/cad/" + name + ".par")});
+                           {name, QString(name + extension), QString(folder + name + extension)});
     }
+    // The link of the drawing named drawing, in folder, to the model file model there.
+    void addDrawingOf(const QString& drawing, const QString& folder, const QString& model)
+    {
+        connection.execute("INSERT INTO VerbindungDraftPart (DokuBezDraft, RevBezDraft, PfadAssembPart, DateinameDraft, "
+                           "filenameDraft, DateinameAssembPart) VALUES (?, '01', ?, ?, ?, ?)",
+                           {drawing, QString(folder + model), QString(drawing + ".dft"),
+                            QString(folder + drawing + ".dft"), model});
+    }
+
+    // The office's deep folder of long names.
+    const QString officeFolder =
+        QStringLiteral("/srv/Konstruktion/Dokumente und Zeichnungen/Baugruppen/Antriebseinheit_Hauptgetriebe_Rev_C/");
 
     TormidaState state;
     cad::SessionConnector connector;
@@ -636,8 +650,7 @@ TEST_F(FinderWindowsTest, TheMainToolbarOpensTheBrowsersPanelsOneAtATimeInTheirP
 // with each page of the trees of an assembly, a drawing and a weldment.
 TEST_F(FinderWindowsTest, TheBrowserShowsItsTextsWholeWithLongNamesOnEachPageOfItsTrees)
 {
-    const QString folder =
-        QStringLiteral("/srv/Konstruktion/Dokumente und Zeichnungen/Baugruppen/Antriebseinheit_Hauptgetriebe_Rev_C/");
+    const QString& folder = officeFolder;
     const QString part = QStringLiteral("Antriebseinheit_Hauptgetriebe_Zwischenwelle_lang");
     const QString assembly = QStringLiteral("Antriebseinheit_Hauptgetriebe_Gesamtbaugruppe_lang");
     const QString drawing = QStringLiteral("Antriebseinheit_Hauptgetriebe_Zwischenwelle_Zeichnung");
@@ -657,10 +670,7 @@ TEST_F(FinderWindowsTest, TheBrowserShowsItsTextsWholeWithLongNamesOnEachPageOfI
                        "VALUES (?, '01', ?, ?, ?)",
                        {assembly, QString(assembly + ".asm"), QString(folder + assembly + ".asm"),
                         QString(folder + part + ".par")});
-    connection.execute("INSERT INTO VerbindungDraftPart (DokuBezDraft, RevBezDraft, PfadAssembPart, DateinameDraft, "
-                       "filenameDraft, DateinameAssembPart) VALUES (?, '01', ?, ?, ?, ?)",
-                       {drawing, QString(folder + part + ".par"), QString(drawing + ".dft"),
-                        QString(folder + drawing + ".dft"), QString(part + ".par")});
+    addDrawingOf(drawing, folder, part + ".par");
     state.TreeviewOptions.fill(true);
     state.OrderDirectory = rootPath("Versand und Plot");
     QDir().mkpath(state.OrderDirectory);
@@ -700,25 +710,19 @@ TEST_F(FinderWindowsTest, TheBrowserShowsItsTextsWholeWithLongNamesOnEachPageOfI
     // The assembly lies in a machine assembly and on a drawing of its own, both with long names.
     const QString machine = QStringLiteral("Antriebseinheit_Maschinenrahmen_Gesamtanlage_lang");
     const QString assemblyDrawing = QStringLiteral("Antriebseinheit_Hauptgetriebe_Gesamtbaugruppe_Zeichnung");
-    connection.execute("INSERT INTO AssembTabelle (DokuBez, RevBez, Dateiname, filename, Status) VALUES (?, '01', ?, ?, 0)",
-                       {machine, QString(machine + ".asm"), QString(folder + machine + ".asm")});
+    addDocument("AssembTabelle", machine, ".asm", folder);
     connection.execute("INSERT INTO ZusBauSubAss (AssembDokuBez, AssembRevBez, AssembDateiname, Assembfilename, "
                        "Subassembly) VALUES (?, '01', ?, ?, ?)",
                        {machine, QString(machine + ".asm"), QString(folder + machine + ".asm"),
                         QString(folder + assembly + ".asm")});
-    connection.execute("INSERT INTO VerbindungDraftPart (DokuBezDraft, RevBezDraft, PfadAssembPart, DateinameDraft, "
-                       "filenameDraft, DateinameAssembPart) VALUES (?, '01', ?, ?, ?, ?)",
-                       {assemblyDrawing, QString(folder + assembly + ".asm"), QString(assemblyDrawing + ".dft"),
-                        QString(folder + assemblyDrawing + ".dft"), QString(assembly + ".asm")});
+    addDrawingOf(assemblyDrawing, folder, assembly + ".asm");
     connection.execute("DELETE FROM DraftTabelle");
     for (const QString& name : {drawing, assemblyDrawing})
-        connection.execute("INSERT INTO DraftTabelle (DokuBez, RevBez, Dateiname, filename, Status) VALUES (?, '01', ?, ?, 0)",
-                           {name, QString(name + ".dft"), QString(folder + name + ".dft")});
+        addDocument("DraftTabelle", name, ".dft", folder);
     // A second weldment, after the first in the table, holds the assembly.
     const QString carrier = QStringLiteral("Antriebseinheit_Hauptgetriebe_Schweisstraeger_lang");
     for (const auto& [weld, held] : {std::pair{weldment, missing}, {carrier, QString(folder + assembly + ".asm")}}) {
-        connection.execute("INSERT INTO WeldTabelle (DokuBez, RevBez, Dateiname, filename, Status) VALUES (?, '01', ?, ?, 0)",
-                           {weld, QString(weld + ".pwd"), QString(folder + weld + ".pwd")});
+        addDocument("WeldTabelle", weld, ".pwd", folder);
         connection.execute("INSERT INTO VerbindungWeldAssemb (DokuBezWeld, RevBezWeld, PfadAssemb, DateinameWeld, "
                            "filenameWeld, DateinameAssemb) VALUES (?, '01', ?, ?, ?, ?)",
                            {weld, held, QString(weld + ".pwd"), QString(folder + weld + ".pwd"), held.section(u'/', -1)});
@@ -753,19 +757,13 @@ TEST_F(FinderWindowsTest, TheBrowserShowsItsTextsWholeWithLongNamesOnEachPageOfI
 // their texts whole.
 TEST_F(FinderWindowsTest, TheOrderListShowsItsTextsWholeForALongNamedDrawingAndAssemblyInEachKind)
 {
-    const QString folder =
-        QStringLiteral("/srv/Konstruktion/Dokumente und Zeichnungen/Baugruppen/Antriebseinheit_Hauptgetriebe_Rev_C/");
+    const QString& folder = officeFolder;
     const QString assembly = QStringLiteral("Antriebseinheit_Hauptgetriebe_Gesamtbaugruppe_lang");
     const QString drawing = QStringLiteral("Antriebseinheit_Hauptgetriebe_Gesamtbaugruppe_Zeichnung");
     connection.execute("DELETE FROM DraftTabelle");
-    connection.execute("INSERT INTO DraftTabelle (DokuBez, RevBez, Dateiname, filename, Status) VALUES (?, '01', ?, ?, 0)",
-                       {drawing, QString(drawing + ".dft"), QString(folder + drawing + ".dft")});
-    connection.execute("INSERT INTO AssembTabelle (DokuBez, RevBez, Dateiname, filename, Status) VALUES (?, '01', ?, ?, 0)",
-                       {assembly, QString(assembly + ".asm"), QString(folder + assembly + ".asm")});
-    connection.execute("INSERT INTO VerbindungDraftPart (DokuBezDraft, RevBezDraft, PfadAssembPart, DateinameDraft, "
-                       "filenameDraft, DateinameAssembPart) VALUES (?, '01', ?, ?, ?, ?)",
-                       {drawing, QString(folder + assembly + ".asm"), QString(drawing + ".dft"),
-                        QString(folder + drawing + ".dft"), QString(assembly + ".asm")});
+    addDocument("DraftTabelle", drawing, ".dft", folder);
+    addDocument("AssembTabelle", assembly, ".asm", folder);
+    addDrawingOf(drawing, folder, assembly + ".asm");
     state.TreeviewOptions.fill(true);
     state.OrderDirectory = rootPath("Versand und Plot");
     QDir().mkpath(state.OrderDirectory);
