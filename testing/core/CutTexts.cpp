@@ -83,6 +83,27 @@ bool tooltipShows(QWidget& widget, QPoint at, const QString& text)
     return shown;
 }
 
+// Judges text of widget that needs needed and gets area, drawn at drawn where it fits: too
+// narrow or too low is cut, unless too narrow only and shortened with the whole as tooltip
+// (asked of shortened, only then) and shown by its parents; whole, it must lie within what
+// its parents show.
+void judgeText(const QWidget& widget, const QString& text, QSize needed, QRect area,
+               const std::function<bool()>& shortened, QRect drawn, const QWidget& root, QStringList& cut)
+{
+    if (needed.width() > area.width() || needed.height() > area.height()) {
+        if (needed.height() > area.height() || !shortened())
+            cut << describe(widget, text, needsText(needed, area.size()));
+        else if (!shownByParents(widget, area, root))
+            cut << describe(widget, text, QStringLiteral("shortened, lies outside what its parents show at ")
+                                              + sizeText(area.size())
+                                              + QStringLiteral("+%1+%2").arg(area.x()).arg(area.y()));
+        return;
+    }
+    if (!shownByParents(widget, drawn, root))
+        cut << describe(widget, text, QStringLiteral("lies outside what its parents show at ") + sizeText(drawn.size())
+                                          + QStringLiteral("+%1+%2").arg(drawn.x()).arg(drawn.y()));
+}
+
 // Whether a label too narrow for its text draws it shortened, with the whole text as its tooltip.
 bool shortenedWithTooltip(const QLabel& label)
 {
@@ -127,19 +148,8 @@ void checkLabel(const QLabel& label, const QWidget& root, QStringList& cut)
     const int flags = int(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
     const QSize needed = label.wordWrap() ? metrics.boundingRect(QRect(0, 0, area.width(), 1 << 20), flags, text).size()
                                           : metrics.size(0, text);
-    if (needed.width() > area.width() || needed.height() > area.height()) {
-        if (needed.height() > area.height() || !shortenedWithTooltip(label))
-            cut << describe(label, text, needsText(needed, area.size()));
-        else if (!shownByParents(label, area, root))
-            cut << describe(label, text, QStringLiteral("shortened, lies outside what its parents show at ")
-                                             + sizeText(area.size())
-                                             + QStringLiteral("+%1+%2").arg(area.x()).arg(area.y()));
-        return;
-    }
-    const QRect drawn = QStyle::alignedRect(label.layoutDirection(), label.alignment(), needed, area);
-    if (!shownByParents(label, drawn, root))
-        cut << describe(label, text, QStringLiteral("lies outside what its parents show at ") + sizeText(drawn.size())
-                                         + QStringLiteral("+%1+%2").arg(drawn.x()).arg(drawn.y()));
+    judgeText(label, text, needed, area, [&label] { return shortenedWithTooltip(label); },
+              QStyle::alignedRect(label.layoutDirection(), label.alignment(), needed, area), root, cut);
 }
 
 QSize pushButtonNeeds(const QPushButton& button)
@@ -259,19 +269,8 @@ void checkCombo(const QComboBox& combo, const QWidget& root, QStringList& cut)
         return;
     const QRect area = comboTextArea(combo);
     const QSize needed = combo.fontMetrics().size(0, text);
-    if (needed.width() > area.width() || needed.height() > area.height()) {
-        if (needed.height() > area.height() || !shortenedWithTooltip(combo))
-            cut << describe(combo, text, needsText(needed, area.size()));
-        else if (!shownByParents(combo, area, root))
-            cut << describe(combo, text, QStringLiteral("shortened, lies outside what its parents show at ")
-                                             + sizeText(area.size())
-                                             + QStringLiteral("+%1+%2").arg(area.x()).arg(area.y()));
-        return;
-    }
-    const QRect drawn = comboDrawing(combo);
-    if (!shownByParents(combo, drawn, root))
-        cut << describe(combo, text, QStringLiteral("lies outside what its parents show at ") + sizeText(drawn.size())
-                                         + QStringLiteral("+%1+%2").arg(drawn.x()).arg(drawn.y()));
+    judgeText(combo, text, needed, area, [&combo] { return shortenedWithTooltip(combo); }, comboDrawing(combo),
+              root, cut);
 }
 
 void checkGroupBox(const QGroupBox& box, QStringList& cut)
