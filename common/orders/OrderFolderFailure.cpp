@@ -46,6 +46,18 @@ os::FolderFailure UnreadFolders::noter()
     return [this](const QString& folder, int error) { folders_.append({folder, error}); };
 }
 
+QString unreadFoldersText(const QString& programName, const UnreadFolders& unread)
+{
+    const QList<std::pair<QString, int>>& folders = unread.folders();
+    QString text = QStringLiteral("\r\n\r\nNicht lesbare Verzeichnisse: ") + QString::number(folders.size());
+    for (qsizetype i = 0; i < folders.size() && i < kUnreadFoldersNamed; ++i)
+        text += QStringLiteral("\r\n") + os::folderFailure(folders[i].first, folders[i].second, programName).description();
+    if (folders.size() > kUnreadFoldersNamed)
+        text += QStringLiteral("\r\n... und ") + QString::number(folders.size() - kUnreadFoldersNamed)
+                + QStringLiteral(" weitere");
+    return text;
+}
+
 std::optional<OrderFolderWarning> unreadFoldersWarning(const QString& programName, Program program,
                                                        OrderFileRoutine routine, const QString& shownFolder,
                                                        const UnreadFolders& unread)
@@ -54,14 +66,7 @@ std::optional<OrderFolderWarning> unreadFoldersWarning(const QString& programNam
         return std::nullopt;
     OrderFolderWarning warning = orderFolderWarning(program, routine, shownFolder);
     warning.errorBox.reset();
-    const QList<std::pair<QString, int>>& folders = unread.folders();
-    warning.text += QStringLiteral("\r\n\r\nNicht lesbare Verzeichnisse: ") + QString::number(folders.size());
-    for (qsizetype i = 0; i < folders.size() && i < kUnreadFoldersNamed; ++i)
-        warning.text += QStringLiteral("\r\n")
-                        + os::folderFailure(folders[i].first, folders[i].second, programName).description();
-    if (folders.size() > kUnreadFoldersNamed)
-        warning.text += QStringLiteral("\r\n... und ") + QString::number(folders.size() - kUnreadFoldersNamed)
-                        + QStringLiteral(" weitere");
+    warning.text += unreadFoldersText(programName, unread);
     return warning;
 }
 

@@ -56,10 +56,13 @@ private:
 // The folders named in the one warning of a walk; the rest are counted.
 inline constexpr qsizetype kUnreadFoldersNamed = 5;
 
+// What the one warning of a walk adds to its words: how many folders of unread could not
+// be read, the failure of the first kUnreadFoldersNamed, and how many more there are.
+QString unreadFoldersText(const QString& programName, const UnreadFolders& unread);
+
 // The one warning of a walk of routine in program that could not read the folders of
-// unread: the routine's warning naming shownFolder, then how many folders could not be
-// read and the failure of the first kUnreadFoldersNamed; never an error box. Nothing when
-// the walk read every folder.
+// unread: the routine's warning naming shownFolder, then unreadFoldersText; never an error
+// box. Nothing when the walk read every folder.
 std::optional<OrderFolderWarning> unreadFoldersWarning(const QString& programName, Program program,
                                                        OrderFileRoutine routine, const QString& shownFolder,
                                                        const UnreadFolders& unread);

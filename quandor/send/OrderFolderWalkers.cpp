@@ -1,7 +1,5 @@
 #include "quandor/send/OrderFolderWalkers.h"
 
-#include "platform/ui/Ui.h"
-
 namespace send {
 
 namespace order_folder_walkers {
@@ -76,19 +74,27 @@ void CollectMailAttachments(const os::OpenFolder& folder, MailAttachmentPaths& s
     });
 }
 
-os::FolderFailure tellingFailure(FolderWalker walker, ui::Ui& ui, QWidget* focusWindow,
-                                 std::function<void(const runtime::Error& error)> errorBox)
+std::optional<orders::OrderFolderWarning> unreadFoldersWarning(FolderWalker walker, const QString& programName,
+                                                               const orders::UnreadFolders& unread)
 {
-    return [walker, &ui, focusWindow, errorBox = std::move(errorBox)](const QString& folder, int error) {
-        ui.focus(focusWindow);
-        if (walker == FolderWalker::Counting)
-            ui.inform(QStringLiteral("Zählen der Attachments"), QStringLiteral("Fehler beim Zählen der Attachments!"),
-                      ui::Icon::Warning);
-        else
-            ui.inform(QStringLiteral("Lesen der Dateianlagen"), QStringLiteral("Fehler beim Lesen der Dateianlagen für E-Mail!"),
-                      ui::Icon::Warning);
-        errorBox(os::folderFailure(folder, error, ui.programName()));
-    };
+    if (unread.empty())
+        return std::nullopt;
+    orders::OrderFolderWarning warning;
+    switch (walker) {
+    case FolderWalker::Counting:
+        warning = {QStringLiteral("Zählen der Attachments"), QStringLiteral("Fehler beim Zählen der Attachments!"), {}};
+        break;
+    case FolderWalker::Attaching:
+        warning = {QStringLiteral("Lesen der Dateianlagen"), QStringLiteral("Fehler beim Lesen der Dateianlagen für E-Mail!"),
+                   {}};
+        break;
+    case FolderWalker::Zipping:
+        warning = {QStringLiteral("Erstellen der Zip-Datei"),
+                   QStringLiteral("Fehler beim Erstellen der Zip-Datei! Es wurde keine Zip-Datei erstellt."), {}};
+        break;
+    }
+    warning.text += orders::unreadFoldersText(programName, unread);
+    return warning;
 }
 
 }  // namespace send

@@ -4,6 +4,7 @@
 // attaches. Folders and files are listed directly, sorted ignoring case; hidden files are
 // left out and links are never followed, the order folder itself included.
 
+#include "common/orders/OrderFolderFailure.h"
 #include "platform/os/FolderFailure.h"
 #include "platform/os/OpenFolder.h"
 
@@ -11,10 +12,7 @@
 #include <QStringList>
 
 #include <array>
-#include <functional>
-
-class QWidget;
-namespace ui { class Ui; }
+#include <optional>
 
 namespace send {
 
@@ -43,12 +41,14 @@ QStringList FilesInFolder(const os::OpenFolder& folder, const os::FolderFailure&
 void CollectMailAttachments(const os::OpenFolder& folder, MailAttachmentPaths& slots, int& counter, QStringList& leftOut,
                             const os::FolderFailure& failed);
 
-// The walkers, as the user hears of a folder they cannot read.
-enum class FolderWalker { Counting, Attaching };
-// The failure handling of walker: focusWindow takes the focus, the walker's warning
-// ("Fehler beim Zählen der Attachments!", "Fehler beim Lesen der Dateianlagen für
-// E-Mail!"), then errorBox with the failure.
-os::FolderFailure tellingFailure(FolderWalker walker, ui::Ui& ui, QWidget* focusWindow,
-                                 std::function<void(const runtime::Error& error)> errorBox);
+// The walks, as the user hears of the folders they could not read.
+enum class FolderWalker { Counting, Attaching, Zipping };
+// The one warning of a walk of walker that could not read the folders of unread: the
+// walker's words ("Fehler beim Zählen der Attachments!", "Fehler beim Lesen der
+// Dateianlagen für E-Mail!", or that no archive was made), then the folders as
+// orders::unreadFoldersText names them; OK only, never an error box. Nothing when the walk
+// read every folder.
+std::optional<orders::OrderFolderWarning> unreadFoldersWarning(FolderWalker walker, const QString& programName,
+                                                               const orders::UnreadFolders& unread);
 
 }  // namespace send

@@ -1,7 +1,6 @@
 #include "quandor/send/OrderFolderWalkers.h"
 
 #include "platform/os/SharedFolders.h"
-#include "platform/runtime/Error.h"
 #include "quandor/send/OrderZip.h"
 #include "testing/core/KelvanaTest.h"
 #include "testing/core/OtherUser.h"
@@ -56,8 +55,8 @@ TEST_F(OrderFolderWalkersTest, CountingTakesTheWholeTreeButNoHiddenFiles)
 }
 
 // An ordinary user's walks over an order folder with a sub-folder only its owner may read:
-// each walk tells it and takes in the rest; the archive's plan refuses, as it would lack
-// that folder's files.
+// each walk tells it and takes in the rest; the archive's plan names it, as the archive
+// would lack that folder's files.
 TEST_F(OrderFolderWalkersTest, ASubfolderThisUserMayNotReadIsToldAndTheRestIsTaken)
 {
     if (::geteuid() != 0)
@@ -71,16 +70,12 @@ TEST_F(OrderFolderWalkersTest, ASubfolderThisUserMayNotReadIsToldAndTheRestIsTak
     send::MailAttachmentPaths slots;
     int counter = 0;
     QStringList leftOut;
-    int refusal = 0;
+    send::OrderZipPlan plan;
     ASSERT_TRUE(runAsOtherUser([&] {
         count = send::CountFilesInFolder(opened(), told);
         files = send::FilesInFolder(opened(), told);
         send::CollectMailAttachments(opened(), slots, counter, leftOut, told);
-        try {
-            send::PlanOrderZip(opened(), true);
-        } catch (const runtime::Error& error) {
-            refusal = error.number();
-        }
+        plan = send::PlanOrderZip(opened(), true);
     }));
     EXPECT_EQ(count, 2);
     EXPECT_EQ(files, (QStringList{rootPath(QStringLiteral("F/A/a1.par")), rootPath(QStringLiteral("F/C/c1.par"))}));
@@ -88,7 +83,7 @@ TEST_F(OrderFolderWalkersTest, ASubfolderThisUserMayNotReadIsToldAndTheRestIsTak
     EXPECT_EQ(names(slots).mid(0, 3), (QStringList{"A/a1.par", "C/c1.par", ""}));
     const QString denied = "F/B " + QString::number(EACCES);
     EXPECT_EQ(unread, (QStringList{denied, denied, denied}));
-    EXPECT_EQ(refusal, 70);
+    EXPECT_EQ(plan.unread.folders(), (QList<std::pair<QString, int>>{{rootPath(QStringLiteral("F/B")), EACCES}}));
 }
 
 // An order folder that is a link, or lies in a folder that is one, is not walked: its

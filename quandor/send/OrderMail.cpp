@@ -41,6 +41,19 @@ bool zipAttachments(OrderMailContext& context, QList<mail::Attachment>& attachme
     return true;
 }
 
+// The one warning of walker's walk over the order folder, when it could not read folders.
+void tellUnreadFolders(OrderMailContext& context, FolderWalker walker, const orders::UnreadFolders& unread)
+{
+    const std::optional<orders::OrderFolderWarning> warning =
+        unreadFoldersWarning(walker, context.ui.programName(), unread);
+    if (!warning)
+        return;
+    if (context.tellFolderWarning)
+        context.tellFolderWarning(*warning);
+    else
+        context.ui.inform(warning->title, warning->text, ui::Icon::Warning);
+}
+
 // Checks the order folder and collects its files into slots; false after a refusal.
 bool folderChecked(OrderMailContext& context, MailAttachmentPaths& slots)
 {
@@ -53,11 +66,9 @@ bool folderChecked(OrderMailContext& context, MailAttachmentPaths& slots)
         refuse(context, QStringLiteral("Das Auftragsverzeichnis zum Versenden ist nicht angelegt!"));
         return false;
     }
-    const auto errorBox = [&context](const runtime::Error& error) {
-        if (context.ShowErrorBox)
-            context.ShowErrorBox(error);
-    };
-    const qint64 count = CountFilesInFolder(folder, tellingFailure(FolderWalker::Counting, context.ui, nullptr, errorBox));
+    orders::UnreadFolders uncounted;
+    const qint64 count = CountFilesInFolder(folder, uncounted.noter());
+    tellUnreadFolders(context, FolderWalker::Counting, uncounted);
     if (count <= 0) {
         refuse(context, QStringLiteral("Das Auftragsverzeichnis zum Versenden ist leer!"));
         return false;
@@ -73,8 +84,9 @@ bool folderChecked(OrderMailContext& context, MailAttachmentPaths& slots)
     slots.fill(QString());
     int counter = 0;
     QStringList leftOut;
-    CollectMailAttachments(folder, slots, counter, leftOut,
-                           tellingFailure(FolderWalker::Attaching, context.ui, nullptr, errorBox));
+    orders::UnreadFolders unattached;
+    CollectMailAttachments(folder, slots, counter, leftOut, unattached.noter());
+    tellUnreadFolders(context, FolderWalker::Attaching, unattached);
     // Files in sub-folders beside files cannot be attached: the mail would lack them.
     if (!leftOut.isEmpty()) {
         refuse(context, QStringLiteral("Diese Dateien des Auftragsverzeichnisses können nicht als Dateianlage "

@@ -38,6 +38,9 @@ struct OrderMailContext {
     QString UserName{};
     std::function<void(const QString& text)> showMessage{};  // Label(96)
     std::function<void(const std::exception& caught)> ShowErrorBox{};
+    // Shows the one warning of a walk of the order folder that could not read folders;
+    // without it the warning is a plain box.
+    std::function<void(const orders::OrderFolderWarning& warning)> tellFolderWarning{};
 };
 
 // The cover letter: salutation, texts of the address row, send and CAD format, greeting,

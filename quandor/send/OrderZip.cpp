@@ -15,13 +15,14 @@ OrderZipPlan PlanOrderZip(const os::OpenFolder& orderFolder, bool keepFolders)
     const QString prefix = os::splitPath(orderFolder.path()).name + QLatin1Char('/');
     // The folder's path with its separator, with which every file's path begins.
     const QString below = orderFolder.filePath(QStringLiteral("x")).chopped(1);
-    // A folder left out would leave its files out of the archive; an order folder that is
-    // not there has none.
-    const os::FolderFailure refuse = [&orderFolder](const QString& folder, int error) {
+    // An order folder that is not there has no files; any other folder that cannot be read
+    // would leave its files out of the archive.
+    const os::FolderFailure unread = plan.unread.noter();
+    const os::FolderFailure noted = [&orderFolder, &unread](const QString& folder, int error) {
         if (folder != orderFolder.path() || !os::folderIsAbsent(error))
-            throw os::folderFailure(folder, error, QStringLiteral("Quandor"));
+            unread(folder, error);
     };
-    for (const QString& file : FilesInFolder(orderFolder, refuse)) {
+    for (const QString& file : FilesInFolder(orderFolder, noted)) {
         const QString relative = file.mid(below.size());
         if (keepFolders)
             plan.entries.append({relative, prefix + relative});

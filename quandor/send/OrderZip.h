@@ -3,6 +3,7 @@
 // with every file read through the door as planned, the deflate level of each compression
 // choice, and the size line of a finished archive.
 
+#include "common/orders/OrderFolderFailure.h"
 #include "common/orders/ZipRun.h"
 #include "platform/office/ZipWriter.h"
 #include "platform/os/OpenFolder.h"
@@ -24,11 +25,13 @@ struct ZipEntry {
 // The files of the open order folder (the files CountFilesInFolder counts) as archive
 // entries: with keepFolders named "<folder's name>/<path below it>", else by their file
 // name. Without keepFolders, files in sub-folders are not taken but listed in inSubfolders.
-// Nothing for an order folder that is not there (or is a link). Throws runtime::Error for
-// a folder of the tree that cannot be opened or listed: the archive would lack its files.
+// Nothing for an order folder that is not there (or is a link). Each folder of the tree
+// that cannot be opened or listed goes to unread: the archive would lack its files, so
+// none is written then.
 struct OrderZipPlan {
     QList<ZipEntry> entries;
     QStringList inSubfolders;
+    orders::UnreadFolders unread;
 };
 OrderZipPlan PlanOrderZip(const os::OpenFolder& orderFolder, bool keepFolders);
 

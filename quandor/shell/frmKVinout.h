@@ -48,10 +48,7 @@ class RecordsetTableModel;
 namespace dbimport { struct ImportSettings; }
 namespace maintenance { struct MissingCheck; }
 namespace offline { struct OfflineRunValues; }
-namespace orders {
-struct DocumentLine;
-class UnreadFolders;
-}  // namespace orders
+namespace orders { struct DocumentLine; }
 namespace print { class PrinterDriver; }
 namespace runtime { class Error; }
 namespace mainwindow { class FixedWindowSize; }
@@ -430,6 +427,9 @@ public:
     // Tells once the folders below the order directory that one collection of order files
     // could not read (nothing when it read all).
     void reportUnreadFolders(const orders::UnreadFolders& unread);
+    // Shows the one warning of a walk that could not read folders (OK only), this window
+    // taking the focus, and writes it into the event protocol; nothing without one.
+    void tellFolderWarning(const std::optional<orders::OrderFolderWarning>& warning);
     // Builds rsOrders from the first count collected protocols for the state chosen, its
     // first row current and shown; with firstRowChosen false (after a status change) no row
     // is current, none is shown and the commands wait for the user's choice.
@@ -729,8 +729,8 @@ private:
     void clearAddressLines();
     void showAddress();
     bool examineOrderFolder(const QString& orderName);
-    // The files of the order folder and below it, each folder that cannot be read told as
-    // the counting walker tells it (unread set then); 0 for a folder that is not there.
+    // The files of the order folder and below it; the folders that cannot be read are told
+    // once, as the counting walk tells them (unread set then); 0 for a folder that is not there.
     qint64 countOrderFolderFiles(const os::OpenFolder& folder, bool& unread);
     void clearOrderSelection();
     bool orderFolderDone();

@@ -169,5 +169,6 @@ void frmKVinout::CmCreateEmail_Click()
     context.ShowErrorBox = [this](const std::exception& caught) {
         shell::ShowErrorBox(state_, shell::ErrorBoxOwner::Window, startup::errorOf(caught, state_.ui->programName()));
     };
+    context.tellFolderWarning = [this](const orders::OrderFolderWarning& warning) { tellFolderWarning(warning); };
     send::ComposeOrderMail(context, MailAttachmentPaths);
 }

@@ -143,14 +143,11 @@ qint64 frmKVinout::countOrderFolderFiles(const os::OpenFolder& folder, bool& unr
     // No order folder named (a done or archived order has none) or none there: nothing to count.
     if (!folder.isOpen() && (folder.path().isEmpty() || os::folderIsAbsent(folder.error())))
         return 0;
-    const os::FolderFailure tell = send::tellingFailure(send::FolderWalker::Counting, *state_.ui, this,
-                                                        [this](const runtime::Error& error) {
-                                                            shell::ShowErrorBox(state_, shell::ErrorBoxOwner::Window, error);
-                                                        });
-    return send::CountFilesInFolder(folder, [&](const QString& unreadFolder, int error) {
-        unread = true;
-        tell(unreadFolder, error);
-    });
+    orders::UnreadFolders unreadFolders;
+    const qint64 count = send::CountFilesInFolder(folder, unreadFolders.noter());
+    unread = !unreadFolders.empty();
+    tellFolderWarning(send::unreadFoldersWarning(send::FolderWalker::Counting, state_.ui->programName(), unreadFolders));
+    return count;
 }
 
 void frmKVinout::ShowOrderDetail()

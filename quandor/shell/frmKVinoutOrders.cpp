@@ -90,9 +90,13 @@ void frmKVinout::CollectOrderFiles(const QString& folder, int& count)
 
 void frmKVinout::reportUnreadFolders(const orders::UnreadFolders& unread)
 {
-    const std::optional<orders::OrderFolderWarning> warning =
-        orders::unreadFoldersWarning(state_.ui->programName(), orders::Program::Quandor, orders::OrderFileRoutine::Collect,
-                                     QDir::toNativeSeparators(state_.OrderDirectory), unread);
+    tellFolderWarning(orders::unreadFoldersWarning(state_.ui->programName(), orders::Program::Quandor,
+                                                   orders::OrderFileRoutine::Collect,
+                                                   QDir::toNativeSeparators(state_.OrderDirectory), unread));
+}
+
+void frmKVinout::tellFolderWarning(const std::optional<orders::OrderFolderWarning>& warning)
+{
     if (!warning)
         return;
     // One box, and the same words in the event protocol.

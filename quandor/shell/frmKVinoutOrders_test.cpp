@@ -23,7 +23,8 @@
 #include <QTest>
 #include <QToolButton>
 
-#include <sys/stat.h>
+#include <optional>
+
 #include <unistd.h>
 
 namespace {
@@ -89,19 +90,6 @@ protected:
         for (int i = 0; i < list.recordCount(); ++i)
             paths << list.textAt(i, list.fieldIndex(QStringLiteral("ZWfilename")));
         return paths;
-    }
-    // Runs act as an ordinary user to whom folder (below the order directory) is closed,
-    // answering the warning and the error box that tell it.
-    void actWithAFolderOfAnotherOwner(const QString& folder, const std::function<void()>& act)
-    {
-        for (const QString& open : {root(), orderDirectory})
-            ASSERT_EQ(::chmod(QFile::encodeName(open).constData(), 0755), 0);
-        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0700), 0);
-        ui.queueAnswer(ui::Answer::Ok);
-        ui.queueAnswer(ui::Answer::Ok);
-        const FilesAsOtherUser otherUser;
-        ASSERT_TRUE(otherUser.acting());
-        act();
     }
     ScopedDoubleClickInterval clicks;
     const QString dispatch = QStringLiteral("PC12/user1/VersandS060315143022.txt");
@@ -235,25 +223,104 @@ TEST_F(OrdersTest, EachWalkTellsTheFoldersThisUserMayNotReadOnce)
     EXPECT_EQ(window->LabelAnz[4]->text(), QStringLiteral("1"));
 }
 
-// An order folder whose only files lie in a sub-folder this user may not read: the count
-// tells that folder and the order folder is not taken for empty and deleted.
-TEST_F(OrdersTest, AnOrderFolderWithASubfolderThisUserMayNotReadIsToldAndKept)
+// An ordinary user's walks over an order folder that holds 30 folders of another owner:
+// choosing the order, the mail page, the mail run (its count and its attachments), the zip
+// and the end of the copy run each tell them once, in a box that offers no Cancel to end
+// the program with. While they hold the folder's only files, the folder is not taken for
+// empty and deleted.
+TEST_F(OrdersTest, EachWalkOfAnOrderFolderTellsTheFoldersThisUserMayNotReadOnceAndKeepsThem)
 {
     if (::geteuid() != 0)
-        GTEST_SKIP() << "the tree needs a folder of another owner";
-    protocol(dispatch, QStringLiteral("PC12/user1/Kunde A/Solid Edge/E-Mail/0"), dispatchDocuments);
+        GTEST_SKIP() << "the tree needs folders of another owner";
+    const QString document = writeRootFile(QStringLiteral("Konstr/p1.par"), "nicht eingetragen");
+    protocol(dispatch, QStringLiteral("PC12/user1/Kunde A/Solid Edge/E-Mail/0"), {document});
     const QString orderFolder = orderDirectory + QStringLiteral("/PC12/user1/VersandS060315143022");
-    QDir().mkpath(orderFolder + QStringLiteral("/Privat"));
-    QFile(orderFolder + QStringLiteral("/Privat/p1.par")).open(QIODevice::WriteOnly);
+    const QStringList way{root(), rootPath(QStringLiteral("Konstr")), orderDirectory, orderDirectory + QStringLiteral("/PC12"),
+                          orderDirectory + QStringLiteral("/PC12/user1"), orderFolder};
+    const QStringList privat = makeOwnersOnlyFolders(orderFolder, 30, way);
+    ASSERT_EQ(privat.size(), 30);
     startOnOrders();
-    actWithAFolderOfAnotherOwner(orderFolder + QStringLiteral("/Privat"), [this] { window->ShowOrderDetail(); });
-    EXPECT_TRUE(boxShown(QStringLiteral("Zählen der Attachments"), QStringLiteral("Fehler beim Zählen der Attachments!")));
-    EXPECT_TRUE(boxShownContaining(QStringLiteral("Fehlermeldung"),
-                                   QStringLiteral("Zugriff verweigert: ") + orderFolder + QStringLiteral("/Privat")));
-    EXPECT_TRUE(QFileInfo::exists(orderFolder + QStringLiteral("/Privat/p1.par")));
+
+    struct Told {
+        QString title;
+        QString words;
+    };
+    const Told counting{QStringLiteral("Zählen der Attachments"), QStringLiteral("Fehler beim Zählen der Attachments!")};
+    const Told attaching{QStringLiteral("Lesen der Dateianlagen"), QStringLiteral("Fehler beim Lesen der Dateianlagen für E-Mail!")};
+    const Told zipping{QStringLiteral("Erstellen der Zip-Datei"),
+                       QStringLiteral("Fehler beim Erstellen der Zip-Datei! Es wurde keine Zip-Datei erstellt.")};
+    // The boxes shown since before are told, one for each walk.
+    const auto expectTold = [&](qsizetype before, const QList<Told>& told) {
+        ASSERT_EQ(ui.boxes().size(), before + told.size());
+        for (qsizetype i = 0; i < told.size(); ++i) {
+            const ui::Box& box = ui.boxes()[before + i];
+            EXPECT_EQ(box.title, told[i].title);
+            EXPECT_TRUE(box.text.startsWith(told[i].words
+                                            + QStringLiteral("\r\n\r\nNicht lesbare Verzeichnisse: 30\r\n"
+                                                             "Zugriff verweigert: ")
+                                            + privat.first() + QStringLiteral(" (")))
+                << box.text.toStdString();
+            EXPECT_TRUE(box.text.endsWith(QStringLiteral("\r\n... und 25 weitere"))) << box.text.toStdString();
+            EXPECT_EQ(box.buttons, ui::Buttons::Ok);
+        }
+        EXPECT_EQ(ui.endedWith(), std::nullopt);
+    };
+    struct Walk {
+        const char* name;
+        std::function<void()> run;
+        QList<Told> told;
+    };
+    const auto walkAsOtherUser = [&](const Walk& walk) {
+        SCOPED_TRACE(walk.name);
+        const FilesAsOtherUser otherUser;
+        ASSERT_TRUE(otherUser.acting());
+        for (qsizetype i = 0; i < walk.told.size(); ++i)
+            ui.queueAnswer(ui::Answer::Ok);
+        const qsizetype before = ui.boxes().size();
+        walk.run();
+        expectTold(before, walk.told);
+    };
+    walkAsOtherUser({"order chosen", [this] { window->ShowOrderDetail(); }, {counting}});
     EXPECT_EQ(window->FrmNameCopy->title(), QStringLiteral("Verzeichnis ist vorhanden"));
     EXPECT_TRUE(window->CmDeleteFolder->isEnabled());
     EXPECT_EQ(window->LblCountFolder[0]->text(), QStringLiteral("0"));
+
+    writeRootFile(QStringLiteral("Auftraege/PC12/user1/VersandS060315143022/A/a.stp"), "a");
+    const Walk walks[] = {
+        {"order chosen with a file", [this] { window->ShowOrderDetail(); }, {counting}},
+        {"mail page", [this] { window->SSTabCopySend->setCurrentIndex(2); }, {counting}},
+        {"mail run",
+         [this] {
+             window->ChZipFile->setChecked(false);
+             window->CmCreateEmail_Click();
+         },
+         {counting, attaching}},
+        {"zip",
+         [this] {
+             window->SSTabCopySend->setCurrentIndex(1);
+             window->CmMakeZip_Click();
+         },
+         {zipping}},
+    };
+    for (const Walk& walk : walks)
+        walkAsOtherUser(walk);
+    EXPECT_EQ(mailClient.handedOver().size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(window->ZipFilePath));
+
+    // The copy run runs as root until it tells that its document is not registered; its end
+    // counts the folder as the ordinary user.
+    std::optional<FilesAsOtherUser> otherUser;
+    ui.whileBoxOpen(QStringLiteral("Kopieren Dokumente in neues Verzeichnis"), [&otherUser] { otherUser.emplace(); });
+    ui.expectBoxContaining(QStringLiteral("Kopieren Dokumente in neues Verzeichnis"), document);
+    ui.queueAnswer(ui::Answer::Ok);
+    const qsizetype before = ui.boxes().size();
+    window->CmCreateSendTo_Click();
+    ASSERT_TRUE(otherUser && otherUser->acting());
+    otherUser.reset();
+    expectTold(before + 1, {counting});
+    EXPECT_EQ(window->LblCountFolder[0]->text(), QStringLiteral("1"));
+    for (const QString& folder : privat)
+        EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/PlotKVP260101100000.txt"))) << folder.toStdString();
 }
 
 // A done order and an archived one have no order folder of their own: choosing one and

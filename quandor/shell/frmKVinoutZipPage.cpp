@@ -151,6 +151,13 @@ void frmKVinout::CmMakeZip_Click()
                 level = send::DeflateLevelOf(int(i));
         const os::OpenFolder orderFolder = send::OpenOrderFolder(state_.OrderDirectory, order.OrderFolder);
         const send::OrderZipPlan plan = send::PlanOrderZip(orderFolder, ChSaveFolder->isChecked());
+        if (!plan.unread.empty()) {
+            ZipFailed = true;
+            showZipState(kzp::kArchiveToMake);
+            Label[98]->setText(QStringLiteral("Fehler beim Erstellen der Zip-Datei! Es wurde keine Zip-Datei erstellt."));
+            tellFolderWarning(send::unreadFoldersWarning(send::FolderWalker::Zipping, state_.ui->programName(), plan.unread));
+            return;
+        }
         if (!plan.inSubfolders.isEmpty()) {
             state_.ui->inform(kzp::kMakeTitle,
                               QStringLiteral("Diese Dateien liegen in Unterverzeichnissen des Auftragsverzeichnisses:\r\n\r\n")
