@@ -94,7 +94,7 @@ namespace bom_dispatch_order {
                     table_.PrintPathLine(drawing, word_);
                 } else {
                     docuLine(QStringLiteral("Fehlt!"), QStringLiteral("Fehlt!"), QStringLiteral("Fehlt!"));
-                    table_.put(QStringLiteral("||"));
+                    table_.PutDocumentLine(QString());
                 }
             }
             bool ignoredBusy = false;

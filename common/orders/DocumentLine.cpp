@@ -39,12 +39,19 @@ DocumentLine readDocumentLine(const QString& line)
     return {rest, {}};
 }
 
+bool endsLikeTranslationMark(const QString& path)
+{
+    return !readDocumentLine(document_line::kLineStart + path).translation.isEmpty();
+}
+
 std::optional<QString> documentLineOf(const QString& path, const QString& translation)
 {
-    if (!os::fitsOneLine(path))
+    if (!os::fitsOneLine(path) || endsLikeTranslationMark(path))
         return std::nullopt;
     if (translation.isEmpty())
         return document_line::kLineStart + path;
+    if (!document_line::isExtension(translation) || !os::fitsOneLine(translation))
+        return std::nullopt;
     return document_line::kLineStart + path + u'<' + translation + u'>';
 }
 

@@ -35,10 +35,18 @@ TEST(DocumentLineTest, APathAndTheTranslationItKeepsAreReadOffTheLineEnd)
         EXPECT_EQ(again.translation, c.translation);
     }
     EXPECT_FALSE(orders::isDocumentLine(QStringLiteral("| Welle | A |")));
-    // A path the code page cannot hold, or that a line break would cut, gets no line.
+    // A path the code page cannot hold, that a line break would cut, or that ends like the
+    // mark (read back as another path with a translation) gets no line, with a translation
+    // kept or not; nor does a translation the mark cannot carry.
     for (const QString& path : {QStringLiteral("/cad/Výkresy č 1/Welle.dft"), QStringLiteral("/cad/Rysunki ł/Welle.dft"),
-                                QStringLiteral("/cad/a\nb/Welle.dft")})
+                                QStringLiteral("/cad/a\nb/Welle.dft"), QStringLiteral("/K/Zusatz/Notiz<v2>"),
+                                QStringLiteral("/K/Zusatz/Notiz<x_t>")}) {
         EXPECT_EQ(orders::documentLineOf(path), std::nullopt) << path.toStdString();
+        EXPECT_EQ(orders::documentLineOf(path, QStringLiteral("stp")), std::nullopt) << path.toStdString();
+    }
+    for (const QString& translation : {QStringLiteral("s>p"), QStringLiteral("a.b"), QStringLiteral("č")})
+        EXPECT_EQ(orders::documentLineOf(QStringLiteral("/cad/Welle.par"), translation), std::nullopt)
+            << translation.toStdString();
     EXPECT_EQ(orders::documentLineOf(QStringLiteral("/cad/Größe €/Welle.dft")),
               std::optional<QString>(QStringLiteral("||/cad/Größe €/Welle.dft")));
     EXPECT_EQ(orders::translationPathOf(QStringLiteral("/cad/Welle.par"), QStringLiteral("x_t")), QStringLiteral("/cad/Welle.x_t"));

@@ -1,5 +1,6 @@
 #include "common/orders/UnheldNames.h"
 
+#include "common/orders/DocumentLine.h"
 #include "common/orders/OrderContext.h"
 #include "platform/os/AnsiTextFile.h"
 #include "platform/runtime/Error.h"
@@ -11,7 +12,8 @@ namespace orders {
 
 std::optional<QString> firstUnheldName(const QStringList& names)
 {
-    const auto unheld = std::find_if(names.begin(), names.end(), [](const QString& name) { return !os::fitsOneLine(name); });
+    const auto unheld =
+        std::find_if(names.begin(), names.end(), [](const QString& name) { return !documentLineOf(name); });
     if (unheld == names.end())
         return std::nullopt;
     return *unheld;
@@ -19,13 +21,17 @@ std::optional<QString> firstUnheldName(const QStringList& names)
 
 void ReportUnheldName(OrderContext& context, const QString& name)
 {
+    // A name of characters the file holds is refused for its end alone.
+    const QString why = os::fitsOneLine(name) && endsLikeTranslationMark(name)
+                            ? QStringLiteral("Dieser Name endet wie die Angabe einer Übersetzung (<Endung>) und würde aus "
+                                             "der Auftragsdatei als anderer Pfad gelesen.")
+                            : QStringLiteral("Dieser Name enthält Zeichen, die die Auftragsdatei nicht speichern kann "
+                                             "(Zeilenumbruch oder im Zeichensatz Windows-1252 nicht darstellbar).");
     context.ui.setBusy(false);
     context.ui.focus(context.focusWindow);
     context.ui.inform(QStringLiteral("Auftrag nicht erstellt"),
-                      name
-                          + QStringLiteral("\r\n\r\nDieser Name enthält Zeichen, die die Auftragsdatei nicht speichern "
-                                           "kann (Zeilenumbruch oder im Zeichensatz Windows-1252 nicht darstellbar)."
-                                           "\r\n\r\nDer Auftrag wird nicht erstellt. Benennen Sie das Dokument oder "
+                      name + QStringLiteral("\r\n\r\n") + why
+                          + QStringLiteral("\r\n\r\nDer Auftrag wird nicht erstellt. Benennen Sie das Dokument oder "
                                            "sein Verzeichnis um."),
                       ui::Icon::Warning);
 }

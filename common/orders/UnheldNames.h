@@ -1,9 +1,10 @@
 #pragma once
 // Names that an order, a protocol or a list file cannot hold: the suite's text files are
 // Windows-1252 with one entry a line, and a name written with a "?" in place of a character
-// would name another file. Every writer refuses such an order whole, with one box that
-// names the name, before it writes (or, for a name it meets only while it writes, before
-// anything is released or shown for checking).
+// would name another file; nor can a document line carry a path that ends like the mark of
+// a kept translation (DocumentLine.h). Every writer refuses such an order whole, with one
+// box that names the name, before it writes (or, for a name it meets only while it writes,
+// before anything is released or shown for checking).
 
 #include <QByteArray>
 #include <QString>
@@ -15,9 +16,10 @@ namespace orders {
 
 struct OrderContext;
 
-// The first of names that one line of such a file cannot hold; nothing when it holds all.
+// The first of names (the paths an order's document lines name) that no document line can
+// carry; nothing when the lines carry all.
 std::optional<QString> firstUnheldName(const QStringList& names);
-// Tells in a box that the order is not written because its file cannot hold name.
+// Tells in a box that the order is not written because its file cannot hold name, and why.
 void ReportUnheldName(OrderContext& context, const QString& name);
 // Whether the files hold every one of names; else tells the first as ReportUnheldName does.
 bool NamesHeld(OrderContext& context, const QStringList& names);

@@ -328,7 +328,7 @@ namespace plot_order_queue {
                 if (i + 1 >= lines.size())
                     return appended;
                 const QString folderLine = lines.at(++i);
-                if (folderLine.startsWith(QLatin1String("||")))
+                if (orders::isDocumentLine(folderLine))
                     pdfFolder = folderLine.mid(2);
             }
             std::optional<RowValues> row =

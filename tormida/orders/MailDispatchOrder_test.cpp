@@ -119,6 +119,30 @@ TEST_F(MailDispatchOrderTest, ANameTheProtocolCannotHoldRefusesTheOrder)
     EXPECT_TRUE(QDir(userFolder()).entryList(QDir::Files).isEmpty());
 }
 
+// An additional document of the database or a listed drawing whose name ends like the mark
+// of a kept translation ("Notiz<v2>" would be read back as "Notiz" translated to v2): the
+// order is refused with the box that names it, whether met while the protocol is written
+// or before anything is.
+TEST_F(MailDispatchOrderTest, ANameThatEndsLikeTheTranslationMarkRefusesTheOrder)
+{
+    const QString drawing = makeFile("cad/z1.dft");
+    addRow("Zeichnung 1", drawing);
+    const QString note = makeFile("cad/Zusatz/Notiz<v2>");
+    connection.execute("INSERT INTO VerbindungPartZusDoku (Dokufilename, ZusDokufilename) VALUES (?, ?)",
+                       {drawing, QString(note + "/J")});
+    const QString why = "\r\n\r\nDieser Name endet wie die Angabe einer Übersetzung";
+    ui.expectBoxContaining("Auftrag nicht erstellt", note + why);
+    bool missing = false;
+    EXPECT_EQ(write({true, "Kunde", "PDF", false, true, false}, missing), QString());
+    EXPECT_TRUE(QDir(userFolder()).entryList(QDir::Files).isEmpty());
+
+    const QString marked = makeFile("cad/z2.dft<dxf>");
+    addRow("Zeichnung 2", marked);
+    ui.expectBoxContaining("Auftrag nicht erstellt", marked + why);
+    EXPECT_EQ(write({true, "Kunde", "PDF", false, false, false}, missing), QString());
+    EXPECT_TRUE(QDir(userFolder()).entryList(QDir::Files).isEmpty());
+}
+
 TEST_F(MailDispatchOrderTest, MailOrderDoneStampsTheProtocol)
 {
     const QString protocol = makeFile("p.txt", "PC1/mueller/Kunde/Solid Edge/0\r\nZeile\r\n");
