@@ -4,10 +4,12 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/WriterProcesses.h"
+#include "platform/runtime/Clock.h"
 #include "testing/database/DatabaseTest.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <csignal>
@@ -199,8 +201,9 @@ TEST_F(ConcurrentWritersTest, AWriterStoppedWhileItHoldsTheTurnKeepsNobodyFromAF
 // A writer stopped (SIGSTOP) while it waits for the turn, holding none, keeps its mark of
 // waiting: once the mark has stood beside a free turn for a second, another process's
 // writes no longer nap behind it, nor hear of a writer waiting (an import's batch then
-// commits by its age, not at every item). The limit judges a hang: the old writes napped
-// behind the stopped waiter at every begin, for good. Once it goes on, it writes.
+// commits by its age, not at every item). The suite's clock stands still but for the naps,
+// each of which moves it on by 25 ms: the second is 40 naps, however fast the machine
+// runs. Once the stopped writer goes on, it writes.
 TEST_F(ConcurrentWritersTest, AWriterStoppedWhileItWaitsForTheTurnSlowsNoOtherWriter)
 {
     QProcess holder;
@@ -218,8 +221,14 @@ TEST_F(ConcurrentWritersTest, AWriterStoppedWhileItWaitsForTheTurnSlowsNoOtherWr
     ASSERT_TRUE(holder.waitForFinished(120000));
     EXPECT_EQ(holder.exitCode(), 0) << holder.readAllStandardError().toStdString();
 
+    constexpr int kNapMs = 25;
+    runtime::Clock::holdMonotonic();
+    const auto realClock = qScopeGuard([] { runtime::Clock::reset(); });
     int naps = 0;
-    const db::Connection writer = db::Connection::open(databasePath(), {.whileWaiting = [&naps] { ++naps; }});
+    const db::Connection writer = db::Connection::open(databasePath(), {.whileWaiting = [&naps] {
+                                                           ++naps;
+                                                           runtime::Clock::advance(kNapMs);
+                                                       }});
     const auto write = [&writer](int index) {
         db::Transaction writing(writer);
         const bool heard = writer.writerWaits();
@@ -227,18 +236,20 @@ TEST_F(ConcurrentWritersTest, AWriterStoppedWhileItWaitsForTheTurnSlowsNoOtherWr
         writing.commit();
         return heard;
     };
-    QElapsedTimer hang;
-    hang.start();
+    // The writes until one neither naps nor hears of a waiter; a minute by the clock ends a hang.
     int index = 0;
     bool heard = true;
     int napsOfWrite = -1;
-    while ((heard || napsOfWrite != 0) && hang.elapsed() < 60000) {
+    int napsBehind = 0;
+    while ((heard || napsOfWrite != 0) && napsBehind * kNapMs < 60000) {
         naps = 0;
         heard = write(index++);
         napsOfWrite = naps;
+        napsBehind += naps;
     }
     EXPECT_FALSE(heard);
     EXPECT_EQ(napsOfWrite, 0) << index << " writes";
+    EXPECT_EQ(napsBehind * kNapMs, 1000) << index << " writes";
     naps = 0;
     int heardAfter = 0;
     for (int i = 0; i < 20; ++i)

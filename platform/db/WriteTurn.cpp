@@ -1,5 +1,7 @@
 #include "platform/db/WriteTurn.h"
 
+#include "platform/runtime/Clock.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -21,11 +23,12 @@ constexpr off_t kWaitersByte = 1;
 constexpr int kMostNapsBehindWaiters = 100;
 
 // How long in all a mark of waiting may stand beside a free turn before its waiter counts
-// as gone: far beyond the few ms a running waiter takes to take the turn.
-constexpr std::chrono::seconds kWaiterGrace{1};
+// as gone, in ms of the suite's monotonic clock: far beyond the few ms a running waiter
+// takes to take the turn.
+constexpr qint64 kWaiterGraceMs = 1000;
 // The longest time between two looks that counts into it: between looks further apart the
 // mark may have gone and come back, another waiter's.
-constexpr std::chrono::milliseconds kLongestCountedGap{100};
+constexpr qint64 kLongestCountedGapMs = 100;
 
 // An open-file-description lock (of this opening, not of the process) on length bytes at
 // start: type F_WRLCK, F_RDLCK or F_UNLCK, without waiting; tried again when a signal cut it short.
@@ -65,10 +68,10 @@ bool names(const QByteArray& path, int fd)
 
 }  // namespace write_turn
 
-using write_turn::kLongestCountedGap;
+using write_turn::kLongestCountedGapMs;
 using write_turn::kMostNapsBehindWaiters;
 using write_turn::kTurnByte;
-using write_turn::kWaiterGrace;
+using write_turn::kWaiterGraceMs;
 using write_turn::kWaitersByte;
 using write_turn::lockBytes;
 using write_turn::names;
@@ -174,21 +177,21 @@ bool WriteTurn::anotherWaits()
 bool WriteTurn::liveWaiterMarked()
 {
     if (!othersLock(fd_, kWaitersByte, 1)) {
-        markBesideFreeTurn_ = {};
-        lastLookBesideFreeTurn_.reset();
+        markBesideFreeTurnMs_ = 0;
+        lastLookBesideFreeTurnMs_.reset();
         return false;
     }
     // A turn held, by this connection or another, is no step its waiter failed to take:
     // that time is not counted.
     if (held_ || othersLock(fd_, kTurnByte, 1)) {
-        lastLookBesideFreeTurn_.reset();
+        lastLookBesideFreeTurnMs_.reset();
     } else {
-        const auto now = std::chrono::steady_clock::now();
-        if (lastLookBesideFreeTurn_ && now - *lastLookBesideFreeTurn_ <= kLongestCountedGap)
-            markBesideFreeTurn_ += now - *lastLookBesideFreeTurn_;
-        lastLookBesideFreeTurn_ = now;
+        const qint64 now = runtime::Clock::monotonicMs();
+        if (lastLookBesideFreeTurnMs_ && now - *lastLookBesideFreeTurnMs_ <= kLongestCountedGapMs)
+            markBesideFreeTurnMs_ += now - *lastLookBesideFreeTurnMs_;
+        lastLookBesideFreeTurnMs_ = now;
     }
-    return markBesideFreeTurn_ < kWaiterGrace;
+    return markBesideFreeTurnMs_ < kWaiterGraceMs;
 }
 
 }  // namespace db

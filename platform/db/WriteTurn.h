@@ -27,7 +27,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <chrono>
 #include <optional>
 
 namespace db {
@@ -68,9 +67,10 @@ private:
     bool announced_ = false;     // the mark of waiting is held
     int napsBehindWaiters_ = 0;  // naps of this wait spent letting other waiters go first
     // How long the others' mark of waiting has stood beside a free turn, summed over this
-    // connection's looks since it last saw no mark; and when the last look saw it so.
-    std::chrono::steady_clock::duration markBesideFreeTurn_{};
-    std::optional<std::chrono::steady_clock::time_point> lastLookBesideFreeTurn_;
+    // connection's looks since it last saw no mark; and when the last look saw it so (ms of
+    // the suite's monotonic clock).
+    qint64 markBesideFreeTurnMs_ = 0;
+    std::optional<qint64> lastLookBesideFreeTurnMs_;
 };
 
 }  // namespace db

@@ -9,13 +9,14 @@ namespace runtime {
 
 namespace {
 
-// The clock's one shared state: a frozen wall time while tests hold it, and the
-// milliseconds that advance() has added to the monotonic clock.
+// The clock's one shared state: a frozen wall time while tests hold it, the milliseconds
+// that advance() has added to the monotonic clock, and where a test holds that clock still.
 struct ClockState {
     std::mutex mutex;
     std::optional<QDateTime> frozen;
     QElapsedTimer monotonic;
     qint64 advancedMs = 0;
+    std::optional<qint64> monotonicHeldAt;
 
     ClockState() { monotonic.start(); }
 };
@@ -50,7 +51,7 @@ qint64 Clock::monotonicMs()
 {
     ClockState& clock = state();
     std::lock_guard lock(clock.mutex);
-    return clock.monotonic.elapsed() + clock.advancedMs;
+    return clock.monotonicHeldAt.value_or(clock.monotonic.elapsed()) + clock.advancedMs;
 }
 
 void Clock::set(const QDateTime& fixed)
@@ -73,12 +74,22 @@ void Clock::advance(qint64 milliseconds)
         clock.advancedMs += milliseconds;
 }
 
+void Clock::holdMonotonic()
+{
+    ClockState& clock = state();
+    std::lock_guard lock(clock.mutex);
+    if (!clock.monotonicHeldAt)
+        clock.monotonicHeldAt = clock.monotonic.elapsed();
+}
+
 void Clock::reset()
 {
-    // The monotonic clock keeps what advances added, so it never runs backwards.
+    // The monotonic clock keeps what advances added, and a held one runs on from the real
+    // time, which is later: it never runs backwards.
     ClockState& clock = state();
     std::lock_guard lock(clock.mutex);
     clock.frozen.reset();
+    clock.monotonicHeldAt.reset();
 }
 
 void Clock::readZoneOnce()

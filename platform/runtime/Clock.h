@@ -21,7 +21,10 @@ public:
     static void set(const QDateTime& fixed);
     // Tests: move the frozen clock on (wall and monotonic).
     static void advance(qint64 milliseconds);
-    // Tests: back to the real clocks.
+    // Tests: hold the monotonic clock still as well, so that only advance() moves it, for
+    // a rule of time that must not depend on how fast the machine runs.
+    static void holdMonotonic();
+    // Tests: back to the real clocks (a held monotonic clock runs again).
     static void reset();
 };
 

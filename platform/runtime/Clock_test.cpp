@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 namespace {
 
@@ -42,6 +44,18 @@ TEST_F(ClockTest, WallMayGoBackButMonotonicNeverDoes)
     EXPECT_EQ(runtime::Clock::now().time().msec(), 0);
     EXPECT_EQ(runtime::Clock::now().timeSpec(), Qt::LocalTime);
     EXPECT_GE(runtime::Clock::monotonicMs(), monotonicAdvanced);
+}
+
+TEST_F(ClockTest, AHeldMonotonicClockMovesOnlyByAdvancesAndRunsOnAfterReset)
+{
+    runtime::Clock::holdMonotonic();
+    const qint64 held = runtime::Clock::monotonicMs();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(runtime::Clock::monotonicMs(), held);
+    runtime::Clock::advance(25);
+    EXPECT_EQ(runtime::Clock::monotonicMs(), held + 25);
+    runtime::Clock::reset();
+    EXPECT_GE(runtime::Clock::monotonicMs(), held + 25 + 5);
 }
 
 }  // namespace

@@ -91,8 +91,10 @@ protected:
     QString userFolder() const;
     // The sample document of that file name.
     QString sample(const QString& name) const { return samples.folder + QLatin1Char('/') + name; }
-    // The folder of the workbench's PDF and TIFF pages, where storage places 2 and 3 put files.
-    QString outputFolder() const { return sample(QStringLiteral("Ablage")); }
+    // The folder of the workbench's PDF and TIFF pages for the orders of a storage place (2
+    // and 3 put files there): one for each place, so that one place's output never stands in
+    // for another's.
+    QString outputFolder(int place) const { return sample(QStringLiteral("Ablage%1").arg(place)); }
 
     cad::SampleSet samples;
     QString database;

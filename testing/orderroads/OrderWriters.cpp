@@ -155,7 +155,8 @@ void OrderRoadsTest::workbenchOrders()
     written(QStringLiteral("Werkbank Plot-Versand"));
 
     // Each storage place of both pages: beside the drawing, in the page's folder, or both.
-    ASSERT_TRUE(QDir().mkpath(outputFolder()));
+    for (const int place : {1, 2, 3})
+        ASSERT_TRUE(QDir().mkpath(outputFolder(place)));
     for (const bool tiff : {false, true})
         for (const int place : {1, 2, 3})
             workbenchFileOrder(tiff, place, place == 1 ? samples.partDrawing : sample(QStringLiteral("Deckel.dft")));
@@ -170,7 +171,7 @@ void OrderRoadsTest::workbenchFileOrder(bool tiff, int place, const QString& dra
     ui.expectBoxContaining(QStringLiteral("'Als %1 speichern' oder Offline %1-Auftrag").arg(word),
                            QStringLiteral("erstellen Sie einen Offline %1-Auftrag.").arg(word));
     chooseTask(QStringLiteral("Als %1 speichern...").arg(word));
-    workbench->TxtFolderPDF_TIFF[tiff ? 1 : 0]->setText(outputFolder());
+    workbench->TxtFolderPDF_TIFF[tiff ? 1 : 0]->setText(outputFolder(place));
     // The box to tick first, so that both are never clear at once.
     QCheckBox* beside = workbench->ChSavePDF_TIFF[tiff ? 4 : 0];
     QCheckBox* inFolder = workbench->ChSavePDF_TIFF[tiff ? 5 : 1];
@@ -184,7 +185,7 @@ void OrderRoadsTest::workbenchFileOrder(bool tiff, int place, const QString& dra
     releaseAtCheck();
     (tiff ? workbench->CmCreateTIFF : workbench->CmCreatePDF)->click();
     written(QStringLiteral("Werkbank %1 Ort %2").arg(word).arg(place), tiff ? QStringList() : QStringList{QStringLiteral("pdf")},
-            place == 1 ? QString() : outputFolder(), place != 2);
+            place == 1 ? QString() : outputFolder(place), place != 2);
     ASSERT_TRUE(roads::orderName(orders.back()).startsWith(QStringLiteral("%1%2KVP").arg(word).arg(place)))
         << orders.back().protocol.toStdString();
 }
