@@ -6,11 +6,11 @@
 
 #include "testing/core/KelvanaTest.h"
 #include "testing/sourceguard/CppTokens.h"
+#include "testing/sourceguard/TestSupport.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -29,12 +29,6 @@ const Allowed kAllowed[] = {
 
 const QStringList kScannedFolders{QStringLiteral("brenvik/"), QStringLiteral("tormida/"), QStringLiteral("quandor/"),
                                   QStringLiteral("common/")};
-
-bool isTestSupport(const QString& name)
-{
-    static const QRegularExpression pattern(QStringLiteral(R"((_test\.cpp|Tests?\.(h|cpp)|Fixture\.(h|cpp))$)"));
-    return pattern.match(name).hasMatch();
-}
 
 // "line" for each literal of text that begins "||", in the order of the code.
 QStringList documentLineTexts(const QString& text)
@@ -72,7 +66,7 @@ TEST(DocumentLineGuard, NoDocumentLineIsMadeOutsideItsOneMaker)
                        QDirIterator::Subdirectories);
     while (found.hasNext()) {
         const QString file = source.relativeFilePath(found.next());
-        if (isTestSupport(file) || std::none_of(kScannedFolders.begin(), kScannedFolders.end(),
+        if (sourceguard::isTestSupport(file) || std::none_of(kScannedFolders.begin(), kScannedFolders.end(),
                                                 [&](const QString& folder) { return file.startsWith(folder); }))
             continue;
         QFile text(source.filePath(file));
