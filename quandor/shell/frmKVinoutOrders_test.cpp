@@ -20,11 +20,13 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 
 #include <optional>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -227,11 +229,11 @@ TEST_F(OrdersTest, EachWalkTellsTheFoldersThisUserMayNotReadOnce)
 // choosing the order, the mail page, the mail run (its count and its attachments), the zip
 // and the end of the copy run each tell them once, in a box that offers no Cancel to end
 // the program with. While they hold the folder's only files, the folder is not taken for
-// empty and deleted.
+// empty and deleted. Run as root, the walks act as an ordinary user; run as one, the
+// folders are closed to it.
 TEST_F(OrdersTest, EachWalkOfAnOrderFolderTellsTheFoldersThisUserMayNotReadOnceAndKeepsThem)
 {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "the tree needs folders of another owner";
+    const bool asRoot = ::geteuid() == 0;
     const QString document = writeRootFile(QStringLiteral("Konstr/p1.par"), "nicht eingetragen");
     protocol(dispatch, QStringLiteral("PC12/user1/Kunde A/Solid Edge/E-Mail/0"), {document});
     const QString orderFolder = orderDirectory + QStringLiteral("/PC12/user1/VersandS060315143022");
@@ -240,6 +242,13 @@ TEST_F(OrdersTest, EachWalkOfAnOrderFolderTellsTheFoldersThisUserMayNotReadOnceA
     const QStringList privat = makeOwnersOnlyFolders(orderFolder, 30, way);
     ASSERT_EQ(privat.size(), 30);
     startOnOrders();
+    const auto reopen = [&privat] {
+        for (const QString& folder : privat)
+            ::chmod(QFile::encodeName(folder).constData(), 0700);
+    };
+    const auto reopened = qScopeGuard(reopen);
+    for (const QString& folder : privat)
+        ASSERT_TRUE(asRoot || ::chmod(QFile::encodeName(folder).constData(), 0) == 0);
 
     struct Told {
         QString title;
@@ -272,8 +281,10 @@ TEST_F(OrdersTest, EachWalkOfAnOrderFolderTellsTheFoldersThisUserMayNotReadOnceA
     };
     const auto walkAsOtherUser = [&](const Walk& walk) {
         SCOPED_TRACE(walk.name);
-        const FilesAsOtherUser otherUser;
-        ASSERT_TRUE(otherUser.acting());
+        std::optional<FilesAsOtherUser> otherUser;
+        if (asRoot) {
+            ASSERT_TRUE(otherUser.emplace().acting());
+        }
         for (qsizetype i = 0; i < walk.told.size(); ++i)
             ui.queueAnswer(ui::Answer::Ok);
         const qsizetype before = ui.boxes().size();
@@ -307,18 +318,20 @@ TEST_F(OrdersTest, EachWalkOfAnOrderFolderTellsTheFoldersThisUserMayNotReadOnceA
     EXPECT_EQ(mailClient.handedOver().size(), 1);
     EXPECT_FALSE(QFileInfo::exists(window->ZipFilePath));
 
-    // The copy run runs as root until it tells that its document is not registered; its end
-    // counts the folder as the ordinary user.
+    // As root the copy run runs as root until it tells that its document is not registered;
+    // its end counts the folder as the ordinary user.
     std::optional<FilesAsOtherUser> otherUser;
-    ui.whileBoxOpen(QStringLiteral("Kopieren Dokumente in neues Verzeichnis"), [&otherUser] { otherUser.emplace(); });
+    if (asRoot)
+        ui.whileBoxOpen(QStringLiteral("Kopieren Dokumente in neues Verzeichnis"), [&otherUser] { otherUser.emplace(); });
     ui.expectBoxContaining(QStringLiteral("Kopieren Dokumente in neues Verzeichnis"), document);
     ui.queueAnswer(ui::Answer::Ok);
     const qsizetype before = ui.boxes().size();
     window->CmCreateSendTo_Click();
-    ASSERT_TRUE(otherUser && otherUser->acting());
+    ASSERT_TRUE(!asRoot || (otherUser && otherUser->acting()));
     otherUser.reset();
     expectTold(before + 1, {counting});
     EXPECT_EQ(window->LblCountFolder[0]->text(), QStringLiteral("1"));
+    reopen();
     for (const QString& folder : privat)
         EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/PlotKVP260101100000.txt"))) << folder.toStdString();
 }
