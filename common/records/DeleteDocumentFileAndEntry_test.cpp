@@ -210,7 +210,7 @@ TEST_F(DeleteDocumentFileAndEntryTest, TheFileToDeleteIsToldGoneOrOutOfReach)
     } const cases[] = {
         {there, nullptr},
         {rootPath(QStringLiteral("cad/Fehlt.par")), "Datei ist nicht vorhanden."},
-        {rootPath(QStringLiteral("Schleife/Welle.par")), "Das Verzeichnis kann nicht gelesen werden."},
+        {rootPath(QStringLiteral("Schleife/Welle.par")), "Das Verzeichnis fehlt, ist leer oder kann nicht gelesen werden."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
