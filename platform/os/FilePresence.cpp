@@ -85,7 +85,7 @@ Presence lookAt(const QString& path)
         return Presence::Unknown;
     switch (folder.kind(parts.name)) {
     case EntryKind::Missing:
-        return folder.holdsEntries() == true ? Presence::Gone : Presence::Unknown;
+        return folder.holdsEntries().value_or(false) ? Presence::Gone : Presence::Unknown;
     case EntryKind::Unknown:
         return Presence::Unknown;
     default:

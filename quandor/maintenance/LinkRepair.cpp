@@ -145,7 +145,6 @@ void repairListedLinks(LinkRepair& repair, db::Recordset& workList)
     }
 }
 
-
 }  // namespace link_repair
 
 using namespace link_repair;
