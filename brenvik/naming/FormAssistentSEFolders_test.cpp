@@ -131,6 +131,7 @@ TEST_F(FoldersTest, ChoosingMainAndSubFolders)
 {
     const QString quoted = rootPath(QStringLiteral("O'Neil"));
     QDir().mkpath(quoted + "/Teile");
+    writeRootFile(QStringLiteral("O'Neil/Notiz.txt"), "n");  // an empty folder could be a share's mount point
     enter(projects, ui::Answer::No);
     enter(quoted, ui::Answer::No);
     EXPECT_EQ(state.WorkingFolder[1], root());

@@ -14,7 +14,9 @@ protected:
     {
         RecordsTest::SetUp();
         state.ComputerName = QStringLiteral("PC7");
+        // A working folder that holds a document: an empty one may be a share's mount point.
         QDir().mkpath(rootPath("cad"));
+        QFile(rootPath("cad/Anderes.par")).open(QIODevice::WriteOnly);
     }
     // Reserves the key W-<n>/0 for the file n.par under cad.
     QString reserve(const QString& n)
@@ -75,9 +77,10 @@ TEST_F(ReservationNotesTest, TheNextStartLetsGoOfWhatAnEndedRunLeft)
     EXPECT_TRUE(noFurtherBoxes());
 }
 
-// A folder that cannot be opened (here a link to itself) may still hold the reservation's
-// file: the row stays until a start finds the folder again.
-TEST_F(ReservationNotesTest, AFolderOutOfReachKeepsTheReservationForALaterStart)
+// A folder that cannot be opened (here a link to itself) or that reads empty (a share's
+// mount point while the share is away) may still hold the reservation's file: the row stays
+// until a start finds the folder again.
+TEST_F(ReservationNotesTest, AFolderOutOfReachOrEmptyKeepsTheReservationForALaterStart)
 {
     reserve("fern");
     const QString folder = rootPath("cad");
@@ -86,6 +89,10 @@ TEST_F(ReservationNotesTest, AFolderOutOfReachKeepsTheReservationForALaterStart)
     records::ReleaseOwnReservations(state);
     EXPECT_TRUE(reserved("fern"));
     ASSERT_TRUE(QFile::remove(folder));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    records::ReleaseLeftReservations(state);
+    EXPECT_TRUE(reserved("fern"));
+    ASSERT_TRUE(QDir(folder).removeRecursively());
     ASSERT_TRUE(QDir().rename(rootPath("cad-weg"), folder));
     records::ReleaseLeftReservations(state);
     EXPECT_FALSE(reserved("fern"));

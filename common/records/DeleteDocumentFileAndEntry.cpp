@@ -59,7 +59,7 @@ bool FileIsThereToDelete(ui::Ui& ui, QWidget* window, const QString& path)
               QStringLiteral("Fehler beim Löschen Datei im Verzeichnis!\r\n\r\n") + path
                   + QStringLiteral("\r\n\r\nMögliche Ursache:\r\n")
                   + (presence == os::Presence::Gone ? QStringLiteral("Datei ist nicht vorhanden.")
-                                                    : QStringLiteral("Das Verzeichnis kann nicht gelesen werden.")),
+                                                    : QStringLiteral("Das Verzeichnis fehlt, ist leer oder kann nicht gelesen werden.")),
               ui::Icon::Warning);
     return false;
 }

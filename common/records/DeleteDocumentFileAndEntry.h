@@ -56,7 +56,7 @@ struct FileDeletion {
 FileDeletion DeleteDocumentFileAndEntry(const db::Connection& connection, const FileDeletionRequest& request);
 
 // Whether something stands at path to be deleted (a link counts, which the deletion then
-// refuses). A file that is gone, or whose folder cannot be read, is told
+// refuses). A file that is gone, or whose folder is missing, empty or cannot be read, is told
 // ("Fehler beim Löschen Datei im Verzeichnis!" with the cause) and gives false.
 bool FileIsThereToDelete(ui::Ui& ui, QWidget* window, const QString& path);
 

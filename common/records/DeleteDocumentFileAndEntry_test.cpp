@@ -74,6 +74,25 @@ TEST_F(DeleteDocumentFileAndEntryTest, FileAndEntryGoOnlyWhenNothingHoldsTheFile
     }
 }
 
+// The file went between the look and the act: its entry goes with it only where its folder
+// tells so by holding other files; an empty folder may be a share's mount point while the
+// share is away, so the entry stays.
+TEST_F(DeleteDocumentFileAndEntryTest, AFileGoneByTheActTakesItsEntryOnlyWhereItsFolderTellsSo)
+{
+    for (const bool others : {true, false}) {
+        SCOPED_TRACE(others);
+        const QString path = document(QStringLiteral("Welle.par"));
+        if (others)
+            QFile(rootPath(QStringLiteral("cad/Anderes.par"))).open(QIODevice::WriteOnly);
+        ASSERT_TRUE(QFile::remove(path));
+        const records::FileDeletion deletion = records::DeleteDocumentFileAndEntry(connection, request(path));
+        EXPECT_EQ(deletion.outcome, others ? Outcome::Deleted : Outcome::FileStays);
+        EXPECT_EQ(rowStands(), !others);
+        EXPECT_TRUE(nothingLeftAside());
+        QFile::remove(rootPath(QStringLiteral("cad/Anderes.par")));
+    }
+}
+
 TEST_F(DeleteDocumentFileAndEntryTest, OnlyARegularDocumentFileIsDeleted)
 {
     const QString target = document(QStringLiteral("Ziel.par"));
@@ -210,7 +229,7 @@ TEST_F(DeleteDocumentFileAndEntryTest, TheFileToDeleteIsToldGoneOrOutOfReach)
     } const cases[] = {
         {there, nullptr},
         {rootPath(QStringLiteral("cad/Fehlt.par")), "Datei ist nicht vorhanden."},
-        {rootPath(QStringLiteral("Schleife/Welle.par")), "Das Verzeichnis kann nicht gelesen werden."},
+        {rootPath(QStringLiteral("Schleife/Welle.par")), "Das Verzeichnis fehlt, ist leer oder kann nicht gelesen werden."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.toStdString());

@@ -4,6 +4,7 @@
 #include "common/startup/LocalFolderTree.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SamePath.h"
+#include "platform/os/FilePresence.h"
 #include "platform/os/ReadOnlyAttribute.h"
 #include "platform/ui/Ui.h"
 
@@ -107,6 +108,14 @@ bool rowStands(const db::Connection& connection, const Note& note)
         .has_value();
 }
 
+// A name not found in its folder: Missing where the file is gone, else (a folder that
+// reads empty may be a share's mount point while the share is away) the file stays.
+SetAsideFiles::Outcome missingOrRefused(const QString& path)
+{
+    return os::presenceAt(path) == os::Presence::Gone ? SetAsideFiles::Outcome::Missing
+                                                       : SetAsideFiles::Outcome::Refused;
+}
+
 }  // namespace set_aside_files
 
 QString setAsideNotesFolder(const QString& computerName)
@@ -128,18 +137,18 @@ SetAsideFiles::Outcome SetAsideFiles::setAside(const QString& path)
 {
     using namespace set_aside_files;
     const os::PathParts parts = os::splitPath(path);
-    // A folder out of reach may still hold the file: only an open folder tells it is gone.
+    // A folder out of reach, or one that reads empty, may still hold the file: only proof tells it is gone.
     os::OpenFolder folder = os::OpenFolder::openRoot(parts.folder);
     const os::EntryKind kind = folder.isOpen() ? folder.kind(parts.name) : os::EntryKind::Other;
     if (kind == os::EntryKind::Missing)
-        return Outcome::Missing;
+        return missingOrRefused(path);
     if (kind != os::EntryKind::File || os::isReadOnly(path))
         return Outcome::Refused;
     std::optional<cad::LockedFile> lock;
     try {
         lock.emplace(cad::LockedFile::open(path, cad::LockedFile::Access::Write, QStringLiteral("DeleteDocumentFile")));
     } catch (const std::exception&) {
-        return folder.kind(parts.name) == os::EntryKind::Missing ? Outcome::Missing : Outcome::Refused;
+        return folder.kind(parts.name) == os::EntryKind::Missing ? missingOrRefused(path) : Outcome::Refused;
     }
     const QString asideName = asideNameOf(folder, parts.name);
     os::HeldNote note = os::HeldNote::write(notesFolder_, noteBytes({entry_, path, asideName}));
@@ -184,12 +193,16 @@ LeftDeletions PutRightLeftDeletions(const db::Connection& connection, const QStr
         const os::PathParts parts = os::splitPath(note->file);
         const os::OpenFolder folder = os::OpenFolder::openRoot(parts.folder);
         const os::EntryKind kind = folder.isOpen() ? folder.kind(note->asideName) : os::EntryKind::Other;
-        if (kind == os::EntryKind::Missing) {
-            held.remove();  // settled before the end
-            continue;
-        }
         try {
-            if (kind != os::EntryKind::File) {
+            if (kind == os::EntryKind::Missing) {
+                // Settled before the end only where the row is gone or the file is back under
+                // its name: a folder that reads without it may be a share's mount point while
+                // the share is away.
+                if (!rowStands(connection, *note) || folder.kind(parts.name) == os::EntryKind::File)
+                    held.remove();
+                else
+                    done.unsettled << note->file;
+            } else if (kind != os::EntryKind::File) {
                 done.unsettled << note->file;
             } else if (rowStands(connection, *note)) {
                 const bool back = folder.rename(note->asideName, folder, parts.name) == os::WriteOutcome::Done;

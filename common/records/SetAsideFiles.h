@@ -7,7 +7,8 @@
 // settles each file by its entry: the row the deletion took (its key and path, in the
 // note) still standing means the write never committed, so the file is put back; without
 // it the file goes, whatever other row names the path since. A deletion of a file alone
-// took no row: its file goes.
+// took no row: its file goes. A hidden name not found settles its note only where the row
+// is gone or the file is back under its name: its folder may be a share that is away.
 
 #include "common/records/DeleteDocumentEntry.h"
 #include "platform/cad/LockedFile.h"
@@ -49,11 +50,12 @@ public:
 
     enum class Outcome {
         Done,     // the file is set aside
-        Missing,  // nothing stands under the name
+        Missing,  // the file is gone: its folder was listed without it
         Refused,  // the file stays: no regular file, read-only, held by another, or not set aside
     };
     // Sets the regular file at path (never a link) aside, holding it locked for writing
     // until it is removed or put back. Its hidden name fits the folder's longest name.
+    // Missing only where the file is gone (os::presenceAt), else Refused.
     Outcome setAside(const QString& path);
     // Removes the set-aside files: the write committed. A file that would not go keeps its
     // note for a later start.

@@ -1,9 +1,11 @@
 #include "common/records/SetAsideFiles.h"
 
+#include "testing/core/HandMount.h"
 #include "testing/database/DatabaseTest.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -28,18 +30,20 @@ protected:
 
     // Sets the file aside for the deletion of row W1/A in a process that then ends at once,
     // as a kill ends it.
-    void setAsideAndDie(const QString& database)
+    void setAsideAndDie(const QString& database) { setAsideAndDie(database, path, kRow); }
+    // The same for the deletion of row of the file at file.
+    void setAsideAndDie(const QString& database, const QString& file, const records::DeletedEntry& row)
     {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            records::SetAsideFiles files(notes, {database, QStringLiteral("PartTabelle"), path, kRow});
-            ::_exit(files.setAside(path) == records::SetAsideFiles::Outcome::Done ? 0 : 1);
+            records::SetAsideFiles files(notes, {database, QStringLiteral("PartTabelle"), file, row});
+            ::_exit(files.setAside(file) == records::SetAsideFiles::Outcome::Done ? 0 : 1);
         }
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-        ASSERT_FALSE(QFile::exists(path));
+        ASSERT_FALSE(QFile::exists(file));
     }
     QStringList aside() const
     {
@@ -83,6 +87,51 @@ TEST_F(SetAsideFilesTest, AFileWhoseRowStandsIsPutBackAndOneWhoseRowWentIsRemove
         EXPECT_TRUE(aside().isEmpty());
         const records::LeftDeletions again = records::PutRightLeftDeletions(connection, notes);
         EXPECT_TRUE(again.putBack.isEmpty() && again.removed.isEmpty() && again.unsettled.isEmpty());
+    }
+}
+
+// A put-back that ended before its note went: the file is back under its name, so the
+// note is settled, the file left as it is.
+TEST_F(SetAsideFilesTest, ANoteWhoseFileIsBackUnderItsNameIsSettled)
+{
+    setAsideAndDie(databasePath());
+    ASSERT_TRUE(QFile::rename(rootPath(QStringLiteral("cad/")) + aside().value(0), path));
+    const records::LeftDeletions done = records::PutRightLeftDeletions(connection, notes);
+    EXPECT_TRUE(done.putBack.isEmpty() && done.removed.isEmpty() && done.unsettled.isEmpty());
+    EXPECT_TRUE(os::HeldNote::takeLeft(notes).empty());
+    EXPECT_TRUE(QFile::exists(path));
+}
+
+// The deletion's files lie on a share mounted by hand (at its top and in a folder of it),
+// and the share is away at the next start: its mount point reads as an empty folder, so
+// neither note is settled; mounted again, the start after puts both files back.
+TEST_F(SetAsideFilesTest, ANoteOnAShareThatIsAwayWaitsUntilTheShareIsBack)
+{
+    HandMount share(rootPath(QStringLiteral("Server/cad")), rootPath(QStringLiteral("Laufwerk")));
+    if (!share.mounted())
+        GTEST_SKIP() << qPrintable(share.whyNot());
+    const QStringList files{rootPath(QStringLiteral("Laufwerk/Oben.par")),
+                            rootPath(QStringLiteral("Laufwerk/Teile/Welle.par"))};
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        QDir().mkpath(files[i].section(u'/', 0, -2));
+        QFile file(files[i]);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Teil");
+        file.close();
+        const records::DeletedEntry row{QStringLiteral("S%1").arg(i), QStringLiteral("A")};
+        connection.execute("INSERT INTO PartTabelle (DokuBez, RevBez, filename) VALUES (?, ?, ?)",
+                           {row.dokuBez, row.revBez, files[i]});
+        setAsideAndDie(databasePath(), files[i], row);
+    }
+    const auto asSet = [](const QStringList& paths) { return QSet<QString>(paths.begin(), paths.end()); };
+    ASSERT_TRUE(share.unmount());
+    EXPECT_EQ(asSet(records::PutRightLeftDeletions(connection, notes).unsettled), asSet(files));
+    ASSERT_TRUE(share.mount());
+    EXPECT_EQ(asSet(records::PutRightLeftDeletions(connection, notes).putBack), asSet(files));
+    for (const QString& path : files) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(path);
+        EXPECT_EQ(file.readAll(), "Teil");
     }
 }
 

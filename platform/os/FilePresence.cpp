@@ -66,9 +66,9 @@ bool awaitsMount(const QString& path, Machine& machine)
     return false;
 }
 
-// The answer of the file system for a local path: a folder that is missing is looked for
-// in the folder above it, so that a dangling link or a folder out of reach on the way
-// leaves the answer unknown.
+// The answer of the file system for a local path. Only the name's own folder can tell that
+// it is gone, and only while that folder holds something: a missing folder on the way may be
+// one of a share that is away, and an empty one may be its unmounted mount point.
 Presence lookAt(const QString& path)
 {
     const PathParts parts = splitPath(path);
@@ -82,10 +82,10 @@ Presence lookAt(const QString& path)
         return Presence::Unknown;
     const OpenFolder folder = OpenFolder::openRoot(parts.folder);
     if (!folder.isOpen())
-        return folder.error() == ENOENT && lookAt(parts.folder) == Presence::Gone ? Presence::Gone : Presence::Unknown;
+        return Presence::Unknown;
     switch (folder.kind(parts.name)) {
     case EntryKind::Missing:
-        return Presence::Gone;
+        return folder.holdsEntries().value_or(false) ? Presence::Gone : Presence::Unknown;
     case EntryKind::Unknown:
         return Presence::Unknown;
     default:

@@ -1,8 +1,9 @@
 #pragma once
-// Whether a file is there, judged as the file system answers: a file is gone only where a
-// folder was opened and looked into and the name is not in it. A folder that cannot be
-// opened or looked into (no right, a link loop, a failing share), a network share that is
-// not mounted, or a mount point that the machine plans but has not mounted, makes the file
+// Whether a file is there, judged as the file system answers: a file is gone only where its
+// own folder was opened and listed, holds other entries, and the name is not among them. A
+// folder that is missing, empty (an unmounted mount point is an empty folder), or cannot be
+// opened or listed (no right, a link loop, a failing share), a network share that is not
+// mounted, or a mount point that the machine plans but has not mounted, makes the file
 // unknown. Nothing is deleted, cleaned up, put back or taken over on unknown.
 
 #include "platform/os/MountTable.h"
@@ -13,13 +14,12 @@ namespace os {
 
 enum class Presence {
     Present,  // something stands under the name (a link counts, dangling or not)
-    Gone,     // the name's folder was read and the name is not in it
-    Unknown,  // the folder could not be read: the file may be there
+    Gone,     // the name's folder was listed with other entries and without the name
+    Unknown,  // the folder is missing, empty or could not be read: the file may be there
 };
 
 // Whether anything stands at path, its last step looked at itself (a link is not followed).
-// A UNC path is looked at over the local mount of its share; a missing folder on the way
-// is gone only when the folder above it was read without it.
+// A UNC path is looked at over the local mount of its share.
 Presence presenceAt(const QString& path);
 // The same with the mount tables given: those mounted now (which also tell whether a
 // planned mount point is mounted) and those the machine plans (/etc/fstab).

@@ -1,5 +1,6 @@
 #include "platform/os/FilePresence.h"
 
+#include "testing/core/HandMount.h"
 #include "testing/core/KelvanaTest.h"
 #include "testing/core/OtherUser.h"
 
@@ -19,7 +20,8 @@ protected:
         QFile::link(rootPath(QStringLiteral("nirgends")), rootPath(QStringLiteral("Teile/tot.par")));
         QFile::link(rootPath(QStringLiteral("Schleife")), rootPath(QStringLiteral("Schleife")));
         QFile::link(rootPath(QStringLiteral("nirgends")), rootPath(QStringLiteral("Verweis")));
-        QDir().mkpath(rootPath(QStringLiteral("Netz")));
+        writeRootFile(QStringLiteral("Netz/Notiz.txt"), "n");  // a planned mount point that holds something unmounted
+        QDir().mkpath(rootPath(QStringLiteral("Leer")));
         ASSERT_TRUE(makeOwnersOnlyFolder(rootPath(QStringLiteral("Privat")), {root()}));
         writeRootFile(QStringLiteral("Privat/b.par"), "b");
         writeRootFile(QStringLiteral("Lesbar/b.par"), "b");
@@ -35,7 +37,7 @@ protected:
     os::MountTable planned;
 };
 
-TEST_F(FilePresenceTest, GoneOnlyWhereAFolderWasReadWithoutTheName)
+TEST_F(FilePresenceTest, GoneOnlyWhereItsOwnFolderWasListedWithOthersButNotTheName)
 {
     using os::Presence;
     struct Case {
@@ -45,7 +47,8 @@ TEST_F(FilePresenceTest, GoneOnlyWhereAFolderWasReadWithoutTheName)
         {"Teile/a.par", Presence::Present},
         {"Teile/tot.par", Presence::Present},   // a dangling link stands there
         {"Teile/b.par", Presence::Gone},
-        {"Fehlt/Tiefer/a.par", Presence::Gone},  // the folder above was read without it
+        {"Fehlt/Tiefer/a.par", Presence::Unknown},  // its folder is missing: a share's may be away
+        {"Leer/a.par", Presence::Unknown},          // an empty folder may be a mount point
         {"Teile/a.par/x.par", Presence::Unknown},
         {"Schleife/a.par", Presence::Unknown},  // a folder that is a link to itself
         {"Verweis/a.par", Presence::Unknown},   // a link to a folder not there (a share's)
@@ -60,6 +63,25 @@ TEST_F(FilePresenceTest, GoneOnlyWhereAFolderWasReadWithoutTheName)
     EXPECT_EQ(os::presenceAt(rootPath(QStringLiteral("Teile/a.par"))), Presence::Present);
     EXPECT_EQ(os::presenceAt(rootPath(QStringLiteral("Teile/b.par"))), Presence::Gone);
     EXPECT_EQ(os::presenceAt(rootPath(QStringLiteral("Schleife/a.par"))), Presence::Unknown);
+}
+
+// A share mounted by hand is in no table once it is away: its mount point is an empty
+// folder, and nothing on it reads as gone, at its top or in a folder of it.
+TEST_F(FilePresenceTest, NothingOnAShareMountedByHandIsGoneWhileTheShareIsAway)
+{
+    writeRootFile(QStringLiteral("Server/cad/Oben.par"), "o");
+    writeRootFile(QStringLiteral("Server/cad/Teile/Welle.par"), "w");
+    HandMount share(rootPath(QStringLiteral("Server/cad")), rootPath(QStringLiteral("Laufwerk")));
+    if (!share.mounted())
+        GTEST_SKIP() << qPrintable(share.whyNot());
+    const QStringList paths{rootPath(QStringLiteral("Laufwerk/Oben.par")),
+                            rootPath(QStringLiteral("Laufwerk/Teile/Welle.par"))};
+    for (const QString& path : paths)
+        EXPECT_EQ(os::presenceAt(path), os::Presence::Present) << qPrintable(path);
+    EXPECT_EQ(os::presenceAt(rootPath(QStringLiteral("Laufwerk/Teile/fehlt.par"))), os::Presence::Gone);
+    ASSERT_TRUE(share.unmount());
+    for (const QString& path : paths)
+        EXPECT_EQ(os::presenceAt(path), os::Presence::Unknown) << qPrintable(path);
 }
 
 TEST_F(FilePresenceTest, AFolderThisUserMayNotListIsUnknown)

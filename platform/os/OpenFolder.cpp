@@ -65,6 +65,9 @@ namespace open_folder {
 
     QByteArray encoded(const QString& name) { return QFile::encodeName(name); }
 
+    // Whether a listed name is the folder itself or the one above it.
+    bool isDotOrDotDot(const char* raw) { return raw[0] == '.' && (raw[1] == 0 || (raw[1] == '.' && raw[2] == 0)); }
+
     // One step of a path: a name that stays in its folder.
     bool isName(const QString& name)
     {
@@ -541,6 +544,38 @@ EntryKind OpenFolder::kind(const QString& name) const
     return S_ISREG(status.st_mode) ? EntryKind::File : EntryKind::Other;
 }
 
+std::optional<bool> OpenFolder::holdsEntries() const
+{
+    if (fd_ < 0)
+        return std::nullopt;
+    // A descriptor of its own, so that its reading position is not this folder's.
+    const int own = ::openat(fd_, ".", open_folder::kFolderFlags);
+    if (own < 0)
+        return std::nullopt;
+    DIR* dir = ::fdopendir(own);
+    if (dir == nullptr) {
+        ::close(own);
+        return std::nullopt;
+    }
+    std::optional<bool> holds;
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(dir);
+        if (entry == nullptr) {
+            if (errno == 0)
+                holds = false;
+            break;
+        }
+        const char* raw = entry->d_name;
+        if (!open_folder::isDotOrDotDot(raw)) {
+            holds = true;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return holds;
+}
+
 FolderEntries OpenFolder::list(const ListOptions& options) const
 {
     FolderEntries entries;
@@ -575,7 +610,7 @@ FolderEntries OpenFolder::list(const ListOptions& options) const
             break;
         }
         const char* raw = entry->d_name;
-        if ((raw[0] == '.' && (raw[1] == 0 || (raw[1] == '.' && raw[2] == 0))) || (!options.hidden && raw[0] == '.'))
+        if (open_folder::isDotOrDotDot(raw) || (!options.hidden && raw[0] == '.'))
             continue;
         const unsigned char type = open_folder::entryType(own, *entry);
         if (type != DT_DIR && type != DT_REG)

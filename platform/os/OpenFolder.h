@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <compare>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -144,6 +145,9 @@ public:
     // folder was looked into (or is gone) and the name is not in it, Unknown where it could
     // not be (a folder not open for another cause, or one that refuses the look).
     EntryKind kind(const QString& name) const;
+    // Whether anything stands in this folder besides "." and ".." (a link or a hidden name
+    // counts), read up to the first such entry; nullopt where it could not be listed.
+    std::optional<bool> holdsEntries() const;
     // The regular files and real folders directly in this folder; links, fifos, sockets
     // and devices are never listed. A folder not open, or one that cannot be read to its
     // end, gives the failure in FolderEntries::error.

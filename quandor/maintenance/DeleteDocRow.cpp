@@ -28,8 +28,8 @@ void reportDeletionFailure(EventLog& log, const QString& title, const QString& t
     dbimport::ReportStepFailure(log, title, text, dbimport::errorOfStep(log, caught));
 }
 
-// The row of the key stays: its own file may still stand in a folder that cannot be read
-// now, so the file in work may be a copy of it.
+// The row of the key stays: its own file may still stand in a folder that is missing, empty
+// or cannot be read now (a share that is away), so the file in work may be a copy of it.
 void reportOutOfReach(EventLog& log, const QString& number, const QString& revision, const QString& storedPath)
 {
     log.EventLoggedForFile = true;
@@ -38,7 +38,7 @@ void reportOutOfReach(EventLog& log, const QString& number, const QString& revis
         QStringList{QStringLiteral("Dokumentname: ") + number, QStringLiteral("Revision:            ") + revision,
                     QStringLiteral("Pfad- u. Dateiname:"), log.CurrentFullName, QString(),
                     QStringLiteral("Der Eintrag wurde nicht gelöscht: das Verzeichnis der eingetragenen Datei"),
-                    storedPath, QStringLiteral("kann nicht gelesen werden.")}
+                    storedPath, QStringLiteral("fehlt, ist leer oder kann nicht gelesen werden.")}
             .join(QStringLiteral("\r\n")),
         std::nullopt);
 }

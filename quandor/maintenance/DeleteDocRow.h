@@ -28,8 +28,8 @@ struct RowDeletion {
 // Deletes the first row of path's table whose filename is path (compared by its bytes),
 // without opening the file. When there is none, reads the file's document number and
 // revision and deletes the row of that key, but only when both are set, the row's own
-// file is gone (its folder read without it) and the row still names it; a row whose
-// file's folder cannot be read stays, reported. A file that cannot be opened is event 60.
+// file is gone (os::presenceAt) and the row still names it; a row whose file cannot be
+// judged (its folder missing, empty or unreadable) stays, reported. A file that cannot be opened is event 60.
 // Failures are reported (box unless log-only, protocol, error box) and delete nothing.
 void DeleteDocRowByPath(RowDeletion& deletion, const QString& path);
 

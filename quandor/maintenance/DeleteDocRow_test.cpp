@@ -4,6 +4,7 @@
 #include "platform/cad/FileProperties.h"
 #include "platform/cad/PropertySchema.h"
 #include "quandor/maintenance/MaintenanceFixture.h"
+#include "testing/core/HandMount.h"
 #include "testing/core/OtherUser.h"
 
 #include <QDir>
@@ -83,7 +84,9 @@ TEST_F(DeleteDocRowTest, OneOfTwoRowsWithTheSamePathAndItsLinksStayForTheOther)
 
 TEST_F(DeleteDocRowTest, MovedFileIsFoundByTheNumberAndRevisionItCarries)
 {
-    row("4711", "B", "/alt/4711-B.par");
+    ASSERT_TRUE(QDir().mkpath(rootPath("alt")));
+    part("alt/Anderes.par", "4712", "A");  // the old folder holds others, not the moved file
+    row("4711", "B", rootPath("alt/4711-B.par"));
     remove(part("4711-B.par", "4711", "B"));
     EXPECT_EQ(count("PartTabelle"), 0);
     EXPECT_EQ(count("PartTabelleBenutzDef"), 0);
@@ -150,7 +153,7 @@ TEST_F(DeleteDocRowTest, ARowWhoseFileIsOutOfReachStaysForACopy)
         EXPECT_EQ(count("VerbindungPartZusDoku"), 1);
         EXPECT_EQ(entered[0], 0);
         EXPECT_TRUE(protocol().contains("Der Eintrag wurde nicht gelöscht: das Verzeichnis der eingetragenen "
-                                        "Datei\r\n" + original + "\r\nkann nicht gelesen werden."))
+                                        "Datei\r\n" + original + "\r\nfehlt, ist leer oder kann nicht gelesen werden."))
             << qPrintable(protocol());
         EXPECT_TRUE(errorBoxes.isEmpty());
         QFile::remove(folder);
@@ -160,6 +163,30 @@ TEST_F(DeleteDocRowTest, ARowWhoseFileIsOutOfReachStaysForACopy)
         connection.execute("DELETE FROM PartTabelleBenutzDef");
         connection.execute("DELETE FROM VerbindungPartZusDoku");
     }
+}
+
+// The original lies on a share mounted by hand that is away now (its mount point an empty
+// folder): at the share's top or in a folder of it, its row stays for the copy, with its
+// user-defined properties and additional-document links.
+TEST_F(DeleteDocRowTest, TheOriginalsRowStaysWhileItsShareIsAway)
+{
+    HandMount share(rootPath("Server/cad"), rootPath("Laufwerk"));
+    if (!share.mounted())
+        GTEST_SKIP() << qPrintable(share.whyNot());
+    ASSERT_TRUE(QDir().mkpath(rootPath("Laufwerk/Teile")));
+    const QStringList originals{part("Laufwerk/Oben.par", "4711", "A"), part("Laufwerk/Teile/Welle.par", "4712", "A")};
+    row("4711", "A", originals[0]);
+    row("4712", "A", originals[1]);
+    ASSERT_TRUE(share.unmount());
+    remove(part("Kopie1.par", "4711", "A"));
+    remove(part("Kopie2.par", "4712", "A"));
+    EXPECT_EQ(count("PartTabelle"), 2);
+    EXPECT_EQ(count("PartTabelleBenutzDef"), 2);
+    EXPECT_EQ(count("VerbindungPartZusDoku"), 2);
+    EXPECT_EQ(entered[0], 0);
+    for (const QString& original : originals)
+        EXPECT_TRUE(protocol().contains("Datei\r\n" + original + "\r\nfehlt, ist leer oder kann nicht gelesen werden."))
+            << qPrintable(protocol());
 }
 
 }  // namespace

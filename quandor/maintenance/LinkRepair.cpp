@@ -103,67 +103,8 @@ bool goOnAfterFailedFile(EventLog& log, const QString& fileName, const QString& 
             .join(QStringLiteral("\r\n")));
 }
 
-}  // namespace link_repair
-
-using namespace link_repair;
-
-bool ExchangeLinks(LinkRepair& repair, const QString& fileName, const QString& oldPath, const QString& newPath,
-                   JournaledChange& change)
-{
-    bool result = false;
-    std::unique_ptr<cad::RevisionManager> manager;
-    try {
-        manager = repair.automation.createRevisionManager();
-    } catch (const std::exception&) {
-        repair.log.ui->inform(QStringLiteral("Teil ersetzen"),
-                              QStringLiteral("Der Revisionmanager konnte nicht aufgerufen werden!"), ui::Icon::Warning);
-        return false;
-    }
-    const QString oldKey = comparable(repair, oldPath);
-    const QString oldName = records::FileNameOfPath(oldKey);
-    for (const bool byName : {false, true}) {
-        if (byName && (result || !repair.byNameToo))
-            break;
-        std::unique_ptr<cad::RevisionDocument> document;
-        try {
-            document = manager->open(fileName);
-        } catch (const std::exception&) {
-            continue;
-        }
-        try {
-            cad::LinkedDocuments& linked = document->linkedDocuments();
-            bool replaced = false;
-            for (int i = 1; i <= linked.count(); ++i) {
-                cad::LinkedDocument& link = linked.item(i);
-                const QString key = comparable(repair, link.fullName());
-                // By name only a link whose file is gone is taken: a present link is no repair,
-                // nor one whose folder cannot be read.
-                if (byName ? records::FileNameOfPath(key) == oldName && os::presenceAt(key) == os::Presence::Gone
-                           : key == oldKey) {
-                    link.replace(newPath);
-                    replaced = true;
-                    result = true;
-                } else if (!byName && key == newPath) {
-                    result = true;
-                }
-            }
-            if (replaced)
-                document->saveAllLinks(change.beforeWrite());
-        } catch (const std::exception& caught) {
-            // The file keeps, or gets back, the links it had.
-            change.undo();
-            // No file changes without its journal: the repair stops at it, told once below.
-            if (dynamic_cast<const filejournal::JournalNotWritten*>(&caught))
-                throw;
-            reportRepairFailure(repair.log, QStringLiteral("Teil ersetzen"), QStringLiteral("Fehler beim Teil ersetzen!"),
-                                caught);
-            return false;
-        }
-    }
-    return result;
-}
-
-void ReplaceMissingLinks(LinkRepair& repair, db::Recordset& workList)
+// The repair of the listed rows, in order, as ReplaceMissingLinks promises.
+void repairListedLinks(LinkRepair& repair, db::Recordset& workList)
 {
     if (workList.recordCount() == 0)
         return;
@@ -202,6 +143,86 @@ void ReplaceMissingLinks(LinkRepair& repair, db::Recordset& workList)
                                 QStringLiteral("\r\nErsetzen durch:       ") + newPath,
                             caught);
     }
+}
+
+}  // namespace link_repair
+
+using namespace link_repair;
+
+bool ExchangeLinks(LinkRepair& repair, const QString& fileName, const QString& oldPath, const QString& newPath,
+                   JournaledChange& change)
+{
+    bool result = false;
+    std::unique_ptr<cad::RevisionManager> manager;
+    try {
+        manager = repair.automation.createRevisionManager();
+    } catch (const std::exception&) {
+        repair.log.ui->inform(QStringLiteral("Teil ersetzen"),
+                              QStringLiteral("Der Revisionmanager konnte nicht aufgerufen werden!"), ui::Icon::Warning);
+        return false;
+    }
+    const QString oldKey = comparable(repair, oldPath);
+    const QString oldName = records::FileNameOfPath(oldKey);
+    for (const bool byName : {false, true}) {
+        if (byName && (result || !repair.byNameToo))
+            break;
+        std::unique_ptr<cad::RevisionDocument> document;
+        try {
+            document = manager->open(fileName);
+        } catch (const std::exception&) {
+            continue;
+        }
+        try {
+            cad::LinkedDocuments& linked = document->linkedDocuments();
+            bool replaced = false;
+            for (int i = 1; i <= linked.count(); ++i) {
+                cad::LinkedDocument& link = linked.item(i);
+                const QString key = comparable(repair, link.fullName());
+                // By name only a link whose file is gone is taken: a present link is no repair,
+                // nor one that cannot be judged, which the user is told of.
+                const os::Presence presence = byName && records::FileNameOfPath(key) == oldName
+                                                  ? os::presenceAt(key)
+                                                  : os::Presence::Present;
+                if (presence == os::Presence::Unknown) {
+                    if (const QString left = fileName + QStringLiteral(": ") + key;
+                        !repair.unjudgedLinks.contains(left))
+                        repair.unjudgedLinks.append(left);
+                }
+                if (byName ? presence == os::Presence::Gone : key == oldKey) {
+                    link.replace(newPath);
+                    replaced = true;
+                    result = true;
+                } else if (!byName && key == newPath) {
+                    result = true;
+                }
+            }
+            if (replaced)
+                document->saveAllLinks(change.beforeWrite());
+        } catch (const std::exception& caught) {
+            // The file keeps, or gets back, the links it had.
+            change.undo();
+            // No file changes without its journal: the repair stops at it, told once below.
+            if (dynamic_cast<const filejournal::JournalNotWritten*>(&caught))
+                throw;
+            reportRepairFailure(repair.log, QStringLiteral("Teil ersetzen"), QStringLiteral("Fehler beim Teil ersetzen!"),
+                                caught);
+            return false;
+        }
+    }
+    return result;
+}
+
+void ReplaceMissingLinks(LinkRepair& repair, db::Recordset& workList)
+{
+    repairListedLinks(repair, workList);
+    if (repair.unjudgedLinks.isEmpty())
+        return;
+    repair.log.ui->inform(QStringLiteral("Teil ersetzen"),
+                          QStringLiteral("Diese Verweise wurden nicht über den Dateinamen ersetzt: ob ihre Datei "
+                                         "fehlt, kann nicht festgestellt werden (Verzeichnis fehlt, ist leer oder kann "
+                                         "nicht gelesen werden).\r\n\r\n")
+                              + namedLines(repair.unjudgedLinks),
+                          ui::Icon::Warning);
 }
 
 }  // namespace maintenance

@@ -4,6 +4,7 @@
 // manager, then the matching link rows of the database are corrected.
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -31,11 +32,15 @@ struct LinkRepair {
     std::function<QString(const QString&)> UncToDrive;  // a network path's local form
     bool byNameToo = false;  // "Sondervorgang: Nur über Dateiname"
     std::function<void(int replaced)> replacedCounted;  // LabelAnz(3)
+    // The links of the same file name that the repair by name left, as it could not judge
+    // whether their file is gone: "<file>: <link>".
+    QStringList unjudgedLinks{};
 };
 
 // Points every link of fileName to oldPath (its local form, a "!" suffix cut, compared by
 // its bytes) at newPath and saves the file through change; with byNameToo, when none
-// matched, every link with oldPath's file name whose file is missing. True when a link was
+// matched, every link with oldPath's file name whose file is gone (os::presenceAt; one that
+// cannot be judged goes to unjudgedLinks). True when a link was
 // replaced or already points at newPath. A failure after the file was opened undoes change, is reported and
 // gives false.
 bool ExchangeLinks(LinkRepair& repair, const QString& fileName, const QString& oldPath, const QString& newPath,
@@ -45,7 +50,8 @@ bool ExchangeLinks(LinkRepair& repair, const QString& fileName, const QString& o
 // "OK" with the link rows corrected, "OK SE/Fehler DB" when no row matched, "Fehler"
 // when the file could not be changed and the user goes on. A file to change or a
 // replacement that is missing, or an old file that is back under the new file name, ends
-// the run with its box; No to going on after a failed file ends it too.
+// the run with its box; No to going on after a failed file ends it too. At the end a box
+// names the links the repair by name could not judge.
 void ReplaceMissingLinks(LinkRepair& repair, db::Recordset& workList);
 
 }  // namespace maintenance

@@ -7,6 +7,7 @@
 #include "platform/ui/ScriptedUi.h"
 #include "quandor/import/EventLog.h"
 #include "quandor/maintenance/MissingLinks.h"
+#include "testing/core/HandMount.h"
 #include "testing/core/SmallFileSystem.h"
 #include "testing/database/DatabaseTest.h"
 
@@ -41,6 +42,12 @@ protected:
         file.links().occurrences = occurrences;
         file.save(path);
         return path;
+    }
+    // The path relative names, gone from a folder that holds another file.
+    QString goneIn(const QString& relative)
+    {
+        document(relative.section('/', 0, -2) + "/Anderes.par");
+        return rootPath(relative);
     }
     void listRow(const QString& file, const QString& oldPath, const QString& newPath)
     {
@@ -121,7 +128,7 @@ TEST_F(LinkRepairTest, NetworkLinkAndTheNameMode)
 {
     const QString unc = document("unc.asm", {}, {{"//srv/cad/Teil.par"}});
     listRow(unc, "/mnt/cad/Teil.par", newPart);
-    const QString moved = document("anders.asm", {}, {{rootPath("woanders/Teil.par")}});
+    const QString moved = document("anders.asm", {}, {{goneIn("woanders/Teil.par")}});
     listRow(moved, oldPart, newPart);
     ui.expectBoxContaining("Teil ersetzen", "Das Dokument konnte nicht ersetzt werden!", ui::Answer::Yes);
     repair();
@@ -197,8 +204,8 @@ TEST_F(LinkRepairTest, RefusalsEndTheRunBeforeTheFileIsTouched)
 TEST_F(LinkRepairTest, DrawingsDifferingInLetterCaseAreCheckedAndRepairedApart)
 {
     const QString present = document("fremd/Bolzen.par");
-    const QString missing = rootPath("alt2/Bolzen.par");
-    const QString moved = rootPath("alt3/Bolzen.par");  // the file's own link, not the stored one
+    const QString missing = goneIn("alt2/Bolzen.par");
+    const QString moved = goneIn("alt3/Bolzen.par");  // the file's own link, not the stored one
     const QString replacement = document("neu/Bolzen.par");
     const QString lower = document("z/zeich.dft", {present});
     const QString upper = document("z/ZEICH.dft", {present, moved});
@@ -226,6 +233,28 @@ TEST_F(LinkRepairTest, DrawingsDifferingInLetterCaseAreCheckedAndRepairedApart)
     EXPECT_EQ(links(upper), QStringList({present, replacement}));
     EXPECT_EQ(column("SELECT PfadAssembPart FROM VerbindungDraftPart ORDER BY rowid"),
               QStringList({present, replacement}));
+}
+
+// Links of the old file's name on a share mounted by hand that is away (at its top and in
+// a folder of it) cannot be judged: the repair by name leaves them and names them.
+TEST_F(LinkRepairTest, TheNameModeLeavesLinksOnAShareThatIsAwayAndNamesThem)
+{
+    HandMount share(rootPath("Server/cad"), rootPath("Laufwerk"));
+    if (!share.mounted())
+        GTEST_SKIP() << qPrintable(share.whyNot());
+    const QStringList away{document("Laufwerk/Teil.par"), document("Laufwerk/Teile/Teil.par")};
+    const QString assembly = document("bg.asm", {}, {{away[0]}, {away[1]}});
+    listRow(assembly, oldPart, newPart);
+    ASSERT_TRUE(share.unmount());
+    byName = true;
+    ui.expectBoxContaining("Teil ersetzen", "Das Dokument konnte nicht ersetzt werden!", ui::Answer::Yes);
+    ui.expectBox("Teil ersetzen",
+                 "Diese Verweise wurden nicht über den Dateinamen ersetzt: ob ihre Datei fehlt, kann nicht festgestellt "
+                 "werden (Verzeichnis fehlt, ist leer oder kann nicht gelesen werden).\r\n\r\n"
+                     + assembly + ": " + away[0] + "\r\n" + assembly + ": " + away[1]);
+    repair();
+    EXPECT_EQ(statuses(), QStringList({"Fehler"}));
+    EXPECT_EQ(links(assembly), away);
 }
 
 }  // namespace

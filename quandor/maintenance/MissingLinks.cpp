@@ -47,8 +47,8 @@ QString linkTargets(const QString& table, const QString& column, const QString& 
         .arg(db::pathBytes(column), table, db::samePath(byColumn));
 }
 
-// Whether the file at path is gone (an empty path names none). A file whose folder cannot
-// be read is not judged missing: its folder is noted for the check's report.
+// Whether the file at path is gone (an empty path names none). A file that cannot be judged
+// is not missing: its folder is noted for the check's report.
 bool isGone(MissingCheck& check, const QString& path)
 {
     if (path.isEmpty())
@@ -57,8 +57,8 @@ bool isGone(MissingCheck& check, const QString& path)
     case os::Presence::Gone:
         return true;
     case os::Presence::Unknown:
-        if (const QString folder = os::splitPath(path).folder; !check.unreadFolders.contains(folder))
-            check.unreadFolders.append(folder);
+        if (const QString folder = os::splitPath(path).folder; !check.unjudgedFolders.contains(folder))
+            check.unjudgedFolders.append(folder);
         return false;
     case os::Presence::Present:
         break;
@@ -69,6 +69,12 @@ bool isGone(MissingCheck& check, const QString& path)
 }  // namespace missing_links
 
 using namespace missing_links;
+
+QString namedLines(const QStringList& lines)
+{
+    constexpr qsizetype kNamed = 20;
+    return lines.mid(0, kNamed).join(QStringLiteral("\r\n")) + (lines.size() > kNamed ? QStringLiteral("\r\n…") : QString());
+}
 
 std::shared_ptr<db::Recordset> newLinkCheckList()
 {

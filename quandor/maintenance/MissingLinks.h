@@ -1,9 +1,9 @@
 #pragma once
 // The checks for missing files and links of the page "Verweise / Inhalt": documents of
 // the document tables whose file is gone, and links of assemblies or drawings whose
-// target is gone, each listed in the work list (a file in a folder that cannot be read is
-// not gone, and its folder is named); a missing target's replacement is looked
-// for by its file name in the database.
+// target is gone, each listed in the work list (a file whose folder is missing, empty or
+// cannot be read may be there: it is not listed, and its folder is named); a missing
+// target's replacement is looked for by its file name in the database.
 
 #include <QString>
 #include <QStringList>
@@ -29,6 +29,9 @@ inline const QString kReplacementField = QStringLiteral("ZWReplacePart");
 inline const QString kStatusOpen = QStringLiteral("Offen");
 inline const QString kStatusNoReplacement = QStringLiteral("Kein Ersatz");
 
+// The first lines of a box's list, one a line, with "…" after them when there are more.
+QString namedLines(const QStringList& lines);
+
 // A new, empty, open work list in the link check's six-field layout.
 std::shared_ptr<db::Recordset> newLinkCheckList();
 
@@ -44,7 +47,7 @@ struct MissingCheck {
     std::function<void(int missing)> missingCounted;  // LabelAnz(0) or LabelAnz(1)
     std::function<void(int found)> replacementCounted;  // LabelAnz(2)
     bool ZtHoldsMissingEntries = false;  // set when a row was added
-    QStringList unreadFolders{};  // the folders that could not be read: their files are not listed as missing
+    QStringList unjudgedFolders{};  // missing, empty or unreadable: their files are not listed as missing
 };
 
 // The tables of the file check's option (0 to 7 one table, 8 all eight) with the
@@ -56,8 +59,8 @@ struct FileCheckChoice {
 };
 FileCheckChoice fileCheckChoice(int option);
 
-// Adds the documents of table (distinct name and path) whose file is gone (its folder
-// read without it; a folder that cannot be read goes to unreadFolders); Esc ends the
+// Adds the documents of table (distinct name and path) whose file is gone (os::presenceAt;
+// the folder of a file that cannot be judged goes to unjudgedFolders); Esc ends the
 // table. A failure is reported (box, error box) and ends the table.
 void CollectMissingFilesOfTable(MissingCheck& check, const QString& table);
 // Lists the links of every assembly (assemblies) or drawing whose target is gone (as above),

@@ -5,8 +5,10 @@
 #include "platform/ui/ScriptedUi.h"
 #include "quandor/import/EventLog.h"
 #include "quandor/worklist/WorkListTable.h"
+#include "testing/core/HandMount.h"
 #include "testing/database/DatabaseTest.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -20,9 +22,14 @@ protected:
         log.ui = &ui;
         log.ShowModuleErrorBox = [this](const runtime::Error& error) { errorBoxes.append(error.description()); };
         existing = rootPath("da.par");
-        QFile file(existing);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        for (const QString& path : {existing, w("bleibt.par")}) {
+            QDir().mkpath(path.section('/', 0, -2));
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
     }
+    // A file gone from a folder that holds others.
+    QString w(const QString& name) const { return rootPath("weg/" + name); }
     maintenance::MissingCheck check(db::Recordset& list)
     {
         return {log,
@@ -62,17 +69,17 @@ protected:
 TEST_F(MissingLinksTest, FileCheckListsEachMissingFileOncePerTable)
 {
     document("PartTabelle", "da.par", existing);
-    document("PartTabelle", "weg.par", "/weg/weg.par");
-    document("PartTabelle", "weg.par", "/weg/weg.par");
-    document("DraftTabelle", "weg.dft", "/weg/weg.dft");
-    document("STbl1Tabelle", "weg.par", "/weg/weg.par");
+    document("PartTabelle", "weg.par", w("weg.par"));
+    document("PartTabelle", "weg.par", w("weg.par"));
+    document("DraftTabelle", "weg.dft", w("weg.dft"));
+    document("STbl1Tabelle", "weg.par", w("weg.par"));
     auto list = worklist::newWorkList();
     maintenance::MissingCheck all = check(*list);
     const maintenance::FileCheckChoice choice = maintenance::fileCheckChoice(8);
     EXPECT_EQ(choice.nameCaption, "Dateiname fehlende Datei");
     for (const QString& table : choice.tables)
         maintenance::CollectMissingFilesOfTable(all, table);
-    EXPECT_EQ(column(*list, "ZWfilename"), QStringList({"/weg/weg.par", "/weg/weg.dft", "/weg/weg.par"}));
+    EXPECT_EQ(column(*list, "ZWfilename"), QStringList({w("weg.par"), w("weg.dft"), w("weg.par")}));
     EXPECT_EQ(missingCounts, QList<int>({1, 2, 3}));
     EXPECT_TRUE(all.ZtHoldsMissingEntries);
 
@@ -81,7 +88,7 @@ TEST_F(MissingLinksTest, FileCheckListsEachMissingFileOncePerTable)
     escapes = {true, false};
     maintenance::CollectMissingFilesOfTable(escaped, "PartTabelle");
     maintenance::CollectMissingFilesOfTable(escaped, "DraftTabelle");
-    EXPECT_EQ(column(*second, "ZWfilename"), QStringList({"/weg/weg.dft"}));
+    EXPECT_EQ(column(*second, "ZWfilename"), QStringList({w("weg.dft")}));
 }
 
 // A file in a folder that cannot be read (here a link to itself) may be there: neither
@@ -92,39 +99,75 @@ TEST_F(MissingLinksTest, AFileOutOfReachIsNotListedAndItsFolderIsNamed)
     ASSERT_TRUE(QFile::link(loop, loop));
     document("PartTabelle", "a.par", loop + "/a.par");
     document("PartTabelle", "b.par", loop + "/b.par");
-    document("PartTabelle", "weg.par", "/weg/weg.par");
+    document("PartTabelle", "weg.par", w("weg.par"));
     auto files = worklist::newWorkList();
     maintenance::MissingCheck fileCheck = check(*files);
     maintenance::CollectMissingFilesOfTable(fileCheck, "PartTabelle");
-    EXPECT_EQ(column(*files, "ZWfilename"), QStringList({"/weg/weg.par"}));
-    EXPECT_EQ(fileCheck.unreadFolders, QStringList({loop}));
+    EXPECT_EQ(column(*files, "ZWfilename"), QStringList({w("weg.par")}));
+    EXPECT_EQ(fileCheck.unjudgedFolders, QStringList({loop}));
 
     document("AssembTabelle", "bg.asm", "/cad/bg.asm");
-    for (const QString& part : QStringList{loop + "/a.par", "/weg/Teil.par"})
+    for (const QString& part : QStringList{loop + "/a.par", w("Teil.par")})
         connection.execute("INSERT INTO ZusBauPart (Part, Assembfilename) VALUES (?, '/cad/bg.asm')", {part});
     auto links = maintenance::newLinkCheckList();
     maintenance::MissingCheck linkCheck = check(*links);
     maintenance::CheckMissingLinks(linkCheck, true, false);
-    EXPECT_EQ(column(*links, "ZWfilenamePart"), QStringList({"/weg/Teil.par"}));
-    EXPECT_EQ(linkCheck.unreadFolders, QStringList({loop}));
+    EXPECT_EQ(column(*links, "ZWfilenamePart"), QStringList({w("Teil.par")}));
+    EXPECT_EQ(linkCheck.unjudgedFolders, QStringList({loop}));
+}
+
+// A share mounted by hand that is away leaves its mount point an empty folder: no file or
+// link target on it, at its top or in a folder of it, is listed as missing, and each check
+// names the folders it could not judge.
+TEST_F(MissingLinksTest, NothingOnAShareThatIsAwayIsListedAndItsFoldersAreNamed)
+{
+    HandMount share(rootPath("Server/cad"), rootPath("Laufwerk"));
+    if (!share.mounted())
+        GTEST_SKIP() << qPrintable(share.whyNot());
+    const QString top = rootPath("Laufwerk");
+    const QString folder = rootPath("Laufwerk/Teile");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const QString& path : QStringList{top + "/Oben.par", folder + "/Welle.par"}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        document("PartTabelle", path.section('/', -1), path);
+        connection.execute("INSERT INTO ZusBauPart (Part, Assembfilename) VALUES (?, '/cad/bg.asm')", {path});
+    }
+    document("PartTabelle", "weg.par", w("weg.par"));
+    document("AssembTabelle", "bg.asm", "/cad/bg.asm");
+    connection.execute("INSERT INTO ZusBauPart (Part, Assembfilename) VALUES (?, '/cad/bg.asm')", {w("Teil.par")});
+    ASSERT_TRUE(share.unmount());
+
+    auto files = worklist::newWorkList();
+    maintenance::MissingCheck fileCheck = check(*files);
+    maintenance::CollectMissingFilesOfTable(fileCheck, "PartTabelle");
+    EXPECT_EQ(column(*files, "ZWfilename"), QStringList({w("weg.par")}));
+    EXPECT_EQ(fileCheck.unjudgedFolders, QStringList({top, folder}));
+
+    auto links = maintenance::newLinkCheckList();
+    maintenance::MissingCheck linkCheck = check(*links);
+    maintenance::CheckMissingLinks(linkCheck, true, false);
+    EXPECT_EQ(column(*links, "ZWfilenamePart"), QStringList({w("Teil.par")}));
+    EXPECT_EQ(linkCheck.unjudgedFolders, QStringList({top, folder}));
 }
 
 TEST_F(MissingLinksTest, LinkCheckListsMissingTargetsWithOrWithoutTheSearch)
 {
     document("AssembTabelle", "bg.asm", "/cad/bg.asm");
     document("AssembTabelle", "bg2.asm", "/cad/bg2.asm");
-    for (const auto& [assembly, part] : {std::pair<QString, QString>{"/cad/bg.asm", "/weg/Teil.par"},
-                                         {"/cad/bg.asm", "/weg/Teil.par"},
+    for (const auto& [assembly, part] : {std::pair<QString, QString>{"/cad/bg.asm", w("Teil.par")},
+                                         {"/cad/bg.asm", w("Teil.par")},
                                          {"/cad/bg.asm", existing},
-                                         {"/cad/bg2.asm", "/weg/Teil.par"}})
+                                         {"/cad/bg2.asm", w("Teil.par")}})
         connection.execute("INSERT INTO ZusBauPart (Part, Assembfilename) VALUES (?, ?)", {part, assembly});
-    connection.execute("INSERT INTO ZusBauSubAss (Subassembly, Assembfilename) VALUES ('/weg/unter.asm', '/cad/bg.asm')");
+    connection.execute("INSERT INTO ZusBauSubAss (Subassembly, Assembfilename) VALUES (?, '/cad/bg.asm')",
+                       {w("unter.asm")});
     document("PartTabelle", "Teil.par", "/neu/Teil.par");
 
     auto plain = maintenance::newLinkCheckList();
     maintenance::MissingCheck withoutSearch = check(*plain);
     maintenance::CheckMissingLinks(withoutSearch, true, false);
-    EXPECT_EQ(column(*plain, "ZWfilenamePart"), QStringList({"/weg/unter.asm", "/weg/Teil.par", "/weg/Teil.par"}));
+    EXPECT_EQ(column(*plain, "ZWfilenamePart"), QStringList({w("unter.asm"), w("Teil.par"), w("Teil.par")}));
     EXPECT_EQ(column(*plain, "ZWStatusReplace"), QStringList({"Offen", "Offen", "Offen"}));
     EXPECT_EQ(column(*plain, "ZWReplacePart"), QStringList({"", "", ""}));
 

@@ -31,6 +31,13 @@ protected:
     {
         return window->DataGridZT->model()->headerData(column, Qt::Horizontal).toString();
     }
+    // A file gone from a folder that holds another one: an empty folder could be a share's
+    // mount point, and a missing one a share's folder, whose files the checks cannot judge.
+    QString gone(const QString& relative)
+    {
+        writeRootFile(relative.section('/', 0, -2) + QStringLiteral("/Anderes.par"), "a");
+        return rootPath(relative);
+    }
     QStringList listed(const QString& field)
     {
         QStringList texts;
@@ -110,13 +117,13 @@ TEST_F(LinkContentTest, AValueThatCannotBeTakenIsWarnedAboutWithoutTheErrorBox)
 
 TEST_F(LinkContentTest, FileCheckListsMissingFilesAndKeepsItsCountersOverASubPageSwitch)
 {
-    connection.execute("INSERT INTO DraftTabelle (DokuBez, RevBez, Dateiname, filename) VALUES "
-                       "('1', '0', 'weg.dft', '/weg/weg.dft')");
-    connection.execute("INSERT INTO PartTabelle (DokuBez, RevBez, Dateiname, filename) VALUES "
-                       "('2', '0', 'weg.par', '/weg/weg.par')");
+    connection.execute("INSERT INTO DraftTabelle (DokuBez, RevBez, Dateiname, filename) VALUES ('1', '0', 'weg.dft', ?)",
+                       {gone("weg/weg.dft")});
+    connection.execute("INSERT INTO PartTabelle (DokuBez, RevBez, Dateiname, filename) VALUES ('2', '0', 'weg.par', ?)",
+                       {gone("weg/weg.par")});
     window->OpFolder[3]->setChecked(true);
     window->FindMissingFiles(0);
-    EXPECT_EQ(listed("ZWfilename"), QStringList({"/weg/weg.dft"}));
+    EXPECT_EQ(listed("ZWfilename"), QStringList({rootPath("weg/weg.dft")}));
     EXPECT_EQ(header(0), "Dateiname fehlende Zeichnung");
     EXPECT_EQ(window->LabelAnz[0]->text(), "1");
     EXPECT_TRUE(state.ZtHoldsMissingEntries && state.ZtFromFileCheck && !state.ZtHasLinkLayout);
@@ -140,7 +147,8 @@ TEST_F(LinkContentTest, LinkCheckWithTheSearchShowsItsColumnsAndEnablesTheRepair
     connection.execute("INSERT INTO DraftTabelle (DokuBez, RevBez, Dateiname, filename) VALUES "
                        "('1', '0', 'z.dft', '/cad/z.dft')");
     connection.execute("INSERT INTO VerbindungDraftPart (PfadAssembPart, filenameDraft) VALUES "
-                       "('/weg/T.par', '/cad/z.dft'), ('/weg/U.par', '/cad/z.dft')");
+                       "(?, '/cad/z.dft'), (?, '/cad/z.dft')",
+                       {gone("weg/T.par"), gone("weg/U.par")});
     connection.execute("INSERT INTO PartTabelle (DokuBez, RevBez, Dateiname, filename) VALUES "
                        "('2', '0', 'T.par', '/neu/T.par')");
     window->ChSearchFile->setChecked(false);
@@ -169,9 +177,9 @@ TEST_F(LinkContentTest, LinkCheckWithTheSearchShowsItsColumnsAndEnablesTheRepair
 TEST_F(LinkContentTest, SubPagesShowTheirLongPathsWhole)
 {
     const QString folder =
-        QStringLiteral("/srv/Konstruktion/Dokumente und Zeichnungen/Baugruppen/Antriebseinheit_Hauptgetriebe_Rev_C/");
-    const QString drawing = folder + QStringLiteral("Antriebseinheit_Hauptgetriebe_Zwischenwelle_lang.dft");
-    const QString part = folder + QStringLiteral("Antriebseinheit_Hauptgetriebe_Zwischenwelle_lang.par");
+        QStringLiteral("srv/Konstruktion/Dokumente und Zeichnungen/Baugruppen/Antriebseinheit_Hauptgetriebe_Rev_C/");
+    const QString drawing = gone(folder + QStringLiteral("Antriebseinheit_Hauptgetriebe_Zwischenwelle_lang.dft"));
+    const QString part = gone(folder + QStringLiteral("Antriebseinheit_Hauptgetriebe_Zwischenwelle_lang.par"));
     connection.execute("INSERT INTO DraftTabelle (DokuBez, RevBez, Dateiname, filename) VALUES (?, ?, ?, ?)",
                        {"Antriebseinheit_Hauptgetriebe_Zwischenwelle_lang", "C", drawing.section('/', -1), drawing});
     connection.execute("INSERT INTO VerbindungDraftPart (PfadAssembPart, filenameDraft) VALUES (?, ?)",

@@ -38,18 +38,17 @@ QList<db::RecordsetTableModel::Column> linkColumns(bool assemblies)
             {maintenance::kReplacementField, QStringLiteral("Gefundener Pfad- u. Dateiname")}};
 }
 
-// Names the folders a check could not read, whose files it did not list as missing.
-void tellUnreadFolders(ui::Ui& ui, QWidget* window, const QStringList& folders)
+// Names the folders in which a check could not judge whether a file is missing.
+void tellUnjudgedFolders(ui::Ui& ui, QWidget* window, const QStringList& folders)
 {
     if (folders.isEmpty())
         return;
-    constexpr qsizetype kNamed = 20;
     ui.focus(window);
-    ui.inform(QStringLiteral("Verzeichnis nicht lesbar"),
-              QStringLiteral("Diese Verzeichnisse konnten nicht gelesen werden. Ihre Dateien wurden nicht als fehlend "
-                             "eingetragen:\r\n\r\n")
-                  + folders.mid(0, kNamed).join(QStringLiteral("\r\n"))
-                  + (folders.size() > kNamed ? QStringLiteral("\r\n…") : QString()),
+    ui.inform(QStringLiteral("Verzeichnis nicht prüfbar"),
+              QStringLiteral("Diese Verzeichnisse fehlen, sind leer oder konnten nicht gelesen werden (z. B. ein "
+                             "nicht verbundenes Netzlaufwerk). Ihre Dateien wurden nicht als fehlend eingetragen:"
+                             "\r\n\r\n")
+                  + maintenance::namedLines(folders),
               ui::Icon::Warning);
 }
 
@@ -109,7 +108,7 @@ maintenance::MissingCheck frmKVinout::missingCheck(db::Recordset& list)
 
 void frmKVinout::FindMissingFiles(int index)
 {
-    QStringList unread;
+    QStringList unjudged;
     try {
         if (index == 0) {
             state_.ZtFromFileCheck = true;
@@ -127,7 +126,7 @@ void frmKVinout::FindMissingFiles(int index)
             for (const QString& table : choice.tables)
                 maintenance::CollectMissingFilesOfTable(check, table);
             state_.ZtHoldsMissingEntries = check.ZtHoldsMissingEntries;
-            unread = check.unreadFolders;
+            unjudged = check.unjudgedFolders;
         } else if (index == 1) {
             state_.ZtFromFileCheck = false;
             state_.ZtHasLinkLayout = true;
@@ -149,7 +148,7 @@ void frmKVinout::FindMissingFiles(int index)
             maintenance::MissingCheck check = missingCheck(*state_.IntermediateTable);
             maintenance::CheckMissingLinks(check, assemblies, search);
             state_.ZtHoldsMissingEntries = check.ZtHoldsMissingEntries;
-            unread = check.unreadFolders;
+            unjudged = check.unjudgedFolders;
         } else if (index == 2) {
             resetLinkCounters();
             state_.IntermediateTable = worklist::newWorkList();
@@ -161,7 +160,7 @@ void frmKVinout::FindMissingFiles(int index)
         shell::reportFailure(state_, shell::ErrorBoxOwner::Window, QStringLiteral("Datei im Verzeichnis vorhanden?"),
                              QStringLiteral("Fehler bei 'Datei im Verzeichnis vorhanden?'!"), caught);
     }
-    tellUnreadFolders(*state_.ui, this, unread);
+    tellUnjudgedFolders(*state_.ui, this, unjudged);
 }
 
 void frmKVinout::OpFolder_Click()

@@ -84,6 +84,18 @@ protected:
                 tables << QString::fromLatin1(table);
         return tables;
     }
+    // Puts another document beside the reserved name, as a working folder holds: an empty
+    // folder may be a share's mount point while the share is away, and keeps the reservation.
+    void furnishReservedFolder()
+    {
+        const std::optional<QVariantList> row =
+            connection.firstRow("SELECT filename FROM PartTabelle WHERE DokuBez = 'Reserviert'");
+        ASSERT_TRUE(row.has_value());
+        const QString folder = row->at(0).toString().section(u'/', 0, -2);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        QFile other(folder + QStringLiteral("/Anderes.par"));
+        ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    }
     // The files set aside in the documents' folder.
     QStringList setAside() const
     {
@@ -100,6 +112,7 @@ TEST_F(LeftWorkTest, AReservationOfAKilledBrenvikIsLetGoAtItsNextStart)
     ASSERT_EQ(reservedIn().size(), 1);
     kill(reserving);
     ASSERT_EQ(reservedIn().size(), 1) << "the kill leaves the row";
+    furnishReservedFolder();
 
     QProcess next;
     ASSERT_TRUE(start(next, BRENVIK_DRIVER, "started"));
@@ -112,6 +125,7 @@ TEST_F(LeftWorkTest, AReservationIsLetGoWhenBrenvikCloses)
     QProcess reserving;
     ASSERT_TRUE(start(reserving, BRENVIK_DRIVER, "reserved"));
     ASSERT_EQ(reservedIn().size(), 1);
+    furnishReservedFolder();
     EXPECT_TRUE(endsOnSigterm(reserving));
     EXPECT_TRUE(reservedIn().isEmpty());
 }
