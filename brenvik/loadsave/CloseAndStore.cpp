@@ -89,8 +89,9 @@ void closeWithoutSaving(BrenvikState& state, FormDozezazAZ& workbench, ClickProg
         // While the events are followed the main window's close handler takes care of the workbench.
         const bool eventsHandle = state.EditedDocument.DocumentSource == 2 && state.EventsActive == 1;
         if (othersOpen(state)) {
+            // The values shown were discarded with "Nein": none is written into the next document.
             if (!eventsHandle)
-                ReadActiveDocument(state, workbench);
+                ReadActiveDocument(state, workbench, ShownValues::Drop);
             state.ui->setMinimized(state.MainWindow, true);
             return;
         }
@@ -212,7 +213,8 @@ void storeItself(BrenvikState& state, FormDozezazAZ& workbench, ClickProgress& p
     if (fileprops::WritePreparedDocumentRecord(state, *row))
         writeLinks(state);
     if (state.SEHasActiveDocument && othersOpen(state)) {
-        ReadActiveDocument(state, workbench);
+        // The values shown are stored: the next document is read without a write.
+        ReadActiveDocument(state, workbench, ShownValues::Drop);
         state.ui->setMinimized(state.MainWindow, true);
         return;
     }
