@@ -8,11 +8,11 @@
 #include "brenvik/records/ReserveDocumentRecord.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/startup/WriteChangeTime.h"
+#include "brenvik/workbench/ActiveDocumentGuard.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "brenvik/workflow/CreatorWorkflow.h"
 #include "common/records/NameIsFree.h"
 #include "common/records/PathParts.h"
-#include "common/records/UncToDrive.h"
 #include "common/startup/ErrorBox.h"
 #include "common/startup/Failure.h"
 #include "common/startup/WarningTitles.h"
@@ -88,17 +88,14 @@ bool keyIsFree(BrenvikState& state, FormDozezazAZ& workbench, const NewDocumentK
     return !records::RefuseOverlongKey(*state.ui, key.path, key.dokuBez, key.revBez, key.dateiname);
 }
 
-// The active document's path in local form without a "!Master" suffix; empty without one.
-QString activeDocumentPath(BrenvikState& state, std::shared_ptr<cad::Document>& active)
+// The active document when the guard finds it to be the workbench's shown one; null
+// otherwise, and when the application cannot tell.
+std::shared_ptr<cad::Document> shownActiveDocument(BrenvikState& state, const FormDozezazAZ& workbench)
 {
     try {
-        if (!state.SEApplication)
-            return {};
-        active = state.SEApplication->activeDocument();
-        return records::CutMasterSuffix(records::UncToDrive(active->fullName(), *state.ui, state.MainWindow));
-    } catch (const runtime::Error&) {
-        active.reset();
-        return {};
+        return workbench::JudgeActiveDocument(state, workbench).document;
+    } catch (const std::exception&) {
+        return nullptr;
     }
 }
 
@@ -237,10 +234,9 @@ bool CreateBestandNew(BrenvikState& state, FormDozezazAZ& workbench, const NewDo
     if (!keyIsFree(state, workbench, key))
         return false;
 
-    std::shared_ptr<cad::Document> active;
-    const QString activePath = activeDocumentPath(state, active);
+    const std::shared_ptr<cad::Document> active = shownActiveDocument(state, workbench);
     Way way = Way::SaveAs;
-    if (activePath != workbench.Txtfilename->text())
+    if (!active)
         way = Way::RevisionManager;
     else if (!state.CurrentDocument.NewIsRevision && !workbench.FrmTask[5]->isHidden() &&
              !workbench.ChKopieAktuell->isChecked())
