@@ -120,9 +120,12 @@ bool stampCopiedFile(BrenvikState& state, const NewDocumentKey& key, Way way)
     return written;
 }
 
-// Saves the active document under the new path and stamps it; the save guard is set
-// only around the calls that raise the save events.
-bool saveActiveAs(BrenvikState& state, cad::Document& active, const NewDocumentKey& key)
+enum class SaveAsOutcome { Saved, NameTaken, NotStamped };
+
+// Saves the active document as the new file and stamps it; the save guard is set only
+// around the calls that raise the save events. A file another user made under the name
+// meanwhile is never replaced: the save is refused then, and the document keeps its file.
+SaveAsOutcome saveActiveAs(BrenvikState& state, cad::Document& active, const NewDocumentKey& key)
 {
     struct SaveGuard {
         bool& flag;
@@ -131,11 +134,17 @@ bool saveActiveAs(BrenvikState& state, cad::Document& active, const NewDocumentK
     };
     state.SaveAsRunning = false;
     const SaveGuard guard(state.SavingRevisionOrCopy);
-    active.saveAs(key.path);
+    try {
+        active.saveAsNew(key.path);
+    } catch (const runtime::Error& error) {
+        if (error.number() == cad::errors::FileExists)
+            return SaveAsOutcome::NameTaken;
+        throw;
+    }
     os::setReadOnly(key.path, false);
     const bool revision = state.CurrentDocument.NewIsRevision;
     if (!fileprops::WriteNumberIntoActiveFile(state, active, key.dokuBez, key.revBez, revision, key.changeNote))
-        return false;
+        return SaveAsOutcome::NotStamped;
     active.setStatus(0);
     if (!revision && key.path.endsWith(QLatin1String(".dft"), Qt::CaseInsensitive)) {
         fileprops::WriteCreatedProperties(state, active.properties());
@@ -146,7 +155,16 @@ bool saveActiveAs(BrenvikState& state, cad::Document& active, const NewDocumentK
         state.SolidEdgeVersion >= 12
             ? active.properties().item(QStringLiteral("ExtendedSummaryInformation")).item(2).value().toString()
             : QString();
-    return true;
+    return SaveAsOutcome::Saved;
+}
+
+// Tells that the new file's name was taken while the save ran, naming the file.
+bool refuseNameTaken(BrenvikState& state, FormDozezazAZ& workbench, const QString& path)
+{
+    return refuse(state, workbench, QStringLiteral("DA-Zada: Datei bereits vorhanden"),
+                  QStringLiteral("Die Datei\r\n\r\n") + path
+                      + QStringLiteral("\r\n\r\nwurde inzwischen im Verzeichnis angelegt und bleibt, wie sie ist.\r\n"
+                                       "Die Revision oder Kopie wurde nicht erstellt."));
 }
 
 // Removes a file this call made, or tells that the CAD system holds it open.
@@ -268,9 +286,14 @@ bool CreateBestandNew(BrenvikState& state, FormDozezazAZ& workbench, const NewDo
             return false;
         } else {
             fileMade = true;
-            if (!saveActiveAs(state, *active, key)) {
+            switch (saveActiveAs(state, *active, key)) {
+            case SaveAsOutcome::NameTaken:
+                return refuseNameTaken(state, workbench, key.path);
+            case SaveAsOutcome::NotStamped:
                 undoFile(state, workbench, key, way);
                 return false;
+            case SaveAsOutcome::Saved:
+                break;
             }
         }
         if (!reserve(state, key)) {
