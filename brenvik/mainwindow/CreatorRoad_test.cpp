@@ -1,7 +1,7 @@
 // The creator's roads through the CAD stand-in, clicked as a user clicks them: a new
 // part named by the assistant's running number, each kind of document started in the CAD
-// window, an existing document followed with its task menu, and a copy made under the
-// assistant's reservation.
+// window, alone or beside a document on the workbench, an existing document followed with
+// its task menu, and a copy made under the assistant's reservation.
 
 #include "brenvik/mainwindow/CadEventsTest.h"
 #include "brenvik/naming/FormAssistentSE.h"
@@ -242,6 +242,7 @@ TEST_F(CreatorRoadTest, ANewDrawingBesideAnAssemblyOnTheWorkbenchIsTheCadProgram
     EXPECT_FALSE(page.FrameSENew[0]->isHidden());
     EXPECT_TRUE(page.FrameSENew[1]->isHidden());
     ASSERT_TRUE(page.OptSEDraft->isChecked());
+    EXPECT_EQ(page.SelectedTemplate, state.TemplatePaths[1][1]);
     EXPECT_EQ(rowValue("AssembTabelle", "KV-20001", "A", "Titel"), "Lagergruppe");
 
     page.TxtDokuBez->setText("Lager-Zeichnung");
