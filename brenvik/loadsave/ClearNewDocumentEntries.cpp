@@ -50,6 +50,7 @@ void ClearNewDocumentEntries(BrenvikState& state, FormNeuSE& page)
     page.TxtPfadKIZ->clear();
     state.AssistantAllowed = true;
     // A part announced for creation inside an assembly is given up with the entries.
+    state.InPlacePartAnnounced = false;
     state.InPlacePartMode = false;
     page.LabelDAZadaNeu[0]->setText(QStringLiteral(" Neues Solid Edge-Dokument:"));
     page.CmErstellenNeu->setIcon(page.ImageListCm.icon(clearnewdocumententries::kCreatePicture));

@@ -12,6 +12,7 @@
 #include "brenvik/records/SheetSize.h"
 #include "brenvik/startup/AttachSolidEdge.h"
 #include "brenvik/startup/BrenvikState.h"
+#include "brenvik/workbench/ActiveDocumentGuard.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "brenvik/workflow/CreatorWorkflow.h"
 #include "common/records/DocumentTypes.h"
@@ -55,23 +56,32 @@ bool othersOpen(const BrenvikState& state)
     return state.SEApplication && state.SEApplication->documentCount() > 0;
 }
 
-// Closes the CAD system's active document without its alerts.
-void closeActive(BrenvikState& state, bool idleFirst)
+// The active-document guard at the act: true when the click may go on, with document the
+// shown document open as the active one, or null when none is active and the shown data
+// came from a file.
+bool checkActive(BrenvikState& state, FormDozezazAZ& workbench, std::shared_ptr<cad::Document>& document)
 {
-    const auto document = state.SEApplication->activeDocument();
+    if (!state.SEHasActiveDocument)
+        return workbench.hooks.CheckActiveDocumentMatches();
+    document = workbench::ShownActiveDocument(state, workbench);
+    return document != nullptr;
+}
+
+// Closes the shown active document without the CAD system's alerts.
+void closeActive(BrenvikState& state, cad::Document& document, bool idleFirst)
+{
     state.SEApplication->setDisplayAlerts(false);
     if (idleFirst)
         state.SEApplication->idle();
-    document->close();
+    document.close();
     state.SEApplication->setDisplayAlerts(true);
 }
 
-// Saves the active document; the save mark tells a failure inside the CAD system's save.
-void saveActive(BrenvikState& state, ClickProgress& progress)
+// Saves the shown active document; the save mark tells a failure inside the CAD system's save.
+void saveActive(cad::Document& document, ClickProgress& progress)
 {
-    const auto document = state.SEApplication->activeDocument();
     progress.saveMark = 1;
-    document->save();
+    document.save();
     progress.saveMark = 2;
 }
 
@@ -79,18 +89,20 @@ void closeWithoutSaving(BrenvikState& state, FormDozezazAZ& workbench, ClickProg
 {
     setStep(progress, "Schließen ohne zu speichern.");
     // The close acts on the active document: it must be the shown one.
-    if (!workbench.hooks.CheckActiveDocumentMatches())
+    std::shared_ptr<cad::Document> document;
+    if (!checkActive(state, workbench, document))
         return;
     state.EntriesChanged = false;
     if (state.ForwardOn == 1)
         workflow::ReleasePreparedMessages(workflow::creatorContext(state), path);
-    if (state.SEHasActiveDocument) {
-        closeActive(state, false);
+    if (document) {
+        closeActive(state, *document, false);
         // While the events are followed the main window's close handler takes care of the workbench.
         const bool eventsHandle = state.EditedDocument.DocumentSource == 2 && state.EventsActive == 1;
         if (othersOpen(state)) {
+            // The values shown were discarded with "Nein": none is written into the next document.
             if (!eventsHandle)
-                ReadActiveDocument(state, workbench);
+                ReadActiveDocument(state, workbench, ShownValues::Drop);
             state.ui->setMinimized(state.MainWindow, true);
             return;
         }
@@ -100,17 +112,17 @@ void closeWithoutSaving(BrenvikState& state, FormDozezazAZ& workbench, ClickProg
 
 // Road E: the CAD system saves and closes, its events write the data; the document stays
 // open when its save event never came.
-void storeThroughEvents(BrenvikState& state, FormDozezazAZ& workbench, ClickProgress& progress)
+void storeThroughEvents(BrenvikState& state, FormDozezazAZ& workbench, ClickProgress& progress,
+                        cad::Document& document)
 {
     setStep(progress, "Speichern und Schließen über die Ereignisse von Solid Edge.");
     const QString path = state.EditedDocument.filename;
     if (!records::CheckPdfTiffBeside(state, path))
         return;
     state.SaveEventSeen = false;
-    const auto document = state.SEApplication->activeDocument();
-    if (!document->readOnly()) {
+    if (!document.readOnly()) {
         state.SEApplication->setDisplayAlerts(false);
-        saveActive(state, progress);
+        saveActive(document, progress);
         state.SEApplication->setDisplayAlerts(true);
         if (!state.SaveEventSeen) {
             // Nothing was stored: the document stays open so that the work is not lost.
@@ -127,7 +139,7 @@ void storeThroughEvents(BrenvikState& state, FormDozezazAZ& workbench, ClickProg
     } else {
         fileprops::SaveDocumentRecordBeforeSwitch(state);
     }
-    closeActive(state, true);
+    closeActive(state, document, true);
     if (state.TimeStampPending) {
         setStep(progress, "Zeitstempel.");
         StampFileTime(state, path);
@@ -174,7 +186,8 @@ void emptyWorkbench(BrenvikState& state, FormDozezazAZ& workbench, ClickProgress
 
 // Road F: the workbench writes file, row, satellites, links and change time itself. The
 // row and slot checks run before the file is touched.
-void storeItself(BrenvikState& state, FormDozezazAZ& workbench, ClickProgress& progress)
+void storeItself(BrenvikState& state, FormDozezazAZ& workbench, ClickProgress& progress,
+                 const std::shared_ptr<cad::Document>& document)
 {
     setStep(progress, "Speichern und Schließen über den Revisionmanager.");
     const std::optional<records::DocumentRowWrite> row = fileprops::PrepareDocumentRecordBeforeSwitch(state);
@@ -194,13 +207,13 @@ void storeItself(BrenvikState& state, FormDozezazAZ& workbench, ClickProgress& p
     for (int tab = 1; tab <= 6; ++tab)
         workbench.SSTabDataGrid->setTabEnabled(tab, false);
     const QString path = state.EditedDocument.filename;
-    if (state.EventsActive == 0 && state.SEHasActiveDocument) {
-        if (!state.SEApplication->activeDocument()->readOnly()) {
+    if (state.EventsActive == 0 && document) {
+        if (!document->readOnly()) {
             if (!records::CheckPdfTiffBeside(state, path))
                 return;
-            saveActive(state, progress);
+            saveActive(*document, progress);
         }
-        closeActive(state, false);
+        closeActive(state, *document, false);
     }
     if (state.ForwardOn == 1)
         workflow::ReleasePreparedMessages(workflow::creatorContext(state), path);
@@ -212,7 +225,8 @@ void storeItself(BrenvikState& state, FormDozezazAZ& workbench, ClickProgress& p
     if (fileprops::WritePreparedDocumentRecord(state, *row))
         writeLinks(state);
     if (state.SEHasActiveDocument && othersOpen(state)) {
-        ReadActiveDocument(state, workbench);
+        // The values shown are stored: the next document is read without a write.
+        ReadActiveDocument(state, workbench, ShownValues::Drop);
         state.ui->setMinimized(state.MainWindow, true);
         return;
     }
@@ -302,13 +316,14 @@ void CloseAndStore(BrenvikState& state, FormDozezazAZ& workbench, ClickProgress&
                              static_cast<QWidget*>(workbench.CmRevisionenVomTeil),
                              static_cast<QWidget*>(workbench.ChAlleDaten)})
         control->hide();
-    if (!workbench.hooks.CheckActiveDocumentMatches())
+    std::shared_ptr<cad::Document> document;
+    if (!checkActive(state, workbench, document))
         return;
     state.ui->setBusy(true);
-    if (edited.DocumentSource == 2 && state.SEHasActiveDocument && state.EventsActive == 1)
-        storeThroughEvents(state, workbench, progress);
+    if (edited.DocumentSource == 2 && document && state.EventsActive == 1)
+        storeThroughEvents(state, workbench, progress, *document);
     else
-        storeItself(state, workbench, progress);
+        storeItself(state, workbench, progress, document);
 }
 
 }  // namespace loadsave

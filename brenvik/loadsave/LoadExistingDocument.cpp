@@ -120,7 +120,7 @@ void showDatabaseCheck(BrenvikState& state, FormDozezazAZ& workbench)
 
 // Registers an editable document "In Arbeit"; a released or read-only one protects the
 // workbench and lets the status stored in its file correct its row.
-void decideWriteProtection(BrenvikState& state, FormDozezazAZ& workbench, cad::Document& active)
+void decideWriteProtection(BrenvikState& state, FormDozezazAZ& workbench, const cad::Document& active)
 {
     records::DocumentRecord& document = state.CurrentDocument;
     const int status = active.status();

@@ -52,7 +52,7 @@ void emptyRecord(records::DocumentRecord& record)
     records::ClearDocumentRecord(record);
 }
 
-void readActiveSteps(BrenvikState& state, FormDozezazAZ& workbench)
+void readActiveSteps(BrenvikState& state, FormDozezazAZ& workbench, ShownValues shown)
 {
     state.EntriesChanged = false;
     ui::ToolBar& selection = *workbench.ToolbarBestandA;
@@ -69,7 +69,7 @@ void readActiveSteps(BrenvikState& state, FormDozezazAZ& workbench)
              {QStringLiteral("Es ist kein aktives Dokument geöffnet!")});
         return;
     }
-    if (!SaveBeforeChange(state, workbench))
+    if (shown == ShownValues::Store && !SaveBeforeChange(state, workbench))
         return;
     workbench.hooks.CmEventSEaufON();
     emptyRecord(state.CurrentDocument);
@@ -149,10 +149,10 @@ void readFileSteps(BrenvikState& state, FormDozezazAZ& workbench)
 
 }  // namespace readactivedocument
 
-void ReadActiveDocument(BrenvikState& state, FormDozezazAZ& workbench)
+void ReadActiveDocument(BrenvikState& state, FormDozezazAZ& workbench, ShownValues shown)
 {
     try {
-        readactivedocument::readActiveSteps(state, workbench);
+        readactivedocument::readActiveSteps(state, workbench, shown);
     } catch (const std::exception& caught) {
         startup::reportFailure(*state.ui, &workbench, readactivedocument::kWorkbenchErrorTitle,
                                QStringLiteral("Fehler beim Einlesen der aktiven Doku!"), caught);

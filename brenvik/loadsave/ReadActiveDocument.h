@@ -7,10 +7,16 @@ struct BrenvikState;
 
 namespace loadsave {
 
-// "Aktive Doku": closes the selection toolbar's side panels, writes back what was shown,
+// What becomes of the values the workbench shows when it reads the active document.
+enum class ShownValues {
+    Store,  // written into the shown document first; a write refused or failed stops the read
+    Drop,   // stored already or discarded by the user: nothing is written
+};
+
+// "Aktive Doku": closes the selection toolbar's side panels, stores or drops what was shown,
 // empties the records and loads the active document (a never saved one is refused
 // towards the new-document page). Reports why nothing was loaded.
-void ReadActiveDocument(BrenvikState& state, FormDozezazAZ& workbench);
+void ReadActiveDocument(BrenvikState& state, FormDozezazAZ& workbench, ShownValues shown = ShownValues::Store);
 
 // Loads the file named by CurrentDocument's filename: opened in the CAD system when it
 // has an active document (and then read, unless the events load it), else read from the

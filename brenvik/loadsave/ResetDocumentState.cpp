@@ -12,7 +12,7 @@ void ResetDocumentState(BrenvikState& state, FormDozezazAZ& workbench)
 {
     for (bool* flag : {&state.SmartViewOpen, &state.NewDocTaskPending, &state.WorkbenchTaskPending,
                        &state.AssistantAllowed, &state.TaskRunning, &state.AssistantHandOver,
-                       &state.AssistantReserved, &state.ActiveDocSavedForNew, &state.DocumentInDatabase,
+                       &state.AssistantReserved, &state.DocumentInDatabase,
                        &state.CurrentReadOnly, &state.HeldByOtherUser, &state.CustomPropsChanged,
                        &state.StatusWriteInProgress, &state.SavingRevisionOrCopy, &state.StatusOptionLoading,
                        &state.BenutzDefReading, &state.BenutzDefDeleting, &state.CustomPropsBusy,

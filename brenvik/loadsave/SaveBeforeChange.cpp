@@ -8,10 +8,8 @@
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "common/fileprops/PropertyTarget.h"
 #include "common/startup/Failure.h"
-#include "platform/cad/Application.h"
 #include "platform/cad/AutomationFactory.h"
 #include "platform/cad/FileProperties.h"
-#include "platform/runtime/Error.h"
 #include "platform/ui/Ui.h"
 
 #include <QLineEdit>
@@ -29,13 +27,6 @@ std::unique_ptr<cad::FileProperties> openForWriting(BrenvikState& state, const Q
     std::unique_ptr<cad::FileProperties> file = state.automation->createFileProperties();
     file->open(path, false);
     return file;
-}
-
-std::shared_ptr<cad::Document> activeDocument(BrenvikState& state)
-{
-    if (!state.SEApplication)
-        throw runtime::Error(91, QStringLiteral("Brenvik"), QStringLiteral("Solid Edge ist nicht verbunden."));
-    return state.SEApplication->activeDocument();
 }
 
 bool saveSteps(BrenvikState& state, FormDozezazAZ& workbench)
@@ -58,9 +49,10 @@ bool saveSteps(BrenvikState& state, FormDozezazAZ& workbench)
             const auto file = openForWriting(state, edited.filename);
             saved = fileprops::SaveFileProperties(state, fileprops::fileTarget(*file), state.CurrentDocument, edited);
         } else {
-            const auto document = activeDocument(state);
-            saved = fileprops::SaveFileProperties(state, fileprops::documentTarget(*document), state.CurrentDocument,
-                                                  edited);
+            // Only into the shown document: another active one is refused with the guard's box.
+            const auto document = workbench::ShownActiveDocument(state, workbench);
+            saved = document && fileprops::SaveFileProperties(state, fileprops::documentTarget(*document),
+                                                              state.CurrentDocument, edited);
         }
         if (!saved)
             return false;
@@ -71,7 +63,9 @@ bool saveSteps(BrenvikState& state, FormDozezazAZ& workbench)
             const auto file = openForWriting(state, edited.filename);
             fileprops::RewriteCustomPropertiesInFile(state, fileprops::fileTarget(*file), edited);
         } else {
-            const auto document = activeDocument(state);
+            const auto document = workbench::ShownActiveDocument(state, workbench);
+            if (!document)
+                return false;
             fileprops::RewriteCustomProperties(state, fileprops::documentTarget(*document), edited);
         }
     }
@@ -101,16 +95,18 @@ bool WriteDataToSolidEdge(BrenvikState& state, FormDozezazAZ& workbench)
                                ui::Icon::Warning, ui::Buttons::Ok, 0});
             return false;
         }
-        if (!workbench::CheckActiveDocumentMatches(state, workbench))
-            return false;
         if (source == 2 && state.EventsActive == 1) {
             // The before-save handler writes the workbench's data into the file and the database.
-            const auto document = savebeforechange::activeDocument(state);
+            const auto document = workbench::ShownActiveDocument(state, workbench);
+            if (!document)
+                return false;
             if (!document->readOnly())
                 document->save();
             state.WorkbenchTaskPending = false;
             return true;
         }
+        if (!workbench::CheckActiveDocumentMatches(state, workbench))
+            return false;
         if (!SaveBeforeChange(state, workbench))
             return false;
         state.WorkbenchTaskPending = false;

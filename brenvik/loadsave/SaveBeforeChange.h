@@ -8,9 +8,11 @@ struct BrenvikState;
 namespace loadsave {
 
 // Collects the workbench into EditedDocument and writes the values that differ from
-// CurrentDocument into the closed file (DocumentSource 1) or the active document, then
-// the user-defined properties when they were changed. True when written, when nothing
-// differed or when the name or revision box is empty; false after a reported failure.
+// CurrentDocument into the closed file (DocumentSource 1) or, through the active-document
+// guard, into the shown document open in the CAD system, then the user-defined properties
+// when they were changed. True when written, when nothing differed or when the name or
+// revision box is empty; false after a reported failure or the guard's refusal (another
+// document is active), which writes nothing.
 bool SaveBeforeChange(BrenvikState& state, FormDozezazAZ& workbench);
 
 // "Eintrag SE": with nothing loaded a warning; after the match check, an active document

@@ -1,7 +1,7 @@
 // The creator's roads through the CAD stand-in, clicked as a user clicks them: a new
 // part named by the assistant's running number, each kind of document started in the CAD
-// window, an existing document followed with its task menu, and a copy made under the
-// assistant's reservation.
+// window, alone or beside a document on the workbench, an existing document followed with
+// its task menu, and a copy made under the assistant's reservation.
 
 #include "brenvik/mainwindow/CadEventsTest.h"
 #include "brenvik/naming/FormAssistentSE.h"
@@ -66,8 +66,47 @@ protected:
         return !a->isHidden() && siblings.indexOf(a) > siblings.indexOf(b);
     }
 
+    // The CAD window over the session, its "Neu…" offering the sample templates.
+    cad::CadHostWindow& cadWindow()
+    {
+        if (!cadWindow_) {
+            const QString templates = rootPath("Vorlagen");
+            cad::writeSampleTemplates(templates);
+            cadWindow_ = std::make_unique<cad::CadHostWindow>(session, ui, templates);
+        }
+        return *cadWindow_;
+    }
+    QPushButton* cadButton(const QString& caption)
+    {
+        for (QPushButton* button : cadWindow().findChildren<QPushButton*>())
+            if (button->text() == caption)
+                return button;
+        return nullptr;
+    }
+    // "Neu…" in the CAD window with the first template of that kind chosen; the kinds
+    // offered, as "kind: template", into offered when given.
+    void cadNew(const QString& kind, QStringList* offered = nullptr)
+    {
+        QPushButton* button = cadButton(QStringLiteral("Neu…"));
+        ASSERT_TRUE(button);
+        ui.queueModal([kind, offered](QDialog& dialog) {
+            auto& choice = dynamic_cast<cad::NewDocumentChoice&>(dialog);
+            for (int k = 0; k < choice.Templates->topLevelItemCount(); ++k) {
+                QTreeWidgetItem* entry = choice.Templates->topLevelItem(k);
+                if (offered)
+                    offered->append(entry->text(0) + ": " + entry->child(0)->text(0));
+                if (entry->text(0) == kind)
+                    choice.Templates->setCurrentItem(entry->child(0));
+            }
+            choice.Buttons->button(QDialogButtonBox::Ok)->click();
+            return dialog.result();
+        });
+        button->click();
+    }
+
     QString part;
     QString partFolder;
+    std::unique_ptr<cad::CadHostWindow> cadWindow_;
 };
 
 TEST_F(CreatorRoadTest, ANewPartByRunningNumberThenAnExistingDocumentWithItsTaskMenu)
@@ -118,18 +157,8 @@ TEST_F(CreatorRoadTest, ANewPartByRunningNumberThenAnExistingDocumentWithItsTask
 TEST_F(CreatorRoadTest, EachKindStartedInTheCadWindowIsCreatedAsThatKind)
 {
     MDIBrenvik& main = start();
-    const QString templates = rootPath("Vorlagen");
-    cad::writeSampleTemplates(templates);
-    cad::CadHostWindow cadWindow(session, ui, templates);
-    const auto cadButton = [&](const QString& caption) {
-        for (QPushButton* button : cadWindow.findChildren<QPushButton*>())
-            if (button->text() == caption)
-                return button;
-        return static_cast<QPushButton*>(nullptr);
-    };
-    QPushButton* newDocument = cadButton(QStringLiteral("Neu…"));
     QPushButton* closeDocument = cadButton(QStringLiteral("Schließen"));
-    ASSERT_TRUE(newDocument && closeDocument);
+    ASSERT_TRUE(closeDocument);
     const QString folder = rootPath("Neu");
     QDir().mkpath(folder);
 
@@ -152,18 +181,7 @@ TEST_F(CreatorRoadTest, EachKindStartedInTheCadWindowIsCreatedAsThatKind)
         SCOPED_TRACE(c.kind);
         state.WorkingFolder[c.docType] = folder;
         QStringList offered;
-        ui.queueModal([&](QDialog& dialog) {
-            auto& choice = dynamic_cast<cad::NewDocumentChoice&>(dialog);
-            for (int k = 0; k < choice.Templates->topLevelItemCount(); ++k) {
-                QTreeWidgetItem* kind = choice.Templates->topLevelItem(k);
-                offered.append(kind->text(0) + ": " + kind->child(0)->text(0));
-                if (kind->text(0) == QString::fromUtf8(c.kind))
-                    choice.Templates->setCurrentItem(kind->child(0));
-            }
-            choice.Buttons->button(QDialogButtonBox::Ok)->click();
-            return dialog.result();
-        });
-        newDocument->click();
+        cadNew(QString::fromUtf8(c.kind), &offered);
         EXPECT_EQ(offered, QStringList({"Teil: Normal.par", "Blechteil: Normal.psm", "Baugruppe: Normal.asm",
                                         QString::fromUtf8("Schweißteil: Normal.pwd"), "Zeichnung: Normal.dft"}));
         ASSERT_TRUE(main.newDocPageShown());
@@ -191,6 +209,86 @@ TEST_F(CreatorRoadTest, EachKindStartedInTheCadWindowIsCreatedAsThatKind)
         EXPECT_EQ(file.type(), c.type);
         EXPECT_EQ(file.properties().item("SummaryInformation").item("Template").value().toString(), c.templateName);
     }
+}
+
+// "Neu…" in the CAD window while the workbench holds the active assembly: the assembly is
+// stored as on any change of document, nothing is asked, and the new drawing fills the
+// page's normal frame; "Erstellen" names and saves the CAD program's own drawing, made from
+// the drawing template, though a weldment's template was chosen on the page before.
+TEST_F(CreatorRoadTest, ANewDrawingBesideAnAssemblyOnTheWorkbenchIsTheCadProgramsOwn)
+{
+    MDIBrenvik& main = start();
+    const QString assembly = sample("Lager_BG.asm");
+    addRow("AssembTabelle", "KV-20001", "A", assembly);
+    const QString folder = rootPath("Neu");
+    QDir().mkpath(folder);
+    state.WorkingFolder[2] = folder;
+    state.TemplatePaths[4][1] = rootPath("Vorlagen/Normal.pwd");
+    state.TemplatePaths[4][0] = "Normal.pwd";
+    FormNeuSE& page = main.formNeuSE();
+    cadWindow();
+    page.OptSEWeld->click();
+    ASSERT_EQ(page.SelectedTemplate, state.TemplatePaths[4][1]);
+
+    session->open(assembly);
+    FormDozezazAZ& workbench = main.formDozezazAZ();
+    ASSERT_TRUE(main.workbenchShown());
+    ASSERT_EQ(workbench.Txtfilename->text(), assembly);
+    workbench.TxtEigenSE[2]->setText("Lagergruppe");
+
+    cadNew(QStringLiteral("Zeichnung"));
+    ASSERT_TRUE(main.newDocPageShown());
+    EXPECT_FALSE(state.InPlacePartMode);
+    EXPECT_FALSE(page.FrameSENew[0]->isHidden());
+    EXPECT_TRUE(page.FrameSENew[1]->isHidden());
+    ASSERT_TRUE(page.OptSEDraft->isChecked());
+    EXPECT_EQ(page.SelectedTemplate, state.TemplatePaths[1][1]);
+    EXPECT_EQ(rowValue("AssembTabelle", "KV-20001", "A", "Titel"), "Lagergruppe");
+
+    page.TxtDokuBez->setText("Lager-Zeichnung");
+    page.TxtDateiNameNeu->setText("Lager-Zeichnung.dft");
+    page.CmErstellenNeu->click();
+    const QString created = folder + "/Lager-Zeichnung.dft";
+    EXPECT_EQ(rowCount("DraftTabelle", "Lager-Zeichnung", state.RevNullBez), 1);
+    ASSERT_EQ(session->documentCount(), 2);
+    EXPECT_EQ(session->activeDocument()->fullName(), created);
+    EXPECT_EQ(workbench.Txtfilename->text(), created);
+    session->activeDocument()->close();
+    cad::DocumentFile file = cad::DocumentFile::load(created);
+    EXPECT_EQ(file.type(), cad::DocumentType::Draft);
+    EXPECT_EQ(file.properties().item("SummaryInformation").item("Template").value().toString(), "Normal.dft");
+}
+
+// "Neu…" in the CAD window while the workbench shows a file read without the CAD program,
+// whose values no change of document stores: the workbench's question first. "Nein" leaves
+// Brenvik on the workbench and the new part unsaved in the CAD program; "Ja" leaves the
+// file for the next new part.
+TEST_F(CreatorRoadTest, ANewPartBesideAFileReadFromTheDiskAsksFirst)
+{
+    MDIBrenvik& main = start();
+    cadWindow();
+    Q_EMIT main.LabelDozezazAZ->clicked();
+    FormDozezazAZ& workbench = main.formDozezazAZ();
+    state.CurrentDocument.filename = part;
+    workbench.hooks.ReadDocumentFile();
+    ASSERT_EQ(workbench.Txtfilename->text(), part);
+    ASSERT_EQ(state.CurrentDocument.DocumentSource, 1);
+    const QString question = "(<Eintrag SE>/<Verlassen> oder <Schließen>)";
+
+    ui.expectBoxContaining("Aufgabe verlassen?", question, ui::Answer::No);
+    cadNew(QStringLiteral("Teil"));
+    EXPECT_TRUE(main.workbenchShown());
+    EXPECT_FALSE(main.newDocPageShown());
+    EXPECT_EQ(workbench.Txtfilename->text(), part);
+    ASSERT_EQ(session->documentCount(), 1);
+    EXPECT_TRUE(session->activeDocument()->fullName().isEmpty());
+
+    ui.expectBoxContaining("Aufgabe verlassen?", question, ui::Answer::Yes);
+    cadNew(QStringLiteral("Teil"));
+    EXPECT_TRUE(main.newDocPageShown());
+    EXPECT_TRUE(workbench.Txtfilename->text().isEmpty());
+    EXPECT_TRUE(main.formNeuSE().OptSEPart->isChecked());
+    EXPECT_EQ(session->documentCount(), 2);
 }
 
 // A new part made after a drawing stood on the workbench shows the part's copy captions

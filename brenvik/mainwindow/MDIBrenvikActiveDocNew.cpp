@@ -58,6 +58,11 @@ void MDIBrenvik::activeDocNewSteps()
     using namespace mdibrenvikactivedocnew;
     if (state_.SEActiveDocType == 0)
         return;
+    // The page takes this document afresh: in its normal frame, unless the CAD program has
+    // just announced a part made in place.
+    if (!state_.InPlacePartAnnounced)
+        state_.InPlacePartMode = false;
+    formNeuSE().startEntry();
     FormDozezazAZ& workbench = formDozezazAZ();
     workbench.ChAlleDaten->setChecked(false);
     for (QWidget* control : {static_cast<QWidget*>(workbench.LabelDoku[65]), static_cast<QWidget*>(workbench.LabelDoku[52]),
@@ -85,4 +90,5 @@ void MDIBrenvik::activeDocNewSteps()
     if (formAssistentSE_)
         formAssistentSE_->hide();
     formNeuSE().show();
+    formNeuSE().focusNameEntry();
 }

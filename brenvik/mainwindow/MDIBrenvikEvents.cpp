@@ -32,6 +32,7 @@
 #include <QTabWidget>
 
 #include <exception>
+#include <utility>
 
 namespace mdibrenvikevents {
 
@@ -124,11 +125,16 @@ void MDIBrenvik::objSEAppEvents_AfterWindowActivate()
 void MDIBrenvik::afterWindowActivateSteps()
 {
     using namespace mdibrenvikevents;
+    const bool declined = std::exchange(state_.NewFileDeclined, false);
     passOverFailure([&] { startup::AttachSolidEdge(state_); });
     QString folder;
     passOverFailure([&] {
         folder = records::UncToDrive(state_.SEApplication->activeDocument()->path(), *state_.ui, this, state_.mounts());
     });
+    // The user kept the workbench's work when the CAD program announced this new file:
+    // Brenvik stays where it was and leaves the new document to the CAD program.
+    if (folder.isEmpty() && declined)
+        return;
     if (folder.isEmpty()) {
         // A document made from a template and never saved.
         state_.NewDocTaskPending = true;
@@ -271,7 +277,10 @@ void MDIBrenvik::objSEFileUIEvents_OnFileNewUI()
                                 ui::Icon::Warning, ui::Buttons::Ok, 0});
             hooks.LeaveExistingDocument();
         }
-        mainwindow::ShowNewDocPage(*this);
+        // A new file is never a part made in place, whatever in-place command came before.
+        state_.InPlacePartAnnounced = false;
+        state_.InPlacePartMode = false;
+        mainwindow::ShowNewDocPageForNewFile(*this);
     } catch (const std::exception& caught) {
         startup::reportFailure(*state_.ui, this, mdibrenvikevents::kMainErrorTitle,
                                QStringLiteral("Fehler beim Event 'OnFileNewUI'!"), caught);

@@ -6,6 +6,7 @@
 #include "brenvik/mainwindow/MDIBrenvik.h"
 #include "brenvik/newdocument/FormNeuSE.h"
 #include "brenvik/startup/BrenvikState.h"
+#include "brenvik/workbench/ActiveDocumentGuard.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "common/records/DocumentRecord.h"
 #include "common/records/UncToDrive.h"
@@ -64,7 +65,21 @@ void handOverActiveDocument(MDIBrenvik& window)
     const std::shared_ptr<cad::Document> document = state.SEApplication->activeDocument();
     if (document && !document->readOnly())
         document->save();
-    state.ActiveDocSavedForNew = true;
+}
+
+// True when the workbench shows the CAD application's active document as its events loaded
+// it, still bound: a change of the active document saves it, and its save stores the
+// workbench's values.
+bool storedByDocumentChange(MDIBrenvik& window)
+{
+    BrenvikState& state = window.state();
+    if (!state.ActiveDocLoaded || state.NoDocumentBound)
+        return false;
+    try {
+        return workbench::JudgeActiveDocument(state, window.formDozezazAZ()).shown == workbench::ShownDocument::Active;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 void prepareNewDocumentPage(MDIBrenvik& window)
@@ -125,9 +140,9 @@ void resetNewDocumentEntry(MDIBrenvik& window)
     state.NewDocType = 0;
     page.StatusBarNeuSE->setPanelText(2, QString());
     page.StatusBarNeuSE->setPanelText(4, QString());
-    page.FrameSENew[0]->setVisible(!state.InPlacePartMode);
-    page.FrameSENew[1]->setVisible(state.InPlacePartMode);
+    page.startEntry();
     page.show();
+    page.focusNameEntry();
 }
 
 // Steps 17 and 18 of "SE-Neu": an unsaved active document fills the page, else the page is reset.
@@ -154,9 +169,11 @@ void fillOrResetNewDocumentPage(MDIBrenvik& window)
 
 }  // namespace
 
-void newDocPageSteps(MDIBrenvik& window)
+void newDocPageSteps(MDIBrenvik& window, NewDocCause cause)
 {
     BrenvikState& state = window.state();
+    const bool newFile = cause == NewDocCause::CadNewFile;
+    state.NewFileDeclined = false;
     if (state.DbPath.isEmpty()) {
         state.ui->inform(QString(), kNoDatabaseText, ui::Icon::Warning);
         return;
@@ -171,16 +188,31 @@ void newDocPageSteps(MDIBrenvik& window)
         state.NewDocPageLoaded = true;
         window.formNeuSE().show();
     }
-    if (!assistantGuard(window, false))
+    if (!assistantGuard(window, false)) {
+        state.NewFileDeclined = newFile;
         return;
+    }
+    bool handedOver = false;
     if (!state.InPlacePartAnnounced) {
-        if (workbenchHoldsWork(window)) {
-            const bool stop = state.SEActiveDocType == 3 ? assemblyWorkbenchGuard(window) : workbenchGuard(window);
-            if (stop)
-                return;
-        } else {
+        // Only the CAD program's in-place command makes a part in place.
+        state.InPlacePartMode = false;
+        if (newFile && workbenchHoldsWork(window) && storedByDocumentChange(window)) {
+            // The change to the new file would store the workbench's document: it is stored
+            // now, as any change of document stores it, and left without a question.
+            handOverActiveDocument(window);
+            handedOver = true;
             window.hooks.LeaveExistingDocument();
-            state.InPlacePartMode = false;
+        } else {
+            switch (workbenchGuard(window)) {
+            case WorkbenchAnswer::Kept:
+                state.NewFileDeclined = newFile;
+                return;
+            case WorkbenchAnswer::Left:
+                return;
+            case WorkbenchAnswer::NoWork:
+                window.hooks.LeaveExistingDocument();
+                break;
+            }
         }
     }
     state.AssistantAllowed = true;
@@ -188,7 +220,7 @@ void newDocPageSteps(MDIBrenvik& window)
     if (type) {
         state.SEActiveDocType = *type;
         // Without an active document there is nothing to hand over.
-        if (*type > 0)
+        if (*type > 0 && !handedOver)
             handOverActiveDocument(window);
         prepareNewDocumentPage(window);
     } else {

@@ -147,32 +147,20 @@ bool workbenchHoldsWork(MDIBrenvik& window)
     return !window.formDozezazAZ().Txtfilename->text().isEmpty() || window.state().WorkbenchTaskPending;
 }
 
-bool workbenchGuard(MDIBrenvik& window)
+WorkbenchAnswer workbenchGuard(MDIBrenvik& window)
 {
     if (!workbenchHoldsWork(window))
-        return false;
-    showWorkbenchWithWork(window);
-    if (ask(window, kLeaveTaskTitle,
-            {kPendingTask, QStringLiteral("(<Eintrag SE>/<Verlassen> oder <Schließen>)"), QString(),
-             QStringLiteral("Achtung: Bei nur <Verlassen> werden die in diesem Dokument neuen/geänderten"),
-             kPropertiesNotStored, QString(), kLeaveTaskQuestion}))
-        window.hooks.LeaveExistingDocument();
-    return true;
-}
-
-bool assemblyWorkbenchGuard(MDIBrenvik& window)
-{
+        return WorkbenchAnswer::NoWork;
     showWorkbenchWithWork(window);
     if (!ask(window, kLeaveTaskTitle,
-             {kPendingTask, QStringLiteral("(<Eintrag SE>/<Verlassen>)"), QString(),
-              QStringLiteral("Achtung: Beim Wechsel zu 'Vor Ort erstellen' werden die in diesem Dokument "
-                             "neuen/geänderten"),
+             {kPendingTask, QStringLiteral("(<Eintrag SE>/<Verlassen> oder <Schließen>)"), QString(),
+              QStringLiteral("Achtung: Bei nur <Verlassen> werden die in diesem Dokument neuen/geänderten"),
               kPropertiesNotStored, QString(), kLeaveTaskQuestion}))
-        return true;
+        return WorkbenchAnswer::Kept;
     window.hooks.LeaveExistingDocument();
-    window.state().InPlacePartMode = true;
-    return false;
+    return WorkbenchAnswer::Left;
 }
+
 std::shared_ptr<db::Recordset> emptyTextList(const QStringList& fields)
 {
     auto list = std::make_shared<db::Recordset>();

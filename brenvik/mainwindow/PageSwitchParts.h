@@ -37,18 +37,20 @@ bool assistantGuard(MDIBrenvik& window, bool revisionCounts);
 bool newDocumentGuard(MDIBrenvik& window, bool fromStartPage);
 // True when the workbench shows a document or holds an unstored entry (loads it).
 bool workbenchHoldsWork(MDIBrenvik& window);
-// G4: shows the workbench and asks whether to leave its document. True when the switch stops.
-bool workbenchGuard(MDIBrenvik& window);
-// G4a, while an assembly is active: as G4, but "Ja" goes on in the mode of a part
-// created in place. True when the switch stops.
-bool assemblyWorkbenchGuard(MDIBrenvik& window);
+// What G4 found and the user answered: the switch stops unless there was no work.
+enum class WorkbenchAnswer { NoWork, Left, Kept };
+// G4: shows the workbench and asks whether to leave its document ("Ja" leaves it).
+WorkbenchAnswer workbenchGuard(MDIBrenvik& window);
 // A new, empty list without connection whose fields are all text.
 std::shared_ptr<db::Recordset> emptyTextList(const QStringList& fields);
 // Shows list in a grid of the workbench.
 void showInGrid(QTableView* grid, db::Recordset* list);
 
+// Why the new-document page is shown: the side bar (or the in-place command), or the CAD
+// program's command for a new file, whose document its activation brings afterwards.
+enum class NewDocCause { SideBar, CadNewFile };
 // The steps of "SE-Neu"; failures reach the caller.
-void newDocPageSteps(MDIBrenvik& window);
+void newDocPageSteps(MDIBrenvik& window, NewDocCause cause);
 // The steps of "Assistent"; failures reach the caller.
 void assistantPageSteps(MDIBrenvik& window);
 

@@ -52,7 +52,7 @@ void startPageSteps(MDIBrenvik& window)
         return;
     if (newDocumentGuard(window, true))
         return;
-    if (state.ExistingDocPageLoaded && workbenchGuard(window))
+    if (state.ExistingDocPageLoaded && workbenchGuard(window) != WorkbenchAnswer::NoWork)
         return;
     state.ReturnPage = 0;
     if (state.NewDocPageLoaded && window.newDocPageShown())
@@ -121,7 +121,13 @@ void ShowExistingDocPage(MDIBrenvik& window)
 void ShowNewDocPage(MDIBrenvik& window)
 {
     guarded(window, kNewDocPageErrorText, kMainWindowErrorTitle,
-            [&] { newDocPageSteps(window); });
+            [&] { newDocPageSteps(window, NewDocCause::SideBar); });
+}
+
+void ShowNewDocPageForNewFile(MDIBrenvik& window)
+{
+    guarded(window, kNewDocPageErrorText, kMainWindowErrorTitle,
+            [&] { newDocPageSteps(window, NewDocCause::CadNewFile); });
 }
 
 void ShowAssistantPage(MDIBrenvik& window)

@@ -16,6 +16,10 @@ void ShowExistingDocPage(MDIBrenvik& window);
 // "SE-Neu": the new-document page, emptied, or filled from an unsaved active CAD
 // document; needs a database.
 void ShowNewDocPage(MDIBrenvik& window);
+// "SE-Neu" for the CAD program's command for a new file: the workbench's document that the
+// coming change of document stores is stored without a question; work the user keeps
+// leaves the coming new document to the CAD program and Brenvik where it was.
+void ShowNewDocPageForNewFile(MDIBrenvik& window);
 // "Assistent": the naming assistant for the type of the workbench's or the new-document
 // page's document.
 void ShowAssistantPage(MDIBrenvik& window);

@@ -178,27 +178,26 @@ TEST_F(PageSwitchesTest, TheWorkbenchPageLetsGoOfItsDocumentAsEveryWayOfLeavingD
     EXPECT_EQ(state.RevisionRecordset->recordCount(), 0);
 }
 
-TEST_F(PageSwitchesTest, NewDocumentBesideAnActiveAssemblyIsCreatedInPlace)
+// "SE-Neu" beside an active assembly asks as beside any document and makes nothing in
+// place: only the CAD program's in-place command does.
+TEST_F(PageSwitchesTest, NewDocumentBesideAnActiveAssemblyIsNoPartMadeInPlace)
 {
     withDatabase();
     MDIBrenvik& main = open();
     mainwindow::ShowExistingDocPage(main);
     main.formDozezazAZ().Txtfilename->setText("/data/gruppe.asm");
     state.SEActiveDocType = 3;
-    ui.expectBoxContaining("Aufgabe verlassen?", "Beim Wechsel zu 'Vor Ort erstellen'", ui::Answer::Yes);
+    state.InPlacePartMode = true;
+    ui.expectBoxContaining("Aufgabe verlassen?", "(<Eintrag SE>/<Verlassen> oder <Schließen>)", ui::Answer::Yes);
     mainwindow::ShowNewDocPage(main);
-    EXPECT_EQ(main.hooks.calls.last(), "ClearTextEntries");
     EXPECT_TRUE(main.hooks.calls.contains("LeaveExistingDocument"));
-    EXPECT_TRUE(state.InPlacePartMode);
-    EXPECT_EQ(shownPages(), "N");
-    EXPECT_TRUE(main.formNeuSE().FrameSENew[0]->isHidden());
-    EXPECT_FALSE(main.formNeuSE().FrameSENew[1]->isHidden());
-
-    // A later ordinary "SE-Neu" without a document on the workbench ends the in-place mode.
-    mainwindow::ShowExistingDocPage(main);
-    mainwindow::ShowNewDocPage(main);
     EXPECT_FALSE(state.InPlacePartMode);
+
+    main.formDozezazAZ().Txtfilename->clear();  // as the leave empties it
+    mainwindow::ShowNewDocPage(main);
+    EXPECT_EQ(shownPages(), "N");
     EXPECT_FALSE(main.formNeuSE().FrameSENew[0]->isHidden());
+    EXPECT_TRUE(main.formNeuSE().FrameSENew[1]->isHidden());
 }
 
 TEST_F(PageSwitchesTest, NewDocumentBesideACadApplicationWithoutADocument)

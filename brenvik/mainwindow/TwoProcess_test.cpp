@@ -90,7 +90,7 @@ TEST_F(TwoProcessTest, TheCadWindowsCommandsReachTheMainWindow)
     ASSERT_FALSE(rows.eof());
     EXPECT_EQ(rows["DateinameNutzer"].text(), "Passfeder.par");
 
-    ui.expectBoxContaining("Aufgabe verlassen?", "Möchten Sie die Aufgabe verlassen?", ui::Answer::Yes);
+    // The part followed is stored as on any change of document: nothing is asked.
     ASSERT_TRUE(command("new"));
     EXPECT_TRUE(main.newDocPageShown());
     EXPECT_EQ(main.formNeuSE().LabelDAZadaNeu[0]->text(), " Neues Solid Edge-Dokument Bauteil");

@@ -230,10 +230,51 @@ TEST_P(WorkbenchGuardTest, EveryCommandOnTheActiveDocumentRefusesAnotherOne)
     }
 }
 
+// "Aktive Doku" with values typed for the shown drawing writes them into no other document:
+// the other active one is refused, and the shown one keeps its values on the workbench.
+TEST_P(WorkbenchGuardTest, AktiveDokuWritesTheShownValuesIntoNoOtherDocument)
+{
+    FormDozezazAZ& workbench = reach();
+    workbench.TxtEigenSE[2]->setText(QStringLiteral("Titel für Welle"));
+    ui.expectBoxContaining(kMismatch, QStringLiteral("Getriebe.dft"));
+    workbench.ToolbarBestandA->click(workbench.ToolbarBestandA->indexOf(QStringLiteral("Aktive Doku")));
+    expectNothingWritten("Aktive Doku");
+    EXPECT_EQ(workbench.Txtfilename->text(), shown);
+    EXPECT_EQ(workbench.TxtEigenSE[2]->text(), QStringLiteral("Titel für Welle"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Roads, WorkbenchGuardTest, ::testing::Values(Road::FollowingOff, Road::LoadStoppedEarly),
                          [](const ::testing::TestParamInfo<Road>& info) {
                              return info.param == Road::FollowingOff ? "FollowingOff" : "LoadStoppedEarly";
                          });
+
+// "Schließen" answered "Nein" without following the CAD events: the shown drawing is closed
+// unsaved, and the drawing then active is read without the discarded values written into it.
+TEST_F(WorkbenchDocumentsTest, TheReadAfterACloseWithoutSavingWritesTheDiscardedValuesNowhere)
+{
+    MDIBrenvik& main = openMain();
+    const std::shared_ptr<cad::Document> drawing = session->open(shown);
+    FormDozezazAZ& workbench = main.formDozezazAZ();
+    ASSERT_EQ(workbench.Txtfilename->text(), shown);
+    main.formStart().TggBtActiveSE->click();
+    const std::shared_ptr<cad::Document> next = session->open(other);
+    drawing->activate();
+    const QByteArray shownBytes = bytesOf(shown);
+    const QByteArray otherBytes = bytesOf(other);
+    const QString otherTitle = next->properties().item(QStringLiteral("SummaryInformation")).item(QStringLiteral("Title")).value().toString();
+
+    workbench.TxtEigenSE[2]->setText(QStringLiteral("Verworfener Titel"));
+    ui.expectBoxContaining(QStringLiteral("Speichern und Schließen mit Brenvik?"), QStringLiteral("Welle.dft"),
+                           ui::Answer::No);
+    workbench.ToolbarBestandB->click(workbench.ToolbarBestandB->indexOf(QStringLiteral("Schließen")));
+
+    ASSERT_EQ(session->documentCount(), 1);
+    EXPECT_EQ(workbench.Txtfilename->text(), other);
+    EXPECT_EQ(next->properties().item(QStringLiteral("SummaryInformation")).item(QStringLiteral("Title")).value().toString(), otherTitle);
+    EXPECT_EQ(workbench.TxtEigenSE[2]->text(), otherTitle);
+    EXPECT_EQ(bytesOf(shown), shownBytes);
+    EXPECT_EQ(bytesOf(other), otherBytes);
+}
 
 // A drawing closed in the CAD window takes its PDF frame with it, and the frame's order
 // command makes no order for the emptied workbench.

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <exception>
+#include <memory>
 
 class QCheckBox;
 class QFormLayout;
@@ -68,9 +69,14 @@ public:
     void OptSEWeld_Click();
     void OptSEDraft_Click();
     // Selects the option of a CAD document type (1 to 4, 6) as the CAD events do: the
-    // option checked and its handler run as preset, without boxes or template; other types
-    // leave the page alone.
+    // option checked and its handler run as preset, without boxes, the type's standard
+    // template taken but not shown; other types leave the page alone.
     void selectTypeByEvent(int docType);
+    // Sets the page up afresh for the next document: the in-place frame while InPlacePartMode,
+    // else the normal one; no template, template labels or storage captions of an earlier type.
+    void startEntry();
+    // Puts the focus into the file-name box of the frame shown, when the page is visible.
+    void focusNameEntry();
     // A drawing's folder option: the model's folder (0; without a model the working folder
     // after a warning; empty when the active document is no drawing) or the drawings'
     // working folder (1), into the folder boxes and the status bar.
@@ -221,9 +227,11 @@ private:
     void refuseType(const QString& title, const QString& text, bool evenWhenPreset);
     void emptyChoice(QRadioButton* option);
     void setFolder(const QString& folder);
-    void focusNameEntry();
+    void takeTypeTemplate(const TypeMember& member);
     bool refuseCreation(const QString& title, const QString& text);
     bool nameIsFree(const QString& table, const QString& dokuBez, const QString& revBez);
+    // The CAD application's active document when it was never saved: its own new document.
+    std::shared_ptr<cad::Document> unsavedActiveDocument();
     bool saveActiveUnderNewName(cad::Document& document, const QString& dokuBez, const QString& revBez);
     bool copyTemplate(const QString& templatePath, const QString& dokuBez, const QString& revBez);
     bool readNewProperties(bool savePath, int16_t docType);

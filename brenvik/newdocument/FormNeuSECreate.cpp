@@ -104,6 +104,18 @@ bool FormNeuSE::nameIsFree(const QString& table, const QString& dokuBez, const Q
     }
 }
 
+std::shared_ptr<cad::Document> FormNeuSE::unsavedActiveDocument()
+{
+    try {
+        if (!state_.SEApplication)
+            return nullptr;
+        std::shared_ptr<cad::Document> active = state_.SEApplication->activeDocument();
+        return active->fullName().isEmpty() ? active : nullptr;
+    } catch (const runtime::Error&) {
+        return nullptr;
+    }
+}
+
 bool FormNeuSE::saveActiveUnderNewName(cad::Document& document, const QString& dokuBez, const QString& revBez)
 {
     const int activeType = state_.SEApplication ? int(state_.SEApplication->activeDocumentType()) : 0;
@@ -157,7 +169,6 @@ bool FormNeuSE::copyTemplate(const QString& templatePath, const QString& dokuBez
         os::setReadOnly(state_.NewFilePath, false);
     state_.CurrentDocument.DocumentSource = 1;
     state_.EditedDocument.DocumentSource = 1;
-    state_.ActiveDocSavedForNew = false;
     return true;
 }
 
@@ -177,14 +188,10 @@ bool FormNeuSE::CreateDateiNew(const QString& strSETemplate, const QString& strS
     if (!nameIsFree(strSETypeTabelle, strSENewDokuBez, strSENewRevBez))
         return false;
 
-    std::shared_ptr<cad::Document> active;
-    try {
-        if (state_.SEApplication)
-            active = state_.SEApplication->activeDocument();
-    } catch (const runtime::Error&) {
-        active.reset();
-    }
-    const bool savePath = active && !state_.ActiveDocSavedForNew;
+    // The CAD program's own new document is saved under the name; a saved active document
+    // is left alone, and the template is copied.
+    const std::shared_ptr<cad::Document> active = unsavedActiveDocument();
+    const bool savePath = active != nullptr;
     if (savePath ? !saveActiveUnderNewName(*active, strSENewDokuBez, strSENewRevBez)
                  : !copyTemplate(strSETemplate, strSENewDokuBez, strSENewRevBez))
         return false;

@@ -139,7 +139,6 @@ TEST_F(FormNeuSECreateTest, SavePathSavesTheUnsavedActiveDocumentAndStampsADrawi
         session->add(c.type);
         connector.setRunning(session);
         state.SEApplication = session;
-        state.ActiveDocSavedForNew = false;
         const QString name = QStringLiteral("Neu%1").arg(c.docType);
         prepare(c.docType, name, c.ext);
 

@@ -188,8 +188,14 @@ void FormNeuSE::typeOptionClick(const TypeMember& member)
         } else {
             setFolder(state_.WorkingFolder[size_t(member.docType)]);
         }
-        if (TypePresetByEvent)
+        if (TypePresetByEvent) {
+            // The CAD program's document brings its own template: no box, and nothing of
+            // another type's template or captions stays on the page.
+            takeTypeTemplate(member);
+            FrmTemplate->hide();
+            focusNameEntry();
             return;
+        }
         QRadioButton* option = this->*member.option;
         if (drawing && active == 0 && state_.SERunning) {
             state_.ui->inform(QStringLiteral("SE-Neu: Template"),
@@ -220,21 +226,38 @@ void FormNeuSE::typeOptionClick(const TypeMember& member)
             emptyChoice(option);
             return;
         }
-        SelectedTemplate = templatePath;
-        for (QLabel* word : {LblTemp, LblTempKIZ})
-            word->setText(QString::fromUtf8(member.word));
-        for (QLabel* file : {LblTempWert, LblTempWertKIZ})
-            file->setText(state_.TemplatePaths[member.slot][0]);
+        takeTypeTemplate(member);
         FrmTemplate->show();
         CmErstellenNeu->setIcon(ImageListCm.icon(member.picture));
         state_.NewDocTaskPending = true;
         state_.AssistantAllowed = true;
-        LblSpeicherort->setText(QString::fromUtf8(member.storageCaption));
-        FrameSpeichernIn->setTitle(QString::fromUtf8(member.pickerCaption));
         focusNameEntry();
     } catch (const std::exception&) {
         state_.ui->inform(QStringLiteral("SE-Neu: Fehler"), QString::fromUtf8(member.errorText), ui::Icon::Warning);
     }
+}
+
+void FormNeuSE::takeTypeTemplate(const TypeMember& member)
+{
+    SelectedTemplate = state_.TemplatePaths[member.slot][1];
+    for (QLabel* word : {LblTemp, LblTempKIZ})
+        word->setText(QString::fromUtf8(member.word));
+    for (QLabel* file : {LblTempWert, LblTempWertKIZ})
+        file->setText(state_.TemplatePaths[member.slot][0]);
+    LblSpeicherort->setText(QString::fromUtf8(member.storageCaption));
+    FrameSpeichernIn->setTitle(QString::fromUtf8(member.pickerCaption));
+}
+
+void FormNeuSE::startEntry()
+{
+    FrameSENew[0]->setVisible(!state_.InPlacePartMode);
+    FrameSENew[1]->setVisible(state_.InPlacePartMode);
+    SelectedTemplate.clear();
+    for (QLabel* label : {LblTemp, LblTempWert, LblTempKIZ, LblTempWertKIZ})
+        label->clear();
+    FrmTemplate->hide();
+    LblSpeicherort->setText(kNoTypeStorageCaption);
+    FrameSpeichernIn->setTitle(kNoTypePickerCaption);
 }
 
 void FormNeuSE::refuseType(const QString& title, const QString& text, bool evenWhenPreset)

@@ -8,11 +8,11 @@
 #include "brenvik/records/ReserveDocumentRecord.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/startup/WriteChangeTime.h"
+#include "brenvik/workbench/ActiveDocumentGuard.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "brenvik/workflow/CreatorWorkflow.h"
 #include "common/records/NameIsFree.h"
 #include "common/records/PathParts.h"
-#include "common/records/UncToDrive.h"
 #include "common/startup/ErrorBox.h"
 #include "common/startup/Failure.h"
 #include "common/startup/WarningTitles.h"
@@ -88,17 +88,14 @@ bool keyIsFree(BrenvikState& state, FormDozezazAZ& workbench, const NewDocumentK
     return !records::RefuseOverlongKey(*state.ui, key.path, key.dokuBez, key.revBez, key.dateiname);
 }
 
-// The active document's path in local form without a "!Master" suffix; empty without one.
-QString activeDocumentPath(BrenvikState& state, std::shared_ptr<cad::Document>& active)
+// The active document when the guard finds it to be the workbench's shown one; null
+// otherwise, and when the application cannot tell.
+std::shared_ptr<cad::Document> shownActiveDocument(BrenvikState& state, const FormDozezazAZ& workbench)
 {
     try {
-        if (!state.SEApplication)
-            return {};
-        active = state.SEApplication->activeDocument();
-        return records::CutMasterSuffix(records::UncToDrive(active->fullName(), *state.ui, state.MainWindow));
-    } catch (const runtime::Error&) {
-        active.reset();
-        return {};
+        return workbench::JudgeActiveDocument(state, workbench).document;
+    } catch (const std::exception&) {
+        return nullptr;
     }
 }
 
@@ -123,9 +120,12 @@ bool stampCopiedFile(BrenvikState& state, const NewDocumentKey& key, Way way)
     return written;
 }
 
-// Saves the active document under the new path and stamps it; the save guard is set
-// only around the calls that raise the save events.
-bool saveActiveAs(BrenvikState& state, cad::Document& active, const NewDocumentKey& key)
+enum class SaveAsOutcome { Saved, NameTaken, NotStamped };
+
+// Saves the active document as the new file and stamps it; the save guard is set only
+// around the calls that raise the save events. A file another user made under the name
+// meanwhile is never replaced: the save is refused then, and the document keeps its file.
+SaveAsOutcome saveActiveAs(BrenvikState& state, cad::Document& active, const NewDocumentKey& key)
 {
     struct SaveGuard {
         bool& flag;
@@ -134,11 +134,17 @@ bool saveActiveAs(BrenvikState& state, cad::Document& active, const NewDocumentK
     };
     state.SaveAsRunning = false;
     const SaveGuard guard(state.SavingRevisionOrCopy);
-    active.saveAs(key.path);
+    try {
+        active.saveAsNew(key.path);
+    } catch (const runtime::Error& error) {
+        if (error.number() == cad::errors::FileExists)
+            return SaveAsOutcome::NameTaken;
+        throw;
+    }
     os::setReadOnly(key.path, false);
     const bool revision = state.CurrentDocument.NewIsRevision;
     if (!fileprops::WriteNumberIntoActiveFile(state, active, key.dokuBez, key.revBez, revision, key.changeNote))
-        return false;
+        return SaveAsOutcome::NotStamped;
     active.setStatus(0);
     if (!revision && key.path.endsWith(QLatin1String(".dft"), Qt::CaseInsensitive)) {
         fileprops::WriteCreatedProperties(state, active.properties());
@@ -149,7 +155,16 @@ bool saveActiveAs(BrenvikState& state, cad::Document& active, const NewDocumentK
         state.SolidEdgeVersion >= 12
             ? active.properties().item(QStringLiteral("ExtendedSummaryInformation")).item(2).value().toString()
             : QString();
-    return true;
+    return SaveAsOutcome::Saved;
+}
+
+// Tells that the new file's name was taken while the save ran, naming the file.
+bool refuseNameTaken(BrenvikState& state, FormDozezazAZ& workbench, const QString& path)
+{
+    return refuse(state, workbench, QStringLiteral("DA-Zada: Datei bereits vorhanden"),
+                  QStringLiteral("Die Datei\r\n\r\n") + path
+                      + QStringLiteral("\r\n\r\nwurde inzwischen im Verzeichnis angelegt und bleibt, wie sie ist.\r\n"
+                                       "Die Revision oder Kopie wurde nicht erstellt."));
 }
 
 // Removes a file this call made, or tells that the CAD system holds it open.
@@ -237,10 +252,9 @@ bool CreateBestandNew(BrenvikState& state, FormDozezazAZ& workbench, const NewDo
     if (!keyIsFree(state, workbench, key))
         return false;
 
-    std::shared_ptr<cad::Document> active;
-    const QString activePath = activeDocumentPath(state, active);
+    const std::shared_ptr<cad::Document> active = shownActiveDocument(state, workbench);
     Way way = Way::SaveAs;
-    if (activePath != workbench.Txtfilename->text())
+    if (!active)
         way = Way::RevisionManager;
     else if (!state.CurrentDocument.NewIsRevision && !workbench.FrmTask[5]->isHidden() &&
              !workbench.ChKopieAktuell->isChecked())
@@ -272,9 +286,14 @@ bool CreateBestandNew(BrenvikState& state, FormDozezazAZ& workbench, const NewDo
             return false;
         } else {
             fileMade = true;
-            if (!saveActiveAs(state, *active, key)) {
+            switch (saveActiveAs(state, *active, key)) {
+            case SaveAsOutcome::NameTaken:
+                return refuseNameTaken(state, workbench, key.path);
+            case SaveAsOutcome::NotStamped:
                 undoFile(state, workbench, key, way);
                 return false;
+            case SaveAsOutcome::Saved:
+                break;
             }
         }
         if (!reserve(state, key)) {

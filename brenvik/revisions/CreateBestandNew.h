@@ -24,7 +24,9 @@ struct NewDocumentKey {
 // revision manager when the workbench's document is not the CAD system's active one; as a
 // plain disk copy that stays off the workbench for a copy whose "Kopie wird aktuelle
 // Datei" is unticked (reserved, change time written, result false); else the active
-// document saved under the new path with the save guard set for the call only. The new
+// document saved as a new file under the new path with the save guard set for the call
+// only (a file another user made under that name meanwhile is kept, and the user told with
+// a box naming it; nothing else happens then). The new
 // file gets its number, revision and history stamps and status 0; its row is reserved
 // (the naming assistant's row is taken over when it holds this very key, file name and
 // path; a reservation of another is given back first), the in-work row moves to it and

@@ -3,7 +3,9 @@
 #include "brenvik/loadsave/ResetRevisionGrid.h"
 #include "brenvik/loadsave/WriteProtection.h"
 #include "brenvik/workbench/WorkbenchCadTest.h"
+#include "platform/cad/ApplicationEvents.h"
 #include "platform/cad/Document.h"
+#include "platform/cad/EventHook.h"
 #include "platform/cad/FileProperties.h"
 #include "platform/cad/PropertyItem.h"
 #include "platform/cad/PropertySet.h"
@@ -136,6 +138,41 @@ TEST_F(CreateBestandNewTest, RefusalsComeBeforeAnyFileIsMade)
         EXPECT_TRUE(ui.unusedAnswers().isEmpty()) << c.name;
         EXPECT_EQ(workbench->Txtfilename->text(), loaded) << c.name;
     }
+}
+
+// A second user makes the revision's file just as the save-as starts: that file keeps its
+// content, the user is told which file it is, and nothing else happens: no row, the document
+// keeps its own file and stays on the workbench.
+TEST_F(CreateBestandNewTest, ARevisionBySaveAsNeverReplacesAFileMadeMeanwhile)
+{
+    struct SecondUser : cad::ApplicationEvents {
+        QString path;
+        void beforeDocumentSave(const std::shared_ptr<cad::Document>&) override
+        {
+            QFile file(path);
+            if (file.open(QIODevice::NewOnly))
+                file.write("Datei eines anderen Benutzers");
+        }
+    } second;
+    const std::shared_ptr<cad::Document> document = session().open(loaded);
+    state.SEApplication = connector.running();
+    state.CurrentDocument.NewIsRevision = true;
+    workbench->FrmTask[5]->setHidden(true);
+    const revisions::NewDocumentKey k = key("W1", "B");
+    second.path = k.path;
+    const auto hook = session().hookApplicationEvents(second);
+    const int rows = rowCount(k.dokuBez);
+
+    ui.expectBoxContaining("DA-Zada: Datei bereits vorhanden", k.path);
+    EXPECT_FALSE(revisions::CreateBestandNew(state, *workbench, k));
+
+    QFile made(k.path);
+    ASSERT_TRUE(made.open(QIODevice::ReadOnly));
+    EXPECT_EQ(made.readAll(), "Datei eines anderen Benutzers");
+    EXPECT_EQ(rowCount(k.dokuBez), rows);
+    EXPECT_EQ(document->fullName(), loaded);
+    EXPECT_EQ(workbench->Txtfilename->text(), loaded);
+    EXPECT_FALSE(state.SavingRevisionOrCopy);
 }
 
 TEST_F(CreateBestandNewTest, AFailedReservationLeavesTheOldDocumentProtected)

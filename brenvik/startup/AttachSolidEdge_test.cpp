@@ -45,6 +45,7 @@ struct FakeDocument : cad::Document {
     void activate() override { unused(); }
     void save() override { unused(); }
     void saveAs(const QString&) override { unused(); }
+    void saveAsNew(const QString&) override { unused(); }
     void close(bool) override { unused(); }
     cad::PropertySets& properties() override { unused(); }
     void saveProperties() override { unused(); }

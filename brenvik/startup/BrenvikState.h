@@ -173,12 +173,14 @@ struct BrenvikState : DatabaseSettings {
     bool AssistantAllowed = false;
     bool InPlacePartAnnounced = false;
     bool InPlacePartMode = false;
+    // The work on the workbench was kept when the CAD program announced a new file: the new
+    // document its activation brings is left to the CAD program, Brenvik stays where it was.
+    bool NewFileDeclined = false;
     bool NoDocumentBound = false;
     bool SuppressClickEvents = false;
     records::DocumentRecord CurrentDocument;
     records::DocumentRecord EditedDocument;
     QString ActiveDocFolder;            // folder of the CAD application's active document, "" without a file
-    bool ActiveDocSavedForNew = false;  // the active document was handed over before a new document
     int16_t NewDocType = 0;             // DocType chosen on the new-document page, 0 none
     bool AssistantHandOver = false;     // the naming assistant handed a name to the new-document page
     int16_t AssistantDocType = 0;

@@ -30,11 +30,13 @@ ActiveDocumentJudgement JudgeActiveDocument(BrenvikState& state, const FormDozez
     const QString shown = workbench.Txtfilename->text();
     if (state.SEHasActiveDocument) {
         const QString active = activeDocumentPath(state);
-        return {active == shown ? ShownDocument::Active : ShownDocument::Other, active};
+        if (active == shown)
+            return {ShownDocument::Active, active, state.ActiveSEDocument};
+        return {ShownDocument::Other, active, nullptr};
     }
     if (state.EditedDocument.DocumentSource == 2)
-        return {ShownDocument::Gone, QString()};
-    return {shown.isEmpty() ? ShownDocument::NothingShown : ShownDocument::NoneActive, QString()};
+        return {ShownDocument::Gone, QString(), nullptr};
+    return {shown.isEmpty() ? ShownDocument::NothingShown : ShownDocument::NoneActive, QString(), nullptr};
 }
 
 bool CheckActiveDocumentMatches(BrenvikState& state, FormDozezazAZ& workbench)

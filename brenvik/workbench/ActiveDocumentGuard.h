@@ -25,6 +25,7 @@ enum class ShownDocument {
 struct ActiveDocumentJudgement {
     ShownDocument shown = ShownDocument::NothingShown;
     QString activePath;  // the active document's path in the workbench's form; empty without one
+    std::shared_ptr<cad::Document> document;  // the active document, only when it is the shown one
 };
 
 // Attaches to the CAD application and judges its active document against the workbench's

@@ -513,8 +513,9 @@ private:
     void enterMadeFile(const QString& path);
     // Connects the plot, dispatch and PDF/TIFF commands.
     void connectOutputCommands();
-    // Saves the CAD system's active document unless it is read-only; when that fails the
-    // user is asked whether operation goes on (reason explains). True to go on.
+    // Saves the CAD system's active document unless it is read-only, taken from the
+    // active-document guard (false after its refusal); when the save fails the user is asked
+    // whether operation goes on (reason explains). True to go on.
     bool saveActiveDocumentFirst(const QString& title, const QString& reason, const QString& operation);
     // The direct plot of the plot command, then back to the information page with the main
     // window minimised.

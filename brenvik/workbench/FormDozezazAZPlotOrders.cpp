@@ -9,6 +9,7 @@
 #include "brenvik/output/OfflineOutputOrders.h"
 #include "brenvik/startup/AttachSolidEdge.h"
 #include "brenvik/startup/BrenvikState.h"
+#include "brenvik/workbench/ActiveDocumentGuard.h"
 #include "common/orders/OrderCheck.h"
 #include "common/orders/OrderFiles.h"
 #include "common/records/PathParts.h"
@@ -150,7 +151,9 @@ bool FormDozezazAZ::saveActiveDocumentFirst(const QString& title, const QString&
     if (!state_.SEHasActiveDocument || !state_.SEApplication)
         return true;
     try {
-        std::shared_ptr<cad::Document> document = state_.SEApplication->activeDocument();
+        const std::shared_ptr<cad::Document> document = workbench::ShownActiveDocument(state_, *this);
+        if (!document)
+            return false;
         if (!document->readOnly())
             document->save();
         return true;

@@ -28,6 +28,7 @@ public:
     void activate() override { inner_->activate(); }
     void save() override { inner_->save(); }
     void saveAs(const QString& fileName) override { inner_->saveAs(fileName); }
+    void saveAsNew(const QString& fileName) override { inner_->saveAsNew(fileName); }
     void close(bool saveChanges = false) override { inner_->close(saveChanges); }
     cad::PropertySets& properties() override { return inner_->properties(); }
     void saveProperties() override { inner_->saveProperties(); }

@@ -73,6 +73,11 @@ public:
     // under the new name); any other extension exports (images, PDF, exchange formats),
     // raises no event and the document keeps its file.
     virtual void saveAs(const QString& fileName) = 0;
+    // Writes the document as a new file of its kind under fileName, which becomes its file,
+    // with the save events around the write as saveAs; nothing is ever replaced: a file of
+    // that name, there before the call or made by another program while the save runs, is
+    // left as it is, the document keeps its own file, and the call throws FileExists (58).
+    virtual void saveAsNew(const QString& fileName) = 0;
     // Closes the document, saving it first when saveChanges; BeforeDocumentClose runs
     // first, inside this call. Unsaved changes are dropped otherwise.
     virtual void close(bool saveChanges = false) = 0;

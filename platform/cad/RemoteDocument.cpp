@@ -72,6 +72,12 @@ void RemoteDocument::saveAs(const QString& fileName)
     call(QStringLiteral("saveAs"), {fileName});
 }
 
+void RemoteDocument::saveAsNew(const QString& fileName)
+{
+    pushPropertyChanges();
+    call(QStringLiteral("saveAsNew"), {fileName});
+}
+
 void RemoteDocument::close(bool saveChanges)
 {
     if (saveChanges)

@@ -35,6 +35,7 @@ public:
     void activate() override;
     void save() override;
     void saveAs(const QString& fileName) override;
+    void saveAsNew(const QString& fileName) override;
     void close(bool saveChanges = false) override;
 
     PropertySets& properties() override;

@@ -318,6 +318,17 @@ TEST_F(RemoteSessionTest, ASaveUnderANewNameReachesTheProgramsUnderTheNewName)
                                             QStringLiteral("AfterDocumentSave Passfeder_2.par")}));
     EXPECT_EQ(document->fullName(), sample(QStringLiteral("Passfeder_2.par")));
     EXPECT_EQ(recorder.saving, document);
+
+    // As a new file it never replaces one: the name taken is refused through cadhost too.
+    recorder.events.clear();
+    try {
+        other->activeDocument()->saveAsNew(sample(QStringLiteral("Welle.par")));
+        ADD_FAILURE() << "saved over Welle.par";
+    } catch (const runtime::Error& error) {
+        EXPECT_EQ(error.number(), errors::FileExists);
+    }
+    EXPECT_TRUE(recorder.events.isEmpty());
+    EXPECT_EQ(document->fullName(), sample(QStringLiteral("Passfeder_2.par")));
 }
 
 TEST_F(RemoteSessionTest, AProgramThatEndedIsDroppedAndAttachingNeverStartsOne)

@@ -124,6 +124,8 @@ QVariant SessionCalls::serveDocument(const QString& name, const QVariantList& ar
         return d.save(), QVariant();
     if (name == QLatin1String("saveAs"))
         return d.saveAs(argument(args, 1).toString()), QVariant();
+    if (name == QLatin1String("saveAsNew"))
+        return d.saveAsNew(argument(args, 1).toString()), QVariant();
     if (name == QLatin1String("close"))
         return d.close(argument(args, 1).toBool()), QVariant();
     if (name == QLatin1String("content")) {

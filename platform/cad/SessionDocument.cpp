@@ -225,10 +225,30 @@ void SessionDocument::saveAs(const QString& fileName)
     }
     if (os::isReadOnly(target))
         failApplication(errors::AccessDenied, QStringLiteral("Die Datei %1 ist schreibgeschützt.").arg(fileName));
+    saveUnder(target, true);
+}
+
+void SessionDocument::saveAsNew(const QString& fileName)
+{
+    session(QStringLiteral("SaveAs"));
+    const QString target = QFileInfo(fileName).absoluteFilePath();
+    if (documentTypeOfPath(target) != file_.type())
+        failApplication(errors::InvalidCall, QStringLiteral("%1 passt nicht zur Dokumentart.").arg(fileName));
+    if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
+        failApplication(errors::FileExists, QStringLiteral("Die Datei %1 ist bereits vorhanden.").arg(fileName));
+    saveUnder(target, false);
+}
+
+void SessionDocument::saveUnder(const QString& target, bool replace)
+{
     session(QString()).raiseBeforeDocumentSave(shared_from_this());
     session(QStringLiteral("SaveAs"));
 
-    if (!QFileInfo::exists(target))
+    // A new file is placed whole under a name nothing holds; another program's file that
+    // took the name meanwhile stays.
+    if (!replace)
+        LockedFile::create(target, file_.toBytes(), ApplicationSource);
+    else if (!QFileInfo::exists(target))
         LockedFile::write(target, file_.toBytes(), ApplicationSource);
     lock_ = LockedFile::open(target, LockedFile::Access::Write, ApplicationSource);
     fullName_ = target;

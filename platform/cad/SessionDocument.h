@@ -39,6 +39,7 @@ public:
     void activate() override;
     void save() override;
     void saveAs(const QString& fileName) override;
+    void saveAsNew(const QString& fileName) override;
     void close(bool saveChanges = false) override;
 
     PropertySets& properties() override;
@@ -74,6 +75,9 @@ private:
     Session& session(const QString& member) const;
     void checkWritable(const QString& member) const;
     void writeFile();
+    // Makes the file at target (absolute, of the document's kind) the document's and writes
+    // it there; a file standing there is replaced unless replace is false (FileExists then).
+    void saveUnder(const QString& target, bool replace);
     void exportTo(const QString& fileName);
 
     std::weak_ptr<Session> session_;

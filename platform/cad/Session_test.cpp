@@ -367,6 +367,59 @@ TEST_F(SessionTest, NewDocumentsHaveNoPathUntilSavedAs)
               QVariant(QStringLiteral("KV-10002")));
 }
 
+// A save as a new file never replaces one: a file there before the call is refused before
+// the save events, one another program makes while the save runs is refused when the new file
+// is placed, and the document keeps its own file; a free name becomes the document's file.
+TEST_F(SessionTest, ASaveAsANewFileNeverReplacesAFile)
+{
+    const std::shared_ptr<Document> document = session->open(sample(QStringLiteral("Passfeder.par")));
+    const auto writeOther = [](const QString& path) {
+        QFile other(path);
+        return other.open(QIODevice::NewOnly) && other.write("anderes Programm") > 0;
+    };
+    struct Case {
+        const char* name;
+        bool before;  // the file stands there before the call
+        bool during;  // another program makes it inside the before-save event
+        QStringList events;
+    };
+    const Case cases[] = {
+        {"there before", true, false, {}},
+        {"made while saving", false, true, {QStringLiteral("BeforeDocumentSave Passfeder.par")}},
+    };
+    for (const Case& c : cases) {
+        const QString target = rootPath(QString::fromUtf8(c.name) + QStringLiteral(".par"));
+        if (c.before) {
+            ASSERT_TRUE(writeOther(target));
+        }
+        recorder.onSave = [&](Document&) {
+            if (c.during)
+                writeOther(target);
+        };
+        recorder.events.clear();
+        try {
+            document->saveAsNew(target);
+            ADD_FAILURE() << c.name << ": saved over the other file";
+        } catch (const runtime::Error& error) {
+            EXPECT_EQ(error.number(), errors::FileExists) << c.name;
+        }
+        EXPECT_EQ(recorder.events, c.events) << c.name;
+        EXPECT_EQ(document->fullName(), sample(QStringLiteral("Passfeder.par"))) << c.name;
+        QFile other(target);
+        ASSERT_TRUE(other.open(QIODevice::ReadOnly)) << c.name;
+        EXPECT_EQ(other.readAll(), "anderes Programm") << c.name;
+    }
+
+    recorder.onSave = nullptr;
+    recorder.events.clear();
+    document->saveAsNew(rootPath(QStringLiteral("Frei.par")));
+    EXPECT_EQ(recorder.events, (QStringList{QStringLiteral("BeforeDocumentSave Passfeder.par"),
+                                            QStringLiteral("AfterDocumentSave Frei.par")}));
+    EXPECT_EQ(document->fullName(), rootPath(QStringLiteral("Frei.par")));
+    document->close();
+    EXPECT_EQ(DocumentFile::load(rootPath(QStringLiteral("Frei.par"))).type(), DocumentType::Part);
+}
+
 TEST_F(SessionTest, ExportsWriteTheFormatOfTheExtensionAndKeepTheDocumentsFile)
 {
     const std::shared_ptr<Document> drawing = session->open(samples.partDrawing);

@@ -1,0 +1,429 @@
+// Brenvik's production code takes the CAD application's active document (the application's
+// activeDocument() or the state's ActiveSEDocument) only to read it: a write into it (a save,
+// a close, its property sets) goes through the active-document guard
+// (brenvik/workbench/ActiveDocumentGuard.h), which hands out the document only when it is the
+// one the workbench shows. The code is read as the compiler reads it
+// (testing/sourceguard/CppTokens.h); a document taken into a variable is followed through the
+// variable's uses in its block, and one handed to other code counts as written.
+
+#include "testing/core/KelvanaTest.h"
+#include "testing/sourceguard/CppTokens.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+
+// A use of the active document outside the guard that is no plain read, with its reason.
+struct Allowed {
+    const char* file;  // relative to the source folder
+    const char* use;   // the member called on it, "properties" or "handed on"
+    const char* reason;
+};
+const Allowed kAllowed[] = {
+    {"brenvik/mainwindow/MDIBrenvikEvents.cpp", "save",
+     "the change of the active document saves the document the workbench loaded from the CAD application, so "
+     "that its before-save handler stores the workbench's values; that handler writes into the document it shows only"},
+    {"brenvik/mainwindow/NewDocPageSwitch.cpp", "save",
+     "the new-document page hands the active saved document over by its save; the before-save handler writes "
+     "the workbench's values only into the document it shows"},
+    {"brenvik/newdocument/FormNeuSECreate.cpp", "handed on",
+     "\"Erstellen\" names and saves the CAD application's own new document, judged never saved at the click"},
+    {"brenvik/newdocument/FormNeuSECreate.cpp", "properties",
+     "the new document just saved under its name is read onto the workbench, a drawing with its creator stamp"},
+    {"brenvik/loadsave/LoadExistingDocument.cpp", "properties",
+     "the loader reads the property sets of the active document it loads onto the workbench"},
+    {"brenvik/loadsave/LoadExistingDocument.cpp", "handed on",
+     "the loader judges the write protection of the document it loads by its read-only mark and status"},
+    {"brenvik/loadsave/OpenInSolidEdge.cpp", "handed on",
+     "the document just opened here is closed again when the user declines it at the questions of its write "
+     "protection"},
+    {"brenvik/mail/SendExport.cpp", "handed on",
+     "the mail export saves and exports the active document after the mail command's guard found it to be the "
+     "shown one"},
+    {"brenvik/orderfiles/DispatchStamps.cpp", "handed on",
+     "a dispatch stamp goes into a file's open document only when the active document is that very file"},
+    {"brenvik/orderfiles/DispatchStamps.cpp", "save",
+     "the open document that took a dispatch stamp (the active document, being that very file) is saved"},
+    {"brenvik/bom/BomFromOpenAssembly.cpp", "handed on",
+     "the bill of materials walks the occurrences of the open assembly, judged the shown one; the walk reads only"},
+    {"brenvik/fileprops/DraftLinks.cpp", "handed on",
+     "the open documents, the active one among them, are searched for the drawing whose model links are read"},
+    {"brenvik/output/DirectPlot.cpp", "handed on",
+     "the plot reads the active drawing's sheet size; the plot command's guard found it to be the shown one"},
+    {"brenvik/revisions/frmExchangeLoad.cpp", "handed on",
+     "the part replacement reads the property sets of the open document of a path"},
+    {"brenvik/startup/AttachSolidEdge.cpp", "handed on",
+     "the attachment reads the active drawing's sheet size for the frame captions"},
+    {"brenvik/workbench/FormDozezazAZShowTaskFrame.cpp", "handed on",
+     "the active drawing is handed to the readers of its sheet size"},
+    {"brenvik/workbench/FormDozezazAZTaskMenu.cpp", "handed on",
+     "the title-block set-up reads the active drawing's sheet format after the guard found it to be the shown one"},
+};
+
+// The members of a CAD document that only read it.
+const QStringList kReadMembers{
+    QStringLiteral("fullName"),   QStringLiteral("path"),      QStringLiteral("name"),
+    QStringLiteral("type"),       QStringLiteral("readOnly"),  QStringLiteral("status"),
+    QStringLiteral("occurrences"), QStringLiteral("occurrenceDocument"), QStringLiteral("modelLinks"),
+    QStringLiteral("sheets"),     QStringLiteral("variables"), QStringLiteral("print"),
+    QStringLiteral("saveAsImage")};
+// The calls of a chain on a document's property sets that take a value out of them.
+const QStringList kPropertyReads{QStringLiteral("value"), QStringLiteral("find"), QStringLiteral("takesName"),
+                                 QStringLiteral("count"), QStringLiteral("name"), QStringLiteral("firstIndex")};
+
+using sourceguard::Token;
+
+// The uses of the active document in tokens that are no plain read, as "line: use".
+class UseFinder {
+public:
+    explicit UseFinder(const QString& text) : tokens_(sourceguard::cppTokens(text)) {}
+
+    QStringList find()
+    {
+        for (qsizetype i = 0; i < tokens_.size(); ++i) {
+            const qsizetype end = takeEnd(i);
+            if (end >= 0)
+                judgeUse(i, end, 0);
+        }
+        std::sort(found_.begin(), found_.end());
+        QStringList lines;
+        for (const auto& [at, use] : found_)
+            lines << QStringLiteral("%1: %2").arg(tokens_[at].line).arg(use);
+        lines.removeDuplicates();
+        return lines;
+    }
+
+private:
+    bool punct(qsizetype i, const char* text) const
+    {
+        return i >= 0 && i < tokens_.size() && tokens_[i].kind == Token::Kind::Punct && tokens_[i].text == QLatin1String(text);
+    }
+    bool name(qsizetype i, const char* text) const
+    {
+        return identifier(i) && tokens_[i].text == QLatin1String(text);
+    }
+    bool identifier(qsizetype i) const { return i >= 0 && i < tokens_.size() && tokens_[i].kind == Token::Kind::Identifier; }
+    QString text(qsizetype i) const { return i >= 0 && i < tokens_.size() ? tokens_[i].text : QString(); }
+    bool member(qsizetype i) const { return punct(i - 1, ".") || punct(i - 1, "->"); }
+
+    // Where the take of the active document at i ends ("app->activeDocument()",
+    // "state.ActiveSEDocument"), or -1 when none begins there.
+    qsizetype takeEnd(qsizetype i) const
+    {
+        if (name(i, "activeDocument") && member(i) && punct(i + 1, "(") && punct(i + 2, ")"))
+            return i + 3;
+        if (name(i, "ActiveSEDocument") && member(i) && !assigned(i + 1) && !(punct(i + 1, ".") && name(i + 2, "reset")))
+            return i + 1;
+        return -1;
+    }
+    // Whether the token at i assigns to what stands before it.
+    bool assigned(qsizetype i) const { return punct(i, "="); }
+
+    void add(qsizetype at, const QString& use) { found_.append({at, use}); }
+
+    // Judges what is done with the document whose expression spans [begin, end) (a
+    // reference to it when byReference): a read member called on it, a test, a variable
+    // that holds it (whose uses are judged in turn), or anything else.
+    void judgeUse(qsizetype begin, qsizetype end, int depth, bool byReference = false)
+    {
+        // The object expression the take belongs to: "state.SEApplication->activeDocument()".
+        qsizetype start = begin;
+        while (start > 0 && (punct(start - 1, ".") || punct(start - 1, "->") || punct(start - 1, "::"))
+               && identifier(start - 2))
+            start -= 2;
+        const bool dereferenced = punct(start - 1, "*") && !identifier(start - 2) && !punct(start - 2, ")");
+        if (dereferenced)
+            --start;
+        const bool reference = byReference || dereferenced;
+        // A member called on it.
+        if ((punct(end, "->") || (reference && punct(end, "."))) && identifier(end + 1) && punct(end + 2, "(")) {
+            judgeMember(end + 1);
+            return;
+        }
+        if (!reference && punct(end, ".") && identifier(end + 1)) {
+            // The smart pointer's own members.
+            if (name(end + 1, "reset") || name(end + 1, "use_count"))
+                return;
+            add(begin, QStringLiteral("handed on"));
+            return;
+        }
+        // A test: "if (document)", "!document", "document && …", "a == document", "cond ? … : document".
+        if (!reference && tested(start, end))
+            return;
+        // Held by a variable: "auto x = take;", "x = take;", "T x(take);", "T x{take};"; the
+        // state's record of the attachment is itself a take wherever it is used.
+        const auto [held, declared] = holder(start, end);
+        if (held == u"ActiveSEDocument")
+            return;
+        if (!held.isEmpty()) {
+            if (depth < 4)
+                followVariable(held, declared, end, depth, reference);
+            return;
+        }
+        add(begin, QStringLiteral("handed on"));
+    }
+
+    // Judges the member called at i on the document.
+    void judgeMember(qsizetype i)
+    {
+        const QString called = text(i);
+        if (kReadMembers.contains(called))
+            return;
+        if (called == u"properties" && propertiesOnlyRead(i + 1))
+            return;
+        add(i, called);
+    }
+
+    // Whether the property sets taken by the call that opens at open are only read: a chain of
+    // calls that ends in one that reads.
+    bool propertiesOnlyRead(qsizetype open) const
+    {
+        for (qsizetype k = sourceguard::closingBracket(tokens_, open) + 1;
+             punct(k, ".") && identifier(k + 1) && punct(k + 2, "(");
+             k = sourceguard::closingBracket(tokens_, k + 2) + 1) {
+            if (kPropertyReads.contains(text(k + 1)))
+                return true;
+        }
+        return false;
+    }
+
+    // Whether the expression [start, end) stands as a test of the pointer.
+    bool tested(qsizetype start, qsizetype end) const
+    {
+        if (punct(start - 1, "!") || punct(end, "==") || punct(end, "!=") || punct(start - 1, "==")
+            || punct(start - 1, "!=") || punct(end, "&&") || punct(end, "||") || punct(start - 1, "&&")
+            || punct(start - 1, "||") || punct(end, "?"))
+            return true;
+        // "if (take)" and "while (take)".
+        return punct(start - 1, "(") && (name(start - 2, "if") || name(start - 2, "while")) && punct(end, ")");
+    }
+
+    // The variable that the expression [start, end) initialises or is assigned to, with the
+    // place of its declaration (whose block its uses lie in); an empty name for none.
+    std::pair<QString, qsizetype> holder(qsizetype start, qsizetype end) const
+    {
+        // "cond ? take : other" and "cond ? other : take": the assignment stands before the condition.
+        qsizetype at = start;
+        if (punct(at - 1, "?") || punct(at - 1, ":")) {
+            for (qsizetype b = at - 1; b > 0; --b) {
+                if (punct(b, ";") || punct(b, "{") || punct(b, "}"))
+                    return {};
+                if (punct(b, "=") && identifier(b - 1)) {
+                    at = b + 1;
+                    break;
+                }
+            }
+        } else if (!(punct(end, ";") || punct(end, ")") || punct(end, "}")
+                     || (punct(end, ":") && punct(start - 1, "?")))) {
+            return {};
+        }
+        if (punct(at - 1, "=") && identifier(at - 2) && (!member(at - 2) || name(at - 2, "ActiveSEDocument"))) {
+            if (name(at - 2, "ActiveSEDocument") || declares(at - 2))
+                return {text(at - 2), at - 2};
+            // A variable assigned to that its function does not declare (a parameter, a
+            // member) takes the document out of the function.
+            const qsizetype declared = declarationInFunction(text(at - 2), at - 2);
+            return declared < 0 ? std::pair<QString, qsizetype>{} : std::pair{text(at - 2), declared};
+        }
+        // "T x(take)" and "T x{take}" declare x.
+        if ((punct(at - 1, "(") || punct(at - 1, "{")) && identifier(at - 2) && !member(at - 2)
+            && (identifier(at - 3) || punct(at - 3, ">") || punct(at - 3, "&") || punct(at - 3, "*")))
+            return {text(at - 2), at - 2};
+        return {};
+    }
+
+    // Whether the identifier at i is declared there: "T x", "T* x", "T& x", "ns::T<U> x".
+    bool declares(qsizetype i) const
+    {
+        static const QStringList keywords{"return", "throw", "case", "else", "delete", "co_return", "co_await", "goto"};
+        if (!identifier(i) || member(i) || punct(i - 1, "::"))
+            return false;
+        if (identifier(i - 1))
+            return !keywords.contains(text(i - 1));
+        return punct(i - 1, ">") || ((punct(i - 1, "&") || punct(i - 1, "*") || punct(i - 1, "&&"))
+                                     && (identifier(i - 2) || punct(i - 2, ">")));
+    }
+
+    // Whether the token at open ("{") opens the body of a function; a lambda's body sees the
+    // variables of the function around it.
+    bool opensFunctionBody(qsizetype open) const
+    {
+        static const QStringList specifiers{"const", "override", "noexcept", "mutable", "final"};
+        qsizetype k = open - 1;
+        while (identifier(k) && specifiers.contains(text(k)))
+            --k;
+        if (!punct(k, ")"))
+            return false;
+        for (int level = 0; k >= 0; --k) {
+            if (punct(k, ")"))
+                ++level;
+            else if (punct(k, "(") && --level == 0)
+                break;
+        }
+        static const QStringList controls{"if", "for", "while", "switch", "catch"};
+        return !punct(k - 1, "]") && !(identifier(k - 1) && controls.contains(text(k - 1)));
+    }
+
+    // Where variable is declared before at inside the body of the function (or lambda) at;
+    // -1 when it is not.
+    qsizetype declarationInFunction(const QString& variable, qsizetype at) const
+    {
+        int depth = 0;
+        for (qsizetype k = at - 1; k >= 0; --k) {
+            if (punct(k, "}")) {
+                ++depth;
+            } else if (punct(k, "{")) {
+                if (depth > 0)
+                    --depth;
+                else if (opensFunctionBody(k))
+                    return -1;
+            } else if (depth == 0 && text(k) == variable && declares(k)) {
+                return k;
+            }
+        }
+        return -1;
+    }
+
+    // Judges the uses of the variable held from after, up to the end of the block of its
+    // declaration at declared.
+    void followVariable(const QString& variable, qsizetype declared, qsizetype after, int depth, bool reference)
+    {
+        qsizetype open = declared;
+        for (int level = 0; open > 0; --open) {
+            if (punct(open, "}"))
+                ++level;
+            else if (punct(open, "{") && level-- == 0)
+                break;
+        }
+        const qsizetype close = open > 0 ? sourceguard::closingBracket(tokens_, open) : tokens_.size();
+        for (qsizetype k = after; k < close && k < tokens_.size(); ++k) {
+            if (!identifier(k) || text(k) != variable || member(k) || punct(k - 1, "::"))
+                continue;
+            if (assigned(k + 1))
+                continue;  // given another value
+            judgeUse(k, k + 1, depth + 1, reference);
+        }
+    }
+
+    QList<Token> tokens_;
+    QList<std::pair<qsizetype, QString>> found_;
+};
+
+// The uses in text that are no plain read, as "line: use".
+QStringList writingUses(const QString& text)
+{
+    return UseFinder(text).find();
+}
+
+// The guard itself, the tests and their support are not scanned.
+bool scanned(const QString& file)
+{
+    static const QRegularExpression testSupport(
+        QStringLiteral(R"((_test\.cpp|Tests?\.(h|cpp)|Fixture\.(h|cpp)|Recorder\.(h|cpp)|Test(Tree|Table)\.(h|cpp))$)"));
+    return !testSupport.match(file).hasMatch() && file != u"brenvik/workbench/ActiveDocumentGuard.cpp";
+}
+
+bool allowed(const QString& file, const QString& finding)
+{
+    for (const Allowed& entry : kAllowed)
+        if (file == QLatin1String(entry.file) && finding.endsWith(QLatin1String(": ") + QLatin1String(entry.use)))
+            return true;
+    return false;
+}
+
+TEST(ActiveDocumentWriteGuard, FindsEveryUseThatIsNoPlainRead)
+{
+    struct Case {
+        const char* code;
+        const char* expected;  // "" for nothing found
+    };
+    const Case cases[] = {
+        // Writes called on the document taken.
+        {"state.SEApplication->activeDocument()->save();", "1: save"},
+        {"app.activeDocument()->close();", "1: close"},
+        {"state.ActiveSEDocument->saveAs(path);", "1: saveAs"},
+        {"state.ActiveSEDocument->setStatus(0);", "1: setStatus"},
+        {"app->activeDocument()->properties().item(s).item(n).setValue(v);", "1: properties"},
+        {"fileprops::documentTarget(state.SEApplication->activeDocument()->properties());", "1: properties"},
+        // Through a variable, a reference or a ternary.
+        {"const auto document = state.SEApplication->activeDocument();\nif (!document->readOnly())\n    document->save();",
+         "3: save"},
+        {"std::shared_ptr<cad::Document> d = app ? app->activeDocument() : nullptr;\nd->close();", "2: close"},
+        {"cad::Document& active = *state.ActiveSEDocument;\nactive.saveProperties();", "2: saveProperties"},
+        {"std::shared_ptr<cad::Document> held(state.ActiveSEDocument);\nheld->activate();", "2: activate"},
+        {"auto d = app->activeDocument();\nauto e = d;\ne->save();", "3: save"},
+        // Handed to other code.
+        {"write(*state.SEApplication->activeDocument());", "1: handed on"},
+        {"const auto d = app->activeDocument();\nSaveFileProperties(state, fileprops::documentTarget(*d));",
+         "2: handed on"},
+        {"return state.SEApplication->activeDocument();", "1: handed on"},
+        {"list.push_back(application.activeDocument());", "1: handed on"},
+        {"auto d = app->activeDocument();\nrun([d] { d->save(); });", "2: handed on|2: save"},
+        {"doc = state.ActiveSEDocument.get();", "1: handed on"},
+        {"QString f(std::shared_ptr<cad::Document>& active)\n{\n    active = app->activeDocument();\n    return active->path();\n}",
+         "3: handed on"},
+        {"void f()\n{\n    std::shared_ptr<cad::Document> d;\n    if (x) {\n        d = app->activeDocument();\n    }\n    d->save();\n}",
+         "7: save"},
+        {"run.workDocument = run.application->activeDocument();", "1: handed on"},
+        {"void f()\n{\n    std::shared_ptr<cad::Document> d;\n    pass([&] { d = app->activeDocument(); });\n    d->close();\n}",
+         "5: close"},
+        // Plain reads pass.
+        {"const QString p = state.SEApplication->activeDocument()->fullName();", ""},
+        {"if (state.ActiveSEDocument && state.ActiveSEDocument->readOnly()) return;", ""},
+        {"const auto d = app->activeDocument();\nif (!d) return;\nname = d->name() + d->path();", ""},
+        {"n = app->activeDocument()->properties().item(s).item(2).value().toString();", ""},
+        {"ok = app->activeDocument()->properties().item(kCustomSet).takesName(n);", ""},
+        {"links = state_.SEApplication->activeDocument()->modelLinks();", ""},
+        {"cad::Document& d = *state.ActiveSEDocument;\nconst int s = d.status();", ""},
+        {"std::shared_ptr<cad::Document> active;\nactive = app->activeDocument();\nif (active != document) return;", ""},
+        {"state.ActiveSEDocument = application.activeDocument();", ""},
+        {"state.ActiveSEDocument.reset();", ""},
+        {"state.ActiveSEDocument = nullptr;", ""},
+        {"app->activeDocumentType();", ""},
+        {"// app->activeDocument()->save();\nint x;", ""},
+        {"text = \"state.ActiveSEDocument->save()\";", ""},
+        {"const auto document = workbench::ShownActiveDocument(state, workbench);\ndocument->save();", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(writingUses(QString::fromUtf8(c.code)).join(u'|').toStdString(), c.expected) << c.code;
+}
+
+TEST(ActiveDocumentWriteGuard, BrenvikTakesTheActiveDocumentOnlyToReadIt)
+{
+    const QDir source(QStringLiteral(KELVANA_SOURCE_DIR));
+    ASSERT_TRUE(source.exists(QStringLiteral("brenvik")));
+    QStringList files;
+    QDirIterator found(source.filePath(QStringLiteral("brenvik")), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                       QDir::Files, QDirIterator::Subdirectories);
+    while (found.hasNext())
+        files << source.relativeFilePath(found.next());
+    files.sort();
+    QStringList offenders;
+    QSet<QString> used;
+    for (const QString& file : files) {
+        if (!scanned(file))
+            continue;
+        QFile text(source.filePath(file));
+        ASSERT_TRUE(text.open(QIODevice::ReadOnly)) << file.toStdString();
+        for (const QString& finding : writingUses(QString::fromUtf8(text.readAll()))) {
+            if (allowed(file, finding))
+                used << file + QLatin1Char(' ') + finding.section(QStringLiteral(": "), 1);
+            else
+                offenders << file + QLatin1Char(':') + finding;
+        }
+    }
+    EXPECT_TRUE(offenders.isEmpty()) << "take the document from workbench::ShownActiveDocument instead:\n"
+                                     << offenders.join(QLatin1Char('\n')).toStdString();
+    // Every entry of the allow list still stands for a use: a converted file leaves it.
+    for (const Allowed& entry : kAllowed)
+        EXPECT_TRUE(used.contains(QLatin1String(entry.file) + QLatin1Char(' ') + QLatin1String(entry.use)))
+            << entry.file << " no longer uses the active document by " << entry.use << ": remove it from the allow list";
+}
+
+}  // namespace
