@@ -13,19 +13,38 @@
 #include "quandor/send/OrderFolderWalkers.h"
 #include "quandor/send/SendFormats.h"
 
-#include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <map>
+#include <optional>
 
 #include <sys/resource.h>
 
 namespace send {
 
-// A copy takes its name only once its bytes are on the disk; so that the run waits for the
-// disk once per batch rather than once per copy, its copies wait here, staged beside their
-// names, and are flushed together before their renames.
-struct StagedCopies {
+namespace copy_or_translate {
+
+// A copy's folder: the order folder, or the document's folders below the common folder
+// rebuilt in it, with its path below the order folder.
+struct CopyFolder {
+    os::OpenFolder folder;
+    QString relative;
+};
+
+}  // namespace copy_or_translate
+
+// What one run keeps from document to document, so that it asks the database once for the
+// run, opens each folder once and waits for the disk once per batch: the judgement of its
+// documents, the order folder and the copies' folders below it (by their paths there, "" for
+// the order folder), the folders its sources lie in (by their paths), and its copies, staged
+// beside their names until they are flushed together and renamed.
+struct CopyRun {
+    QHash<QString, bool> copyable;
+    std::optional<os::OpenFolder> orderFolder;
+    std::map<QString, copy_or_translate::CopyFolder> copyFolders;
+    std::map<QString, os::OpenFolder> sourceFolders;
     os::StagedFiles files;
     os::FolderFlushes folders;
     QStringList unplaced;
@@ -37,8 +56,11 @@ const QString kTitle = QStringLiteral("Kopieren Dokumente in neues Verzeichnis")
 const QString kGoOn = QStringLiteral("\r\n\r\nMöchten Sie fortfahren?");
 const QString kTwoBreaks = QStringLiteral("\r\n\r\n");
 constexpr int kMostFolderLevels = 25;
-// Copies staged at most before they are named: each holds two descriptors meanwhile, and
-// the copies may take a quarter of what the process may open, a thousand at most.
+// Folders a run keeps open of each kind at most; beyond, those kept before go (a copy staged
+// in one keeps its folder open itself).
+constexpr size_t kMostKeptFolders = 64;
+// Copies staged at most before they are named: each holds its descriptor meanwhile, and the
+// copies may take an eighth of what the process may open, a thousand at most.
 size_t mostStaged()
 {
     static const size_t most = [] {
@@ -47,6 +69,81 @@ size_t mostStaged()
         return size_t(std::clamp<rlim_t>(open / 8, 16, 1000));
     }();
     return most;
+}
+
+CopyRun& runOf(CopyContext& context)
+{
+    if (!context.run)
+        context.run = std::make_shared<CopyRun>();
+    return *context.run;
+}
+
+template <typename Folder>
+const Folder& keep(std::map<QString, Folder>& folders, const QString& key, Folder folder)
+{
+    if (folders.size() >= kMostKeptFolders)
+        folders.clear();
+    return folders.insert_or_assign(key, std::move(folder)).first->second;
+}
+
+const os::OpenFolder& orderFolderOf(CopyContext& context)
+{
+    CopyRun& run = runOf(context);
+    if (!run.orderFolder)
+        run.orderFolder.emplace(OpenOrderFolder(context.OrderDirectory, context.OrderFolder));
+    return *run.orderFolder;
+}
+
+// Whether the database registers the document at path, as judged for the run (JudgeDocuments)
+// or now.
+bool isCopyable(CopyContext& context, const QString& path)
+{
+    if (context.connection == nullptr)
+        return false;
+    const CopyRun& run = runOf(context);
+    const auto judged = run.copyable.constFind(path);
+    return judged != run.copyable.cend() ? *judged : IsCopyableDocument(*context.connection, path);
+}
+
+// A source's path splits at its last "/" alone, as the bytes of the path the database
+// registers name the file: its folder ("/" for one at the root) and its name.
+QString folderOfSource(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QString() : slash == 0 ? QStringLiteral("/") : path.left(slash);
+}
+
+QString nameOfSource(const QString& path)
+{
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+// The folder of the source at path, opened from the root without a link on the way
+// (OpenFolder::openFromRoot) and kept for the run's next sources there.
+const os::OpenFolder& sourceFolderOf(CopyRun& run, const QString& path)
+{
+    const QString folder = folderOfSource(path);
+    const auto kept = run.sourceFolders.find(folder);
+    if (kept != run.sourceFolders.end())
+        return kept->second;
+    return keep(run.sourceFolders, folder, os::OpenFolder::openFromRoot(folder));
+}
+
+// The source at path opened to read through the door: NotRegular for no regular file, a
+// link on the way to it or a file with a second name, which the run does not read.
+os::OpenFile readSource(CopyRun& run, const QString& path, os::ReadOutcome& outcome)
+{
+    return sourceFolderOf(run, path).openFile(nameOfSource(path), &outcome);
+}
+
+// Ends the row of a file the run does not read: the status line names it, and so does the
+// run's end.
+void refuse(CopyContext& context, const QString& path)
+{
+    context.showMessage(QStringLiteral("Nicht kopiert (keine gewöhnliche Datei, Verknüpfung im Pfad oder zweiter "
+                                       "Dateiname): ")
+                        + path);
+    context.Refused.append(path);
 }
 
 void resetAfterStop(CopyContext& context)
@@ -81,103 +178,122 @@ bool isNoLink(const os::OpenFolder& folder, const QString& name)
     return kind == os::EntryKind::Missing || kind == os::EntryKind::File || kind == os::EntryKind::Folder;
 }
 
-// The copy's folder: the order folder, or the document's folders below the common folder
-// rebuilt in it (at most 25 levels, created when missing), with its path below the order
-// folder. Not open when the sub-path leaves its place ("." or "..") or meets a link.
-struct CopyFolder {
-    os::OpenFolder folder;
-    QString relative;
-};
-CopyFolder copyFolder(const CopyContext& context, const os::OpenFolder& orderFolder, const QString& fullPath,
-                      const QString& commonFolder)
+// The copy's folder for the document at fullPath, kept for the run: the order folder, or the
+// document's folders below the common folder rebuilt in it (at most 25 levels, created when
+// missing). Nothing when the sub-path leaves its place ("." or "..") or meets a link.
+const CopyFolder* copyFolder(CopyContext& context, const QString& fullPath, const QString& commonFolder)
 {
-    CopyFolder copy{orderFolder.openFolder(QString()), QString()};
-    if (context.OrderMainAssembly.isEmpty() || commonFolder.isEmpty())
-        return copy;
+    QStringList parts;
     const QString sourceFolder = records::PathOfFile(fullPath);
-    if (!sourceFolder.startsWith(commonFolder))
-        return copy;
-    static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
-    const QStringList parts = sourceFolder.mid(commonFolder.size()).split(separators, Qt::SkipEmptyParts);
-    for (const QString& part : parts)
-        if (!isPlainName(part))
-            return {};
-    for (const QString& part : parts.mid(0, kMostFolderLevels)) {
+    if (!context.OrderMainAssembly.isEmpty() && !commonFolder.isEmpty() && sourceFolder.startsWith(commonFolder)) {
+        static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
+        parts = sourceFolder.mid(commonFolder.size()).split(separators, Qt::SkipEmptyParts);
+        for (const QString& part : parts)
+            if (!isPlainName(part))
+                return nullptr;
+        parts = parts.mid(0, kMostFolderLevels);
+    }
+    CopyRun& run = runOf(context);
+    const QString key = parts.join(QLatin1Char('/'));
+    const auto kept = run.copyFolders.find(key);
+    if (kept != run.copyFolders.end())
+        return &kept->second;
+    CopyFolder copy{orderFolderOf(context).openFolder(QString()), QString()};
+    for (const QString& part : parts) {
         const os::EntryKind kind = copy.folder.kind(part);
         if (kind != os::EntryKind::Missing && kind != os::EntryKind::Folder)
-            return {};
+            return nullptr;
         os::OpenFolder next = copy.folder.makeFolder(part);
         if (!next.isOpen())
             break;
         copy.folder = std::move(next);
         copy.relative += QLatin1Char('/') + part;
     }
-    return copy;
+    if (!copy.folder.isOpen())
+        return nullptr;
+    return &keep(run.copyFolders, key, std::move(copy));
 }
 
 // Names the staged copies of the run, their bytes flushed together first.
-void placeStaged(StagedCopies& staged)
+void placeStaged(CopyRun& run)
 {
-    for (const os::StagedFiles::Unplaced& copy : staged.files.place(staged.folders))
+    for (const os::StagedFiles::Unplaced& copy : run.files.place(run.folders))
         // A name taken meanwhile holds a file: what the run takes as done.
         if (copy.outcome != os::WriteOutcome::Taken)
-            staged.unplaced.append(copy.path);
+            run.unplaced.append(copy.path);
 }
 
-// Copies the regular file at source into a copy staged under name in folder for the run's
-// document (its path), named with the run's others (FinishCopies, or once mostStaged()
-// wait); Done when staged.
-os::WriteOutcome stageCopy(CopyContext& context, const os::OpenFolder& folder, const QString& source,
-                           const QString& name, const QString& document)
+// Stages a copy of the open source under name in folder for the run's document (its path),
+// named with the run's others (FinishCopies, or once mostStaged() wait); false when it could
+// not be staged.
+bool stageCopy(CopyRun& run, const os::OpenFolder& folder, const os::OpenFile& source, const QString& name,
+               const QString& document)
 {
-    if (!context.staged)
-        context.staged = std::make_shared<StagedCopies>();
     os::NewFile file;
-    const os::WriteOutcome outcome = folder.stageCopyIn(source, name, file);
-    if (outcome != os::WriteOutcome::Done)
-        return outcome;
-    context.staged->files.add(std::move(file), name, document);
-    if (context.staged->files.size() >= mostStaged())
-        placeStaged(*context.staged);
-    return outcome;
+    if (folder.stageCopyIn(source, name, file) != os::WriteOutcome::Done)
+        return false;
+    run.files.add(std::move(file), name, document);
+    if (run.files.size() >= mostStaged())
+        placeStaged(run);
+    return true;
 }
 
 bool plainCopy(CopyContext& context, const QString& fileName, const QString& fullPath, const QString& commonFolder)
 {
-    const os::OpenFolder orderFolder = OpenOrderFolder(context.OrderDirectory, context.OrderFolder);
-    const CopyFolder copy = copyFolder(context, orderFolder, fullPath, commonFolder);
-    const QString target = context.OrderFolder + copy.relative + QLatin1Char('/') + fileName;
-    const bool confined = copy.folder.isOpen() && isPlainName(fileName) && isNoLink(copy.folder, fileName);
-    if (confined && copy.folder.kind(fileName) != os::EntryKind::Missing)
+    const CopyFolder* copy = copyFolder(context, fullPath, commonFolder);
+    const QString target = context.OrderFolder + (copy ? copy->relative : QString()) + QLatin1Char('/') + fileName;
+    const os::EntryKind kind = copy && isPlainName(fileName) ? copy->folder.kind(fileName) : os::EntryKind::Unknown;
+    if (kind == os::EntryKind::File || kind == os::EntryKind::Folder)
         return true;
     if (isCadDocument(fullPath)) {
         context.showMessage(QStringLiteral("Dokument wird in Verzeichnis kopiert"));
         context.showStatus(1, QStringLiteral("Dokument kopieren"));
         context.showStatus(2, target);
     }
-    if (confined && stageCopy(context, copy.folder, fullPath, fileName, fullPath) == os::WriteOutcome::Done)
-        return true;
+    if (kind == os::EntryKind::Missing) {
+        CopyRun& run = runOf(context);
+        os::ReadOutcome opened = os::ReadOutcome::Failed;
+        const os::OpenFile source = readSource(run, fullPath, opened);
+        if (opened == os::ReadOutcome::NotRegular) {
+            refuse(context, fullPath);
+            return true;
+        }
+        if (stageCopy(run, copy->folder, source, fileName, fullPath))
+            return true;
+    }
     return goOnAfter(context, QStringLiteral("Von:\r\n") + fullPath + QStringLiteral("\r\nNach:\r\n") + target
                                   + kTwoBreaks + QStringLiteral("Das Dokument ") + fileName
                                   + QStringLiteral(" konnte nicht kopiert werden!"));
 }
 
-// Copies the translation beside the source over the target name in the order folder.
-void copyExistingTranslation(CopyContext& context, const os::OpenFolder& orderFolder, const QString& existing,
-                             const QString& name, const QString& target, const QString& document)
+// Copies the translation existing beside the source over the target name in the order
+// folder; a translation the run does not read (readSource) is refused instead.
+void copyExistingTranslation(CopyContext& context, const QString& existing, const QString& name,
+                             const QString& target, const QString& document)
 {
+    CopyRun& run = runOf(context);
+    os::ReadOutcome opened = os::ReadOutcome::Failed;
+    const os::OpenFile source = readSource(run, existing, opened);
+    if (opened == os::ReadOutcome::NotRegular) {
+        refuse(context, existing);
+        return;
+    }
+    const os::OpenFolder& orderFolder = orderFolderOf(context);
     if (!orderFolder.removeFile(name))
         throw runtime::Error(70, QStringLiteral("Quandor"), QStringLiteral("Zugriff verweigert: ") + target);
-    if (stageCopy(context, orderFolder, existing, name, document) != os::WriteOutcome::Done)
+    if (!stageCopy(run, orderFolder, source, name, document))
         throw runtime::Error(75, QStringLiteral("Quandor"), QStringLiteral("Fehler beim Zugriff auf Pfad/Datei: ") + target);
 }
 
-std::shared_ptr<cad::Document> openSource(CopyContext& context, cad::Application* application, const QString& fullPath)
+// Opens the document at fullPath on the application, which reads it by its path; nothing
+// unless the door found a regular file there (readable).
+std::shared_ptr<cad::Document> openInApplication(CopyContext& context, cad::Application* application,
+                                                 const QString& fullPath, bool readable)
 {
     context.showMessage(QStringLiteral("Dokument wird geöffnet"));
     context.showStatus(1, QStringLiteral("Dokument wird geöffnet"));
     context.showStatus(2, fullPath);
-    if (application == nullptr || !QFileInfo(fullPath).isFile())
+    if (application == nullptr || !readable)
         return nullptr;
     std::shared_ptr<cad::Document> document;
     try {
@@ -240,27 +356,40 @@ bool sendKeptTranslation(CopyContext& context, const QString& fileName, const QS
 {
     const QString name = orders::translationPathOf(fileName, extension);
     const QString existing = orders::translationPathOf(fullPath, extension);
-    const os::OpenFolder orderFolder = OpenOrderFolder(context.OrderDirectory, context.OrderFolder);
-    if (!isPlainName(name) || !orderFolder.isOpen() || !isNoLink(orderFolder, name) || !QFileInfo(existing).isFile())
+    const os::OpenFolder& orderFolder = orderFolderOf(context);
+    if (!isPlainName(name) || !orderFolder.isOpen() || !isNoLink(orderFolder, name)
+        || sourceFolderOf(runOf(context), existing).kind(nameOfSource(existing)) != os::EntryKind::File)
         return false;
-    copyExistingTranslation(context, orderFolder, existing, name, context.OrderFolder + QLatin1Char('/') + name, fullPath);
+    copyExistingTranslation(context, existing, name, context.OrderFolder + QLatin1Char('/') + name, fullPath);
     return true;
 }
 
 bool translate(CopyContext& context, cad::Application* application, const QString& fileName, const QString& fullPath,
                const SendFormatRow& row, const QString& keptTranslation)
 {
-    if (!keptTranslation.isEmpty() && sendKeptTranslation(context, fileName, fullPath, keptTranslation))
+    // The source is judged first: one the run does not read ends its row, translation or not.
+    CopyRun& run = runOf(context);
+    os::ReadOutcome opened = os::ReadOutcome::Failed;
+    readSource(run, fullPath, opened);
+    if (opened == os::ReadOutcome::NotRegular) {
+        refuse(context, fullPath);
+        return true;
+    }
+    // The mark keeps only the translation this send format makes: any other file beside the
+    // source is no translation the order sends.
+    if (keptTranslation.compare(row.extension, Qt::CaseInsensitive) == 0
+        && sendKeptTranslation(context, fileName, fullPath, row.extension))
         return true;
     const QString translatedName = fileName.chopped(3) + row.extension;
     const QString target = context.OrderFolder + QLatin1Char('/') + translatedName;
-    const os::OpenFolder orderFolder = OpenOrderFolder(context.OrderDirectory, context.OrderFolder);
+    const os::OpenFolder& orderFolder = orderFolderOf(context);
     if (!isPlainName(fileName) || !isPlainName(translatedName) || !orderFolder.isOpen()
         || !isNoLink(orderFolder, translatedName))
         throw runtime::Error(52, QStringLiteral("Quandor"), QStringLiteral("Dateiname oder -nummer falsch: ") + fileName);
-    const QString existing = records::PathOfFile(fullPath) + QLatin1Char('/') + translatedName;
+    // A translation beside the source is a regular file there; a link under its name is none.
+    const QString existing = orders::translationPathOf(fullPath, row.extension);
     bool anew = false;
-    if (QFileInfo(existing).isFile()) {
+    if (sourceFolderOf(run, existing).kind(nameOfSource(existing)) == os::EntryKind::File) {
         int answer = 3;
         if (context.OpSaveTranslation == 0)
             answer = AskRetranslate(context.ui, context.mainWindow, fileName, row.extension);
@@ -269,7 +398,7 @@ bool translate(CopyContext& context, cad::Application* application, const QStrin
         if (answer == 1)
             return false;
         if (answer == 2) {
-            copyExistingTranslation(context, orderFolder, existing, translatedName, target, fullPath);
+            copyExistingTranslation(context, existing, translatedName, target, fullPath);
             return true;
         }
         // Translated anew into the order folder; the file beside the source stays.
@@ -277,7 +406,8 @@ bool translate(CopyContext& context, cad::Application* application, const QStrin
     }
     if (!anew && orderFolder.kind(translatedName) != os::EntryKind::Missing)
         return true;
-    const std::shared_ptr<cad::Document> document = openSource(context, application, fullPath);
+    const std::shared_ptr<cad::Document> document =
+        openInApplication(context, application, fullPath, opened == os::ReadOutcome::Done);
     if (!document) {
         const QString cause = os::isReadOnly(fullPath)
                                   ? QStringLiteral("Dokument ist schreibgeschützt und konnte nicht geöffnet werden!")
@@ -325,7 +455,7 @@ bool CopyOrTranslateDocument(CopyContext& context, cad::Application* application
     namespace cot = copy_or_translate;
     try {
         // Judged at the row, before anything of the file is opened: the database as it is now.
-        if (context.connection == nullptr || !IsCopyableDocument(*context.connection, fullPath)) {
+        if (!cot::isCopyable(context, fullPath)) {
             context.showMessage(QStringLiteral("Nicht in der Datenbank eingetragen, nicht kopiert: ") + fullPath);
             context.NotRegistered.append(fullPath);
             return true;
@@ -351,17 +481,29 @@ bool CopyOrTranslateDocument(CopyContext& context, cad::Application* application
     }
 }
 
+void JudgeDocuments(CopyContext& context, const QStringList& fullPaths)
+{
+    CopyRun& run = copy_or_translate::runOf(context);
+    if (context.connection == nullptr)
+        return;
+    const QSet<QString> copyable = CopyableDocuments(*context.connection, fullPaths);
+    for (const QString& path : fullPaths)
+        run.copyable.insert(path, copyable.contains(path));
+}
+
 FinishedCopies FinishCopies(CopyContext& context)
 {
     FinishedCopies finished;
-    if (context.staged) {
-        StagedCopies& staged = *context.staged;
-        copy_or_translate::placeStaged(staged);
-        finished.unplaced = std::exchange(staged.unplaced, {});
-        finished.flushed = staged.folders.flush();
+    const std::shared_ptr<CopyRun> run = std::exchange(context.run, nullptr);
+    if (run) {
+        copy_or_translate::placeStaged(*run);
+        finished.unplaced = run->unplaced;
+        finished.flushed = run->folders.flush();
     }
     // The folders the run made and its translations go to the disk with them.
-    finished.flushed = OpenOrderFolder(context.OrderDirectory, context.OrderFolder).syncFileSystem() && finished.flushed;
+    const os::OpenFolder order = run && run->orderFolder ? std::move(*run->orderFolder)
+                                                         : OpenOrderFolder(context.OrderDirectory, context.OrderFolder);
+    finished.flushed = order.syncFileSystem() && finished.flushed;
     return finished;
 }
 
