@@ -297,12 +297,13 @@ namespace open_folder {
     }
 
     // How a read ends whose way to the file failed at a folder for error (an errno): a link
-    // on the way, or a step that leaves its place, is refused as the file itself would be.
+    // on the way (ELOOP; ENOTDIR, as the kernel tells a link or a file where a folder should
+    // stand), or a step that leaves its place (EINVAL), is refused as the file itself would be.
     ReadOutcome outcomeOfFolder(int error)
     {
-        if (error == ELOOP || error == EINVAL)
+        if (error == ELOOP || error == ENOTDIR || error == EINVAL)
             return ReadOutcome::NotRegular;
-        return error == ENOENT || error == ENOTDIR ? ReadOutcome::Missing : ReadOutcome::Failed;
+        return error == ENOENT ? ReadOutcome::Missing : ReadOutcome::Failed;
     }
 
     // Reads the regular file name of folder; with fromEnd only its last bound bytes (and

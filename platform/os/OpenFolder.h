@@ -126,7 +126,8 @@ public:
     // Opens the folder at the absolute path folder, whose steps only "/" separates (as the
     // bytes of a path a database row holds name them), from the file system's root down
     // without following a link in any step: not open for a relative path or a step "." or
-    // ".." (error() EINVAL), or where a step is a link (ELOOP).
+    // ".." (error() EINVAL), or where a step is a link (ELOOP; ENOTDIR for the last step,
+    // as for anything but a folder there).
     static OpenFolder openFromRoot(const QString& folder);
 
     // Whether the folder is open.
@@ -170,7 +171,7 @@ public:
     // Opens the regular file relative below this folder ("a/b.txt", every folder on the way
     // opened as openFolder opens it) to read, as read() would read it; not open otherwise,
     // outcome (when given) telling why: Missing, NotRegular (a link, a fifo, a device, a
-    // folder or a file with a second name) or Failed.
+    // folder or a file with a second name, or no real folder on the way) or Failed.
     OpenFile openFile(const QString& relative, ReadOutcome* outcome = nullptr) const;
     // Creates name with bytes, closed with the result checked; with Sync::Now the file and
     // then this folder are flushed to the disk. Taken when anything stands under name already.

@@ -140,9 +140,7 @@ os::OpenFile readSource(CopyRun& run, const QString& path, os::ReadOutcome& outc
 // run's end.
 void refuse(CopyContext& context, const QString& path)
 {
-    context.showMessage(QStringLiteral("Nicht kopiert (keine gewöhnliche Datei, Verknüpfung im Pfad oder zweiter "
-                                       "Dateiname): ")
-                        + path);
+    context.showMessage(QStringLiteral("Nicht gelesen, nicht kopiert: ") + path);
     context.Refused.append(path);
 }
 
@@ -240,6 +238,14 @@ bool stageCopy(CopyRun& run, const os::OpenFolder& folder, const os::OpenFile& s
 
 bool plainCopy(CopyContext& context, const QString& fileName, const QString& fullPath, const QString& commonFolder)
 {
+    // The source is judged first, so that a file the run does not read leaves no folder behind.
+    CopyRun& run = runOf(context);
+    os::ReadOutcome opened = os::ReadOutcome::Failed;
+    const os::OpenFile source = readSource(run, fullPath, opened);
+    if (opened == os::ReadOutcome::NotRegular) {
+        refuse(context, fullPath);
+        return true;
+    }
     const CopyFolder* copy = copyFolder(context, fullPath, commonFolder);
     const QString target = context.OrderFolder + (copy ? copy->relative : QString()) + QLatin1Char('/') + fileName;
     const os::EntryKind kind = copy && isPlainName(fileName) ? copy->folder.kind(fileName) : os::EntryKind::Unknown;
@@ -250,17 +256,8 @@ bool plainCopy(CopyContext& context, const QString& fileName, const QString& ful
         context.showStatus(1, QStringLiteral("Dokument kopieren"));
         context.showStatus(2, target);
     }
-    if (kind == os::EntryKind::Missing) {
-        CopyRun& run = runOf(context);
-        os::ReadOutcome opened = os::ReadOutcome::Failed;
-        const os::OpenFile source = readSource(run, fullPath, opened);
-        if (opened == os::ReadOutcome::NotRegular) {
-            refuse(context, fullPath);
-            return true;
-        }
-        if (stageCopy(run, copy->folder, source, fileName, fullPath))
-            return true;
-    }
+    if (kind == os::EntryKind::Missing && stageCopy(run, copy->folder, source, fileName, fullPath))
+        return true;
     return goOnAfter(context, QStringLiteral("Von:\r\n") + fullPath + QStringLiteral("\r\nNach:\r\n") + target
                                   + kTwoBreaks + QStringLiteral("Das Dokument ") + fileName
                                   + QStringLiteral(" konnte nicht kopiert werden!"));
@@ -498,12 +495,14 @@ FinishedCopies FinishCopies(CopyContext& context)
     if (run) {
         copy_or_translate::placeStaged(*run);
         finished.unplaced = run->unplaced;
-        finished.flushed = run->folders.flush();
     }
-    // The folders the run made and its translations go to the disk with them.
+    // The order folder goes to the disk with the copies' folders: where they share its file
+    // system, one flush of it stands for all, the folders the run made among them.
     const os::OpenFolder order = run && run->orderFolder ? std::move(*run->orderFolder)
                                                          : OpenOrderFolder(context.OrderDirectory, context.OrderFolder);
-    finished.flushed = order.syncFileSystem() && finished.flushed;
+    os::FolderFlushes alone;
+    os::FolderFlushes& folders = run ? run->folders : alone;
+    finished.flushed = order.isOpen() && folders.add(order.fd()) && folders.flush();
     return finished;
 }
 

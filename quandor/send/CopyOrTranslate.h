@@ -49,8 +49,8 @@ struct CopyContext {
     std::function<void(const std::exception& caught)> ShowErrorBox{};
     std::shared_ptr<cad::Document> CurrentDrawing{};
     QStringList NotRegistered{};  // the paths this run refused: the database registers no such file
-    // The paths this run refused to read: no regular file, a link on the way to it, or a file
-    // with a second name (a hard link may reach a file the account alone may read).
+    // The paths this run refused to read: no regular file, a link or a "." or ".." on the way to
+    // it, or a file with a second name (a hard link may reach a file the account alone may read).
     QStringList Refused{};
     // What the run keeps from document to document until FinishCopies: its judgement of the
     // documents, the folders it opened, its copies waiting to take their names together.
@@ -70,7 +70,7 @@ void JudgeDocuments(CopyContext& context, const QStringList& fullPaths);
 // folder, below it in the document's folders under commonFolder for a copy ("" for none).
 // A path that is no copyable document (CopyableDocument.h) ends its row unread: the status
 // line names it, it joins NotRegistered, and the run goes on. So does a file the run refuses
-// to read (no regular file, a link on its way, a second name), joining Refused.
+// to read (no regular file, a link or a "." or ".." on its way, a second name), joining Refused.
 // A translation the order keeps (keptTranslation, the extension of the mark, taken only when
 // it is the one the send format makes) goes into the folder as it lies beside the document,
 // without a question, and is made anew only when it is gone.

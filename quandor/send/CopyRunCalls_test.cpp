@@ -143,19 +143,23 @@ TEST_F(CopyRunCallsTest, ACopiedFileCostsAtMost33SystemCalls)
                           QStringLiteral("--gtest_filter=%1.%2").arg(self->test_suite_name(), self->name())});
     ASSERT_TRUE(traced.waitForFinished(300000)) << "the traced run did not end";
     QFile logged(log);
-    if (traced.exitCode() != 0 && !logged.exists())
-        GTEST_SKIP() << "strace cannot trace here";
+    const QByteArray calls = logged.open(QIODevice::ReadOnly) ? logged.readAll() : QByteArray();
+    // A sandbox that forbids tracing lets strace log nothing at all.
+    if (traced.exitCode() != 0 && calls.isEmpty())
+        GTEST_SKIP() << "strace cannot trace here:\n" << traced.readAll().toStdString();
     ASSERT_EQ(traced.exitCode(), 0) << "the traced run failed:\n" << traced.readAll().toStdString();
-    ASSERT_TRUE(logged.open(QIODevice::ReadOnly));
-    const QList<QByteArray> lines = logged.readAll().split('\n');
+    const QList<QByteArray> lines = calls.split('\n');
     const int few = callsBetween(lines, kBeforeFew, kAfterFew);
     const int many = callsBetween(lines, kBeforeMany, kAfterMany);
     ASSERT_GT(few, 0);
     ASSERT_GT(many, few);
     const double perFile = double(many - few) / double(kFolders * (kManyFiles - kFewFiles));
-    std::printf("system calls per copied file: %.1f (runs of %d and %d files: %d and %d calls)\n", perFile,
-                kFolders * kFewFiles, kFolders * kManyFiles, few, many);
+    // The larger run's own share of what it pays once and once per folder stays in the bound too.
+    const double perFileOfRun = double(many) / double(kFolders * kManyFiles);
+    std::printf("system calls per copied file: %.1f, %.1f in a run of %d (runs of %d and %d files: %d and %d calls)\n",
+                perFile, perFileOfRun, kFolders * kManyFiles, kFolders * kFewFiles, kFolders * kManyFiles, few, many);
     EXPECT_LE(perFile, kMostCallsPerFile);
+    EXPECT_LE(perFileOfRun, kMostCallsPerFile);
 }
 
 }  // namespace

@@ -241,8 +241,9 @@ void frmKVinout::CmCreateSendTo_Click()
             tellUnfinishedCopies(finished.unplaced);
         tellNotCopied(QStringLiteral("Diese Dokumente sind in der Datenbank nicht eingetragen und wurden nicht kopiert:"),
                       context.NotRegistered);
-        tellNotCopied(QStringLiteral("Diese Dateien wurden nicht gelesen und nicht kopiert: Sie sind keine gewöhnliche "
-                                     "Datei, ihr Pfad führt über eine Verknüpfung, oder sie tragen einen zweiten Namen:"),
+        tellNotCopied(QStringLiteral("Diese Dateien wurden nicht gelesen und nicht kopiert: Ihr Pfad führt über eine "
+                                     "Verknüpfung oder aus seinem Ordner hinaus, sie sind keine gewöhnliche Datei, oder "
+                                     "sie tragen einen zweiten Namen:"),
                       context.Refused);
         if (started)
             closeStartedSolidEdge(*application);
