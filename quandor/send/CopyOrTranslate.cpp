@@ -6,49 +6,13 @@
 #include "platform/cad/Document.h"
 #include "platform/os/PrivateOutput.h"
 #include "platform/os/ReadOnlyAttribute.h"
-#include "platform/os/StagedFiles.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/Ui.h"
-#include "quandor/send/CopyableDocument.h"
-#include "quandor/send/OrderFolderWalkers.h"
 #include "quandor/send/SendFormats.h"
 
-#include <QHash>
 #include <QRegularExpression>
 
-#include <algorithm>
-#include <map>
-#include <optional>
-
-#include <sys/resource.h>
-
 namespace send {
-
-namespace copy_or_translate {
-
-// A copy's folder: the order folder, or the document's folders below the common folder
-// rebuilt in it, with its path below the order folder.
-struct CopyFolder {
-    os::OpenFolder folder;
-    QString relative;
-};
-
-}  // namespace copy_or_translate
-
-// What one run keeps from document to document, so that it asks the database once for the
-// run, opens each folder once and waits for the disk once per batch: the judgement of its
-// documents, the order folder and the copies' folders below it (by their paths there, "" for
-// the order folder), the folders its sources lie in (by their paths), and its copies, staged
-// beside their names until they are flushed together and renamed.
-struct CopyRun {
-    QHash<QString, bool> copyable;
-    std::optional<os::OpenFolder> orderFolder;
-    std::map<QString, copy_or_translate::CopyFolder> copyFolders;
-    std::map<QString, os::OpenFolder> sourceFolders;
-    os::StagedFiles files;
-    os::FolderFlushes folders;
-    QStringList unplaced;
-};
 
 namespace copy_or_translate {
 
@@ -56,84 +20,12 @@ const QString kTitle = QStringLiteral("Kopieren Dokumente in neues Verzeichnis")
 const QString kGoOn = QStringLiteral("\r\n\r\nMöchten Sie fortfahren?");
 const QString kTwoBreaks = QStringLiteral("\r\n\r\n");
 constexpr int kMostFolderLevels = 25;
-// Folders a run keeps open of each kind at most; beyond, those kept before go (a copy staged
-// in one keeps its folder open itself).
-constexpr size_t kMostKeptFolders = 64;
-// Copies staged at most before they are named: each holds its descriptor meanwhile, and the
-// copies may take an eighth of what the process may open, a thousand at most.
-size_t mostStaged()
-{
-    static const size_t most = [] {
-        struct rlimit limit {};
-        const rlim_t open = ::getrlimit(RLIMIT_NOFILE, &limit) == 0 ? limit.rlim_cur : 1024;
-        return size_t(std::clamp<rlim_t>(open / 8, 16, 1000));
-    }();
-    return most;
-}
 
 CopyRun& runOf(CopyContext& context)
 {
     if (!context.run)
-        context.run = std::make_shared<CopyRun>();
+        context.run = std::make_shared<CopyRun>(context.OrderDirectory, context.OrderFolder);
     return *context.run;
-}
-
-template <typename Folder>
-const Folder& keep(std::map<QString, Folder>& folders, const QString& key, Folder folder)
-{
-    if (folders.size() >= kMostKeptFolders)
-        folders.clear();
-    return folders.insert_or_assign(key, std::move(folder)).first->second;
-}
-
-const os::OpenFolder& orderFolderOf(CopyContext& context)
-{
-    CopyRun& run = runOf(context);
-    if (!run.orderFolder)
-        run.orderFolder.emplace(OpenOrderFolder(context.OrderDirectory, context.OrderFolder));
-    return *run.orderFolder;
-}
-
-// Whether the database registers the document at path, as judged for the run (JudgeDocuments)
-// or now.
-bool isCopyable(CopyContext& context, const QString& path)
-{
-    if (context.connection == nullptr)
-        return false;
-    const CopyRun& run = runOf(context);
-    const auto judged = run.copyable.constFind(path);
-    return judged != run.copyable.cend() ? *judged : IsCopyableDocument(*context.connection, path);
-}
-
-// A source's path splits at its last "/" alone, as the bytes of the path the database
-// registers name the file: its folder ("/" for one at the root) and its name.
-QString folderOfSource(const QString& path)
-{
-    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    return slash < 0 ? QString() : slash == 0 ? QStringLiteral("/") : path.left(slash);
-}
-
-QString nameOfSource(const QString& path)
-{
-    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-}
-
-// The folder of the source at path, opened from the root without a link on the way
-// (OpenFolder::openFromRoot) and kept for the run's next sources there.
-const os::OpenFolder& sourceFolderOf(CopyRun& run, const QString& path)
-{
-    const QString folder = folderOfSource(path);
-    const auto kept = run.sourceFolders.find(folder);
-    if (kept != run.sourceFolders.end())
-        return kept->second;
-    return keep(run.sourceFolders, folder, os::OpenFolder::openFromRoot(folder));
-}
-
-// The source at path opened to read through the door: NotRegular for no regular file, a
-// link on the way to it or a file with a second name, which the run does not read.
-os::OpenFile readSource(CopyRun& run, const QString& path, os::ReadOutcome& outcome)
-{
-    return sourceFolderOf(run, path).openFile(nameOfSource(path), &outcome);
 }
 
 // Ends the row of a file the run does not read: the status line names it, and so does the
@@ -176,10 +68,10 @@ bool isNoLink(const os::OpenFolder& folder, const QString& name)
     return kind == os::EntryKind::Missing || kind == os::EntryKind::File || kind == os::EntryKind::Folder;
 }
 
-// The copy's folder for the document at fullPath, kept for the run: the order folder, or the
-// document's folders below the common folder rebuilt in it (at most 25 levels, created when
-// missing). Nothing when the sub-path leaves its place ("." or "..") or meets a link.
-const CopyFolder* copyFolder(CopyContext& context, const QString& fullPath, const QString& commonFolder)
+// The copy's folder for the document at fullPath: the order folder, or the document's
+// folders below the common folder rebuilt in it (at most 25 levels, created when missing).
+// Nothing when the sub-path leaves its place ("." or "..") or meets a link.
+const CopyRun::CopyFolder* copyFolder(CopyContext& context, const QString& fullPath, const QString& commonFolder)
 {
     QStringList parts;
     const QString sourceFolder = records::PathOfFile(fullPath);
@@ -189,51 +81,8 @@ const CopyFolder* copyFolder(CopyContext& context, const QString& fullPath, cons
         for (const QString& part : parts)
             if (!isPlainName(part))
                 return nullptr;
-        parts = parts.mid(0, kMostFolderLevels);
     }
-    CopyRun& run = runOf(context);
-    const QString key = parts.join(QLatin1Char('/'));
-    const auto kept = run.copyFolders.find(key);
-    if (kept != run.copyFolders.end())
-        return &kept->second;
-    CopyFolder copy{orderFolderOf(context).openFolder(QString()), QString()};
-    for (const QString& part : parts) {
-        const os::EntryKind kind = copy.folder.kind(part);
-        if (kind != os::EntryKind::Missing && kind != os::EntryKind::Folder)
-            return nullptr;
-        os::OpenFolder next = copy.folder.makeFolder(part);
-        if (!next.isOpen())
-            break;
-        copy.folder = std::move(next);
-        copy.relative += QLatin1Char('/') + part;
-    }
-    if (!copy.folder.isOpen())
-        return nullptr;
-    return &keep(run.copyFolders, key, std::move(copy));
-}
-
-// Names the staged copies of the run, their bytes flushed together first.
-void placeStaged(CopyRun& run)
-{
-    for (const os::StagedFiles::Unplaced& copy : run.files.place(run.folders))
-        // A name taken meanwhile holds a file: what the run takes as done.
-        if (copy.outcome != os::WriteOutcome::Taken)
-            run.unplaced.append(copy.path);
-}
-
-// Stages a copy of the open source under name in folder for the run's document (its path),
-// named with the run's others (FinishCopies, or once mostStaged() wait); false when it could
-// not be staged.
-bool stageCopy(CopyRun& run, const os::OpenFolder& folder, const os::OpenFile& source, const QString& name,
-               const QString& document)
-{
-    os::NewFile file;
-    if (folder.stageCopyIn(source, name, file) != os::WriteOutcome::Done)
-        return false;
-    run.files.add(std::move(file), name, document);
-    if (run.files.size() >= mostStaged())
-        placeStaged(run);
-    return true;
+    return runOf(context).copyFolder(parts.mid(0, kMostFolderLevels));
 }
 
 bool plainCopy(CopyContext& context, const QString& fileName, const QString& fullPath, const QString& commonFolder)
@@ -241,12 +90,12 @@ bool plainCopy(CopyContext& context, const QString& fileName, const QString& ful
     // The source is judged first, so that a file the run does not read leaves no folder behind.
     CopyRun& run = runOf(context);
     os::ReadOutcome opened = os::ReadOutcome::Failed;
-    const os::OpenFile source = readSource(run, fullPath, opened);
+    const os::OpenFile source = run.readSource(fullPath, opened);
     if (opened == os::ReadOutcome::NotRegular) {
         refuse(context, fullPath);
         return true;
     }
-    const CopyFolder* copy = copyFolder(context, fullPath, commonFolder);
+    const CopyRun::CopyFolder* copy = copyFolder(context, fullPath, commonFolder);
     const QString target = context.OrderFolder + (copy ? copy->relative : QString()) + QLatin1Char('/') + fileName;
     const os::EntryKind kind = copy && isPlainName(fileName) ? copy->folder.kind(fileName) : os::EntryKind::Unknown;
     if (kind == os::EntryKind::File || kind == os::EntryKind::Folder)
@@ -256,7 +105,7 @@ bool plainCopy(CopyContext& context, const QString& fileName, const QString& ful
         context.showStatus(1, QStringLiteral("Dokument kopieren"));
         context.showStatus(2, target);
     }
-    if (kind == os::EntryKind::Missing && stageCopy(run, copy->folder, source, fileName, fullPath))
+    if (kind == os::EntryKind::Missing && run.stage(copy->folder, source, fileName, fullPath))
         return true;
     return goOnAfter(context, QStringLiteral("Von:\r\n") + fullPath + QStringLiteral("\r\nNach:\r\n") + target
                                   + kTwoBreaks + QStringLiteral("Das Dokument ") + fileName
@@ -270,15 +119,15 @@ void copyExistingTranslation(CopyContext& context, const QString& existing, cons
 {
     CopyRun& run = runOf(context);
     os::ReadOutcome opened = os::ReadOutcome::Failed;
-    const os::OpenFile source = readSource(run, existing, opened);
+    const os::OpenFile source = run.readSource(existing, opened);
     if (opened == os::ReadOutcome::NotRegular) {
         refuse(context, existing);
         return;
     }
-    const os::OpenFolder& orderFolder = orderFolderOf(context);
+    const os::OpenFolder& orderFolder = run.orderFolder();
     if (!orderFolder.removeFile(name))
         throw runtime::Error(70, QStringLiteral("Quandor"), QStringLiteral("Zugriff verweigert: ") + target);
-    if (!stageCopy(run, orderFolder, source, name, document))
+    if (!run.stage(orderFolder, source, name, document))
         throw runtime::Error(75, QStringLiteral("Quandor"), QStringLiteral("Fehler beim Zugriff auf Pfad/Datei: ") + target);
 }
 
@@ -353,9 +202,10 @@ bool sendKeptTranslation(CopyContext& context, const QString& fileName, const QS
 {
     const QString name = orders::translationPathOf(fileName, extension);
     const QString existing = orders::translationPathOf(fullPath, extension);
-    const os::OpenFolder& orderFolder = orderFolderOf(context);
+    CopyRun& run = runOf(context);
+    const os::OpenFolder& orderFolder = run.orderFolder();
     if (!isPlainName(name) || !orderFolder.isOpen() || !isNoLink(orderFolder, name)
-        || sourceFolderOf(runOf(context), existing).kind(nameOfSource(existing)) != os::EntryKind::File)
+        || run.sourceKind(existing) != os::EntryKind::File)
         return false;
     copyExistingTranslation(context, existing, name, context.OrderFolder + QLatin1Char('/') + name, fullPath);
     return true;
@@ -367,7 +217,7 @@ bool translate(CopyContext& context, cad::Application* application, const QStrin
     // The source is judged first: one the run does not read ends its row, translation or not.
     CopyRun& run = runOf(context);
     os::ReadOutcome opened = os::ReadOutcome::Failed;
-    readSource(run, fullPath, opened);
+    run.readSource(fullPath, opened);
     if (opened == os::ReadOutcome::NotRegular) {
         refuse(context, fullPath);
         return true;
@@ -379,14 +229,14 @@ bool translate(CopyContext& context, cad::Application* application, const QStrin
         return true;
     const QString translatedName = fileName.chopped(3) + row.extension;
     const QString target = context.OrderFolder + QLatin1Char('/') + translatedName;
-    const os::OpenFolder& orderFolder = orderFolderOf(context);
+    const os::OpenFolder& orderFolder = run.orderFolder();
     if (!isPlainName(fileName) || !isPlainName(translatedName) || !orderFolder.isOpen()
         || !isNoLink(orderFolder, translatedName))
         throw runtime::Error(52, QStringLiteral("Quandor"), QStringLiteral("Dateiname oder -nummer falsch: ") + fileName);
     // A translation beside the source is a regular file there; a link under its name is none.
     const QString existing = orders::translationPathOf(fullPath, row.extension);
     bool anew = false;
-    if (sourceFolderOf(run, existing).kind(nameOfSource(existing)) == os::EntryKind::File) {
+    if (run.sourceKind(existing) == os::EntryKind::File) {
         int answer = 3;
         if (context.OpSaveTranslation == 0)
             answer = AskRetranslate(context.ui, context.mainWindow, fileName, row.extension);
@@ -452,7 +302,7 @@ bool CopyOrTranslateDocument(CopyContext& context, cad::Application* application
     namespace cot = copy_or_translate;
     try {
         // Judged at the row, before anything of the file is opened: the database as it is now.
-        if (!cot::isCopyable(context, fullPath)) {
+        if (context.connection == nullptr || !cot::runOf(context).isCopyable(*context.connection, fullPath)) {
             context.showMessage(QStringLiteral("Nicht in der Datenbank eingetragen, nicht kopiert: ") + fullPath);
             context.NotRegistered.append(fullPath);
             return true;
@@ -480,30 +330,14 @@ bool CopyOrTranslateDocument(CopyContext& context, cad::Application* application
 
 void JudgeDocuments(CopyContext& context, const QStringList& fullPaths)
 {
-    CopyRun& run = copy_or_translate::runOf(context);
-    if (context.connection == nullptr)
-        return;
-    const QSet<QString> copyable = CopyableDocuments(*context.connection, fullPaths);
-    for (const QString& path : fullPaths)
-        run.copyable.insert(path, copyable.contains(path));
+    if (context.connection != nullptr)
+        copy_or_translate::runOf(context).judge(*context.connection, fullPaths);
 }
 
 FinishedCopies FinishCopies(CopyContext& context)
 {
-    FinishedCopies finished;
     const std::shared_ptr<CopyRun> run = std::exchange(context.run, nullptr);
-    if (run) {
-        copy_or_translate::placeStaged(*run);
-        finished.unplaced = run->unplaced;
-    }
-    // The order folder goes to the disk with the copies' folders: where they share its file
-    // system, one flush of it stands for all, the folders the run made among them.
-    const os::OpenFolder order = run && run->orderFolder ? std::move(*run->orderFolder)
-                                                         : OpenOrderFolder(context.OrderDirectory, context.OrderFolder);
-    os::FolderFlushes alone;
-    os::FolderFlushes& folders = run ? run->folders : alone;
-    finished.flushed = order.isOpen() && folders.add(order.fd()) && folders.flush();
-    return finished;
+    return run ? run->finish() : CopyRun(context.OrderDirectory, context.OrderFolder).finish();
 }
 
 }  // namespace send

@@ -5,6 +5,8 @@
 // beside a source is deleted, and every copy, translation and folder made lies inside the
 // order folder, which is reached from the order directory without a link and is no link itself.
 
+#include "quandor/send/CopyRun.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -21,8 +23,6 @@ class Document;
 namespace ui { class Ui; }
 
 namespace send {
-
-struct CopyRun;
 
 // Makes the PDF or TIFF translation of the opened drawing at target on the run's
 // application (PlotDocument, SaveTiff) and closes the drawing; false with the cause text
@@ -79,13 +79,6 @@ void JudgeDocuments(CopyContext& context, const QStringList& fullPaths);
 bool CopyOrTranslateDocument(CopyContext& context, cad::Application* application, const QString& fileName,
                              const QString& fullPath, const QString& commonFolder,
                              const QString& keptTranslation = {});
-
-// How the copies of a run reached the disk.
-struct FinishedCopies {
-    QStringList unplaced;  // the documents whose copies did not take their names: nothing stands there
-    bool flushed = true;   // whether the order folder's new names and folders reached the disk
-    bool ok() const { return unplaced.isEmpty() && flushed; }
-};
 
 // FinishCopies: names the run's copies still waiting (their bytes flushed together before
 // the first rename), writes the order folder's new names and folders to the disk, and ends
