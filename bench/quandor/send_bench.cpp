@@ -1,7 +1,7 @@
 // The copy run of an order's 2,000 documents into its order folder (common folder, the
-// folders below it rebuilt, each document judged against the database that registers it and
-// copied through the per-document step, the copies flushed together in batches before their
-// renames) against a plain recursive copy of the same tree; and
+// folders below it rebuilt, the documents judged against the database that registers them
+// in one read snapshot, each copied through the per-document step, the copies flushed
+// together in batches before their renames) against a plain recursive copy of the same tree; and
 // zipping the order folder with a password (AES-256, normal level) through the zip page's
 // pieces against bare libzip with the same level and encryption. Three runs each, their
 // medians compared: a busy machine varies, and creating files costs more while the file
@@ -71,7 +71,7 @@ const QStringList& documents()
     return paths;
 }
 
-// The database that registers the documents, as the copy run asks it for each one.
+// The database that registers the documents, as the copy run asks it.
 const db::Connection& database()
 {
     static const db::Connection connection = [] {
@@ -125,6 +125,7 @@ void CopyRun(benchmark::State& state)
         context.OrderMainAssembly = mainAssembly();
         context.showMessage = [](const QString&) {};
         context.showStatus = [](int, const QString&) {};
+        send::JudgeDocuments(context, documents());
         for (const QString& path : documents())
             if (!send::CopyOrTranslateDocument(context, nullptr, QFileInfo(path).fileName(), path, common))
                 state.SkipWithError("copy stopped");

@@ -108,13 +108,10 @@ namespace file_copy {
         }
     }
 
-    // One copy of source into the empty target, its data ranges only; after tells the
-    // source's state at its end.
-    CopyOutcome copyOnce(int target, int source, bool& kernel, struct stat& after)
+    // One copy of source into the empty target, its data ranges only, before telling the
+    // source's state at its start; after tells it at its end.
+    CopyOutcome copyOnce(int target, int source, const struct stat& before, bool& kernel, struct stat& after)
     {
-        struct stat before {};
-        if (::fstat(source, &before) != 0)
-            return CopyOutcome::Failed;
         const off_t size = before.st_size;
         off_t at = 0;
         while (at < size) {
@@ -158,8 +155,12 @@ CopyOutcome copyWholeFile(int target, int source)
             return CopyOutcome::Changed;
         if (attempt > 0 && ::ftruncate(target, 0) != 0)
             return CopyOutcome::Failed;
+        // The first copy starts from the look above; each later one looks again.
+        struct stat before = start;
+        if (attempt > 0 && ::fstat(source, &before) != 0)
+            return CopyOutcome::Failed;
         struct stat end {};
-        const CopyOutcome outcome = file_copy::copyOnce(target, source, kernel, end);
+        const CopyOutcome outcome = file_copy::copyOnce(target, source, before, kernel, end);
         if (outcome == CopyOutcome::Whole && start.st_size > 0 && end.st_size == 0)
             return CopyOutcome::Emptied;
         if (outcome != CopyOutcome::Changed)

@@ -2,8 +2,6 @@
 
 #include "platform/os/NoReplaceRename.h"
 
-#include <QList>
-
 #include <algorithm>
 #include <cerrno>
 #include <utility>
@@ -59,85 +57,160 @@ namespace new_file {
         }
     }
 
-    // Gives to the extended attributes of from (its ACL among them) and drops those it took
-    // from its folder (a default ACL) that from lacks; what the system does not let this
-    // writer set or remove (EPERM) stays as it is. False on any other failure.
-    bool copyAttributes(int from, int to)
+    using Attributes = std::vector<std::pair<QByteArray, QByteArray>>;
+
+    // The extended attributes of fd (its ACL among them) with their values; false when they
+    // cannot be read (one gone meanwhile is left out).
+    bool readAttributes(int fd, Attributes& attributes)
     {
+        attributes.clear();
         QByteArray names;
-        QByteArray inherited;
-        if (!attributeNames(from, names) || !attributeNames(to, inherited))
+        if (!attributeNames(fd, names))
             return false;
-        const QList<QByteArray> kept = names.split('\0');
-        for (const QByteArray& name : inherited.split('\0'))
-            if (!name.isEmpty() && !kept.contains(name) && ::fremovexattr(to, name.constData()) != 0
-                && errno != EPERM && errno != ENODATA)
-                return false;
         QByteArray value;
-        for (const QByteArray& name : kept) {
+        for (const QByteArray& name : names.split('\0')) {
             if (name.isEmpty())
                 continue;
-            if (!attributeValue(from, name.constData(), value)) {
+            if (!attributeValue(fd, name.constData(), value)) {
                 if (errno == ENODATA)
                     continue;
                 return false;
             }
-            if (::fsetxattr(to, name.constData(), value.constData(), size_t(value.size()), 0) != 0 && errno != EPERM)
+            attributes.emplace_back(name, value);
+        }
+        return true;
+    }
+
+    // Gives to the extended attributes attributes and drops those it took from its folder (a
+    // default ACL) that attributes lack; what the system does not let this writer set or remove
+    // (EPERM) stays as it is. False on any other failure.
+    bool giveAttributes(int to, const Attributes& attributes)
+    {
+        QByteArray inherited;
+        if (!attributeNames(to, inherited))
+            return false;
+        for (const QByteArray& name : inherited.split('\0')) {
+            const bool kept = std::any_of(attributes.begin(), attributes.end(),
+                                          [&name](const auto& attribute) { return attribute.first == name; });
+            if (!name.isEmpty() && !kept && ::fremovexattr(to, name.constData()) != 0 && errno != EPERM
+                && errno != ENODATA)
                 return false;
         }
+        for (const auto& [name, value] : attributes)
+            if (::fsetxattr(to, name.constData(), value.constData(), size_t(value.size()), 0) != 0 && errno != EPERM)
+                return false;
         return true;
     }
 
 }  // namespace new_file
 
-FolderFlushes::~FolderFlushes()
-{
-    for (const Folder& folder : folders_)
-        ::close(folder.fd);
-}
+FolderFlushes::~FolderFlushes() = default;
 
 bool FolderFlushes::add(int folder)
 {
     struct stat status {};
     if (::fstat(folder, &status) != 0)
         return false;
-    for (const Folder& noted : folders_)
-        if (noted.device == status.st_dev && noted.inode == status.st_ino)
+    for (const std::shared_ptr<NewFileFolder>& noted : folders_)
+        if (noted->device() == status.st_dev && noted->inode() == status.st_ino)
             return true;
     const int own = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
     if (own < 0)
         return false;
-    folders_.push_back({status.st_dev, status.st_ino, own});
+    folders_.push_back(std::make_shared<NewFileFolder>(own, status.st_dev, status.st_ino));
     return true;
+}
+
+void FolderFlushes::add(const std::shared_ptr<NewFileFolder>& folder)
+{
+    for (const std::shared_ptr<NewFileFolder>& noted : folders_)
+        if (noted->device() == folder->device() && noted->inode() == folder->inode())
+            return;
+    folders_.push_back(folder);
 }
 
 bool FolderFlushes::flush()
 {
     bool flushed = true;
     int error = 0;
-    const std::vector<Folder> noted = std::exchange(folders_, {});
+    const std::vector<std::shared_ptr<NewFileFolder>> noted = std::exchange(folders_, {});
     std::vector<dev_t> systems;
-    for (const Folder& folder : noted) {
-        const bool shared = std::count_if(noted.begin(), noted.end(), [&folder](const Folder& other) {
-                                return other.device == folder.device;
+    for (const std::shared_ptr<NewFileFolder>& folder : noted) {
+        const bool shared = std::count_if(noted.begin(), noted.end(), [&folder](const auto& other) {
+                                return other->device() == folder->device();
                             }) > 1;
-        const bool done = std::find(systems.begin(), systems.end(), folder.device) != systems.end();
-        if (!done && (shared ? ::syncfs(folder.fd) : ::fsync(folder.fd)) != 0 && flushed) {
+        const bool done = std::find(systems.begin(), systems.end(), folder->device()) != systems.end();
+        if (!done && (shared ? ::syncfs(folder->fd()) : ::fsync(folder->fd())) != 0 && flushed) {
             flushed = false;
             error = errno;
         }
         if (shared)
-            systems.push_back(folder.device);
-        ::close(folder.fd);
+            systems.push_back(folder->device());
     }
     errno = error;
     return flushed;
 }
 
+NewFileFolder::~NewFileFolder()
+{
+    ::close(fd_);
+}
+
+std::shared_ptr<NewFileFolder> NewFileFolder::adopt(int fd)
+{
+    struct stat status {};
+    if (fd < 0 || ::fstat(fd, &status) != 0)
+        return nullptr;
+    return std::make_shared<NewFileFolder>(fd, status.st_dev, status.st_ino);
+}
+
+std::shared_ptr<NewFileFolder> NewFileFolder::copyOf(int folder)
+{
+    const int own = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
+    if (own < 0)
+        return nullptr;
+    std::shared_ptr<NewFileFolder> adopted = adopt(own);
+    if (!adopted) {
+        const int error = errno;
+        ::close(own);
+        errno = error;
+    }
+    return adopted;
+}
+
+const NewFileFolder::Permissions* NewFileFolder::newFilePermissions(const std::function<QByteArray()>& nextName)
+{
+    if (permissions_)
+        return &*permissions_;
+    // Unnamed where the file system allows, so that nobody else can open it.
+    int probe = ::openat(fd_, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+    QByteArray probeName;
+    for (int attempt = 0; probe < 0 && attempt < 100; ++attempt) {
+        probeName = nextName();
+        probe = ::openat(fd_, probeName.constData(), new_file::kCreateFlags, 0666);
+        if (probe < 0 && errno != EEXIST)
+            break;
+    }
+    if (probe < 0)
+        return nullptr;
+    struct stat status {};
+    Permissions shown;
+    const bool looked = ::fstat(probe, &status) == 0 && new_file::readAttributes(probe, shown.attributes);
+    const int error = errno;
+    if (!probeName.isEmpty())
+        ::unlinkat(fd_, probeName.constData(), 0);
+    ::close(probe);
+    errno = error;
+    if (!looked)
+        return nullptr;
+    shown.mode = status.st_mode & 07777;
+    permissions_ = std::move(shown);
+    return &*permissions_;
+}
+
 NewFile::NewFile(NewFile&& other) noexcept
-    : folder_(std::exchange(other.folder_, -1)), fd_(std::exchange(other.fd_, -1)), name_(std::move(other.name_)),
-      device_(other.device_), inode_(other.inode_), nextName_(std::move(other.nextName_)), flushed_(other.flushed_),
-      placed_(other.placed_), error_(other.error_)
+    : folder_(std::move(other.folder_)), fd_(std::exchange(other.fd_, -1)), name_(std::move(other.name_)),
+      nextName_(std::move(other.nextName_)), flushed_(other.flushed_), placed_(other.placed_), error_(other.error_)
 {
 }
 
@@ -145,13 +218,9 @@ NewFile& NewFile::operator=(NewFile&& other) noexcept
 {
     if (this != &other) {
         drop();
-        if (folder_ >= 0)
-            ::close(folder_);
-        folder_ = std::exchange(other.folder_, -1);
+        folder_ = std::move(other.folder_);
         fd_ = std::exchange(other.fd_, -1);
         name_ = std::move(other.name_);
-        device_ = other.device_;
-        inode_ = other.inode_;
         nextName_ = std::move(other.nextName_);
         flushed_ = other.flushed_;
         placed_ = other.placed_;
@@ -163,33 +232,39 @@ NewFile& NewFile::operator=(NewFile&& other) noexcept
 NewFile::~NewFile()
 {
     drop();
-    if (folder_ >= 0)
-        ::close(folder_);
 }
 
 NewFile NewFile::create(int folder, const std::function<QByteArray()>& nextName)
 {
+    std::shared_ptr<NewFileFolder> own = NewFileFolder::copyOf(folder);
+    if (!own) {
+        NewFile file;
+        file.fail();
+        return file;
+    }
+    return create(std::move(own), nextName);
+}
+
+NewFile NewFile::create(std::shared_ptr<NewFileFolder> folder, const std::function<QByteArray()>& nextName)
+{
     NewFile file;
     file.nextName_ = nextName;
-    file.folder_ = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
-    if (file.folder_ < 0) {
+    file.folder_ = std::move(folder);
+    if (!file.folder_) {
+        errno = EBADF;
         file.fail();
         return file;
     }
     for (int attempt = 0; attempt < 100; ++attempt) {
         file.name_ = nextName();
-        file.fd_ = ::openat(file.folder_, file.name_.constData(), new_file::kCreateFlags, 0600);
+        file.fd_ = ::openat(file.folder_->fd(), file.name_.constData(), new_file::kCreateFlags, 0600);
         if (file.fd_ >= 0 || errno != EEXIST)
             break;
     }
-    struct stat status {};
-    if (file.fd_ < 0 || ::fstat(file.fd_, &status) != 0) {
+    if (file.fd_ < 0) {
         file.fail();
         file.drop();
-        return file;
     }
-    file.device_ = status.st_dev;
-    file.inode_ = status.st_ino;
     return file;
 }
 
@@ -231,33 +306,25 @@ bool NewFile::takePropertiesOf(int from, const struct stat& status)
         && (errno != EPERM || (::fchown(fd_, uid_t(-1), status.st_gid) != 0 && errno != EPERM)))
         return fail();
     // The mode goes last: a change of owner clears its set-id bits.
-    if ((from >= 0 && !new_file::copyAttributes(from, fd_)) || ::fchmod(fd_, status.st_mode & 07777) != 0)
+    new_file::Attributes attributes;
+    if ((from >= 0 && (!new_file::readAttributes(from, attributes) || !new_file::giveAttributes(fd_, attributes)))
+        || ::fchmod(fd_, status.st_mode & 07777) != 0)
         return fail();
     return true;
 }
 
 bool NewFile::takeNewFilePermissions()
 {
-    // An empty file made in the folder for the purpose shows them, and goes again: unnamed
-    // where the file system allows, so that nobody else can open it.
-    int probe = ::openat(folder_, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
-    QByteArray probeName;
-    for (int attempt = 0; probe < 0 && attempt < 100; ++attempt) {
-        probeName = nextName_();
-        probe = ::openat(folder_, probeName.constData(), new_file::kCreateFlags, 0666);
-        if (probe < 0 && errno != EEXIST)
-            break;
-    }
-    if (probe < 0)
+    const NewFileFolder::Permissions* given = folder_ ? folder_->newFilePermissions(nextName_) : nullptr;
+    if (given == nullptr)
         return fail();
-    struct stat status {};
-    const bool given = ::fstat(probe, &status) == 0 && takePropertiesOf(probe, status);
-    if (!given)
-        fail();
-    if (!probeName.isEmpty())
-        ::unlinkat(folder_, probeName.constData(), 0);
-    ::close(probe);
-    return given;
+    flushed_ = false;
+    // The file was made in the same folder as the probe, by this writer: it has the owner and
+    // group a new file there gets, and the names of the attributes the probe had (none where
+    // the probe had none), though their values follow its creation mode.
+    if (!given->attributes.empty() && !new_file::giveAttributes(fd_, given->attributes))
+        return fail();
+    return ::fchmod(fd_, given->mode) == 0 || fail();
 }
 
 void NewFile::startFlush()
@@ -282,7 +349,7 @@ bool NewFile::flushTogether(const std::vector<NewFile*>& files)
         if (file->flushed_)
             continue;
         const auto same = std::find_if(systems.begin(), systems.end(), [file](const std::vector<NewFile*>& system) {
-            return system.front()->device_ == file->device_;
+            return system.front()->folder_->device() == file->folder_->device();
         });
         if (same == systems.end())
             systems.push_back({file});
@@ -327,8 +394,9 @@ WriteOutcome NewFile::place(QByteArrayView name, const Placing& how)
     const QByteArray target = name.toByteArray();
     WriteOutcome renamed = WriteOutcome::Done;
     if (how.naming == Naming::NoReplace)
-        renamed = no_replace_rename::renameAt(folder_, name_.constData(), folder_, target.constData(), ::renameat2);
-    else if (::renameat(folder_, name_.constData(), folder_, target.constData()) != 0)
+        renamed = no_replace_rename::renameAt(folder_->fd(), name_.constData(), folder_->fd(), target.constData(),
+                                              ::renameat2);
+    else if (::renameat(folder_->fd(), name_.constData(), folder_->fd(), target.constData()) != 0)
         renamed = WriteOutcome::Failed;
     if (renamed != WriteOutcome::Done) {
         fail();
@@ -338,8 +406,9 @@ WriteOutcome NewFile::place(QByteArrayView name, const Placing& how)
     placed_ = true;
     if (!how.keepOpen)
         ::close(std::exchange(fd_, -1));  // its close was checked above
-    const bool noted = how.folders != nullptr && how.folders->add(folder_);
-    if (!noted && ::fsync(folder_) != 0) {
+    if (how.folders != nullptr)
+        how.folders->add(folder_);
+    else if (::fsync(folder_->fd()) != 0) {
         fail();
         return WriteOutcome::Failed;
     }
@@ -354,12 +423,13 @@ int NewFile::release()
 void NewFile::drop()
 {
     const int error = errno;
-    if (!placed_ && !name_.isEmpty() && folder_ >= 0) {
+    if (!placed_ && !name_.isEmpty() && folder_ && fd_ >= 0) {
         // Only our own temporary file goes: the folder may be another's.
+        struct stat own {};
         struct stat named {};
-        if (::fstatat(folder_, name_.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == device_
-            && named.st_ino == inode_)
-            ::unlinkat(folder_, name_.constData(), 0);
+        if (::fstat(fd_, &own) == 0 && ::fstatat(folder_->fd(), name_.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0
+            && named.st_dev == own.st_dev && named.st_ino == own.st_ino)
+            ::unlinkat(folder_->fd(), name_.constData(), 0);
     }
     name_.clear();
     if (fd_ >= 0)

@@ -12,6 +12,9 @@
 #include <QByteArrayView>
 
 #include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include <sys/types.h>
@@ -25,6 +28,8 @@ bool writeWhole(int fd, QByteArrayView bytes);
 // Whether the rename that gives a new file its name may take a name in use.
 enum class Naming { Replace, NoReplace };
 
+class NewFileFolder;
+
 // Folders whose new names go to the disk together: a run that places many files flushes
 // each of their folders once, after its last rename, instead of after each rename.
 class FolderFlushes {
@@ -32,23 +37,64 @@ public:
     FolderFlushes() = default;
     FolderFlushes(const FolderFlushes&) = delete;
     FolderFlushes& operator=(const FolderFlushes&) = delete;
-    // Closes the folders noted; flushes nothing.
+    // Lets go of the folders noted; flushes nothing.
     ~FolderFlushes();
 
     // Notes the folder open as folder (a descriptor of its own), unless it is noted already;
     // false when it cannot be.
     bool add(int folder);
+    // Notes folder, unless it is noted already; makes no system call.
+    void add(const std::shared_ptr<NewFileFolder>& folder);
     // Flushes every folder noted and forgets them: where several lie on one file system, one
     // flush of that file system stands for theirs. False (errno telling why) when one failed.
     bool flush();
 
 private:
-    struct Folder {
-        dev_t device;
-        ino_t inode;
-        int fd;
+    std::vector<std::shared_ptr<NewFileFolder>> folders_;
+};
+
+// A folder that new files are made in: one descriptor for every file made there through it,
+// its identity, and what a new file there gets (NewFile::takeNewFilePermissions), looked at
+// once, so that a run of many files in one folder pays for these once.
+class NewFileFolder {
+public:
+    // Takes over fd, a descriptor of the folder whose identity is device and inode; closes it
+    // when the last of its holders goes.
+    NewFileFolder(int fd, dev_t device, ino_t inode) : fd_(fd), device_(device), inode_(inode) {}
+    ~NewFileFolder();
+    NewFileFolder(const NewFileFolder&) = delete;
+    NewFileFolder& operator=(const NewFileFolder&) = delete;
+
+    // Takes over fd, a folder's descriptor, once its identity is looked at; nullptr (fd left
+    // to its caller, errno telling why) when that failed.
+    static std::shared_ptr<NewFileFolder> adopt(int fd);
+    // A descriptor of its own of the folder open as folder, taken over as adopt does; nullptr
+    // when that failed.
+    static std::shared_ptr<NewFileFolder> copyOf(int folder);
+
+    // The descriptor.
+    int fd() const { return fd_; }
+    // The folder's device and inode.
+    dev_t device() const { return device_; }
+    ino_t inode() const { return inode_; }
+
+private:
+    friend class NewFile;
+    // What a new file made here gets: the mode and the extended attributes (a default ACL
+    // made into the file's own), as the probe showed them.
+    struct Permissions {
+        mode_t mode = 0;
+        std::vector<std::pair<QByteArray, QByteArray>> attributes;
     };
-    std::vector<Folder> folders_;
+    // The permissions, from an empty file made here for the purpose on the first call (named
+    // by nextName where the file system makes no unnamed one) and gone again; nullptr (errno
+    // telling why) when that failed.
+    const Permissions* newFilePermissions(const std::function<QByteArray()>& nextName);
+
+    int fd_;
+    dev_t device_;
+    ino_t inode_;
+    std::optional<Permissions> permissions_;
 };
 
 // How a new file takes its name.
@@ -77,6 +123,8 @@ public:
     // life, so it must own what it uses): mode 0600 from its creation, never through a
     // link. Not open when that failed (error() tells why).
     static NewFile create(int folder, const std::function<QByteArray()>& nextName);
+    // As above, in folder, whose descriptor the file shares with the others made there.
+    static NewFile create(std::shared_ptr<NewFileFolder> folder, const std::function<QByteArray()>& nextName);
 
     // Whether the temporary file is open.
     bool isOpen() const { return fd_ >= 0; }
@@ -84,8 +132,8 @@ public:
     int fd() const { return fd_; }
     // Its name in its folder.
     const QByteArray& temporaryName() const { return name_; }
-    // The descriptor of its folder.
-    int folder() const { return folder_; }
+    // The descriptor of its folder; -1 when it has none.
+    int folder() const { return folder_ ? folder_->fd() : -1; }
     // Why the last step failed (an errno); 0 when none did.
     int error() const { return error_; }
     // Whether the file took its name (by a place() that may still have failed after the rename).
@@ -99,7 +147,7 @@ public:
     // with from -1 the owner, group and mode alone.
     bool takePropertiesOf(int from, const struct stat& status);
     // Gives the file what a file this writer makes in its folder gets: the umask, the folder's
-    // default ACL and set-group-id bit.
+    // default ACL and set-group-id bit (looked at once for each NewFileFolder).
     bool takeNewFilePermissions();
     // Starts the way of the bytes written to the disk without waiting for it: a run that
     // writes many files lets them travel together, and each one's flush waits less.
@@ -129,11 +177,9 @@ public:
 private:
     bool fail();
 
-    int folder_ = -1;
+    std::shared_ptr<NewFileFolder> folder_;
     int fd_ = -1;
     QByteArray name_;
-    dev_t device_ = 0;
-    ino_t inode_ = 0;
     std::function<QByteArray()> nextName_;
     bool flushed_ = false;
     bool placed_ = false;

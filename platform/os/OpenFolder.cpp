@@ -299,6 +299,16 @@ namespace open_folder {
         return fd.release();
     }
 
+    // How a read ends whose way to the file failed at a folder for error (an errno): a link
+    // on the way (ELOOP; ENOTDIR, as the kernel tells a link or a file where a folder should
+    // stand), or a step that leaves its place (EINVAL), is refused as the file itself would be.
+    ReadOutcome outcomeOfFolder(int error)
+    {
+        if (error == ELOOP || error == ENOTDIR || error == EINVAL)
+            return ReadOutcome::NotRegular;
+        return error == ENOENT ? ReadOutcome::Missing : ReadOutcome::Failed;
+    }
+
     // Reads the regular file name of folder; with fromEnd only its last bound bytes (and
     // the one before them when there is one) instead of refusing a longer file.
     FileBytes readAt(int folder, const QByteArray& name, qint64 bound, bool fromEnd = false)
@@ -354,9 +364,9 @@ namespace open_folder {
 
     // A new temporary file beside name in folder (see NewFile), locked (flock) while its
     // writer works, so that only an ended writer's is taken for a leftover.
-    NewFile temporaryBeside(int folder, const QString& name)
+    NewFile temporaryBeside(const OpenFolder& folder, const QString& name)
     {
-        NewFile file = NewFile::create(folder, [name] {
+        NewFile file = NewFile::create(folder.newFileFolder(), [name] {
             return encoded(QStringLiteral(".~%1.%2").arg(name).arg(QRandomGenerator::global()->generate(), 8, 16,
                                                                    QLatin1Char('0')));
         });
@@ -375,10 +385,11 @@ namespace open_folder {
     // Fills a temporary file beside name (with bytes or the open source's bytes) and gives it
     // what a new file there gets, into file; Taken when name is in use. Failed leaves no
     // temporary file.
-    WriteOutcome stageNew(int folder, const QString& name, const QByteArray& bytes, int source, NewFile& file)
+    WriteOutcome stageNew(const OpenFolder& folder, const QString& name, const QByteArray& bytes, int source,
+                          NewFile& file)
     {
         struct stat status {};
-        if (::fstatat(folder, encoded(name).constData(), &status, AT_SYMLINK_NOFOLLOW) == 0)
+        if (::fstatat(folder.fd(), encoded(name).constData(), &status, AT_SYMLINK_NOFOLLOW) == 0)
             return WriteOutcome::Taken;
         file = temporaryBeside(folder, name);
         if (!file.isOpen() || !fill(file, bytes, source) || !file.takeNewFilePermissions()) {
@@ -390,7 +401,7 @@ namespace open_folder {
 
     // Stages a new file as stageNew does and renames it to name without replacing, flushed
     // first; the temporary file never stays.
-    WriteOutcome placeNew(int folder, const QString& name, const QByteArray& bytes, int source)
+    WriteOutcome placeNew(const OpenFolder& folder, const QString& name, const QByteArray& bytes, int source)
     {
         NewFile file;
         const WriteOutcome staged = stageNew(folder, name, bytes, source, file);
@@ -432,18 +443,20 @@ OpenFile::~OpenFile()
 }
 
 OpenFolder::OpenFolder(OpenFolder&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)), error_(std::exchange(other.error_, EBADF))
+    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)), error_(std::exchange(other.error_, EBADF)),
+      newFiles_(std::move(other.newFiles_))
 {
 }
 
 OpenFolder& OpenFolder::operator=(OpenFolder&& other) noexcept
 {
     if (this != &other) {
-        if (fd_ >= 0)
+        if (fd_ >= 0 && !newFiles_)
             ::close(fd_);
         fd_ = std::exchange(other.fd_, -1);
         path_ = std::move(other.path_);
         error_ = std::exchange(other.error_, EBADF);
+        newFiles_ = std::move(other.newFiles_);
     }
     return *this;
 }
@@ -457,8 +470,15 @@ OpenFolder OpenFolder::notOpened(QString path, int error)
 
 OpenFolder::~OpenFolder()
 {
-    if (fd_ >= 0)
+    if (fd_ >= 0 && !newFiles_)
         ::close(fd_);
+}
+
+std::shared_ptr<NewFileFolder> OpenFolder::newFileFolder() const
+{
+    if (!newFiles_ && fd_ >= 0)
+        newFiles_ = NewFileFolder::adopt(fd_);
+    return newFiles_;
 }
 
 OpenFolder OpenFolder::openRoot(const QString& path)
@@ -477,6 +497,15 @@ OpenFolder OpenFolder::openUnder(const QString& root, const QString& path)
     OpenFolder folder = openRoot(root).openFolder(*relative);
     folder.path_ = path;
     return folder;
+}
+
+OpenFolder OpenFolder::openFromRoot(const QString& folder)
+{
+    if (!folder.startsWith(QLatin1Char('/')))
+        return notOpened(folder, EINVAL);
+    OpenFolder opened = openRoot(QStringLiteral("/")).openFolder(folder.mid(1));
+    opened.path_ = folder;
+    return opened;
 }
 
 QString OpenFolder::filePath(const QString& relative) const
@@ -687,17 +716,24 @@ FileBytes OpenFolder::read(const QString& name, qint64 bound) const
     return open_folder::readAt(fd_, open_folder::encoded(name), bound);
 }
 
-OpenFile OpenFolder::openFile(const QString& relative) const
+OpenFile OpenFolder::openFile(const QString& relative, ReadOutcome* outcome) const
 {
+    ReadOutcome opened = ReadOutcome::Missing;
     const qsizetype slash = relative.lastIndexOf(QLatin1Char('/'));
     const QString name = relative.mid(slash + 1);
-    if (fd_ < 0 || !open_folder::isName(name))
-        return {};
     const OpenFolder folder = slash < 0 ? OpenFolder() : openFolder(relative.left(slash));
-    if (slash >= 0 && !folder.isOpen())
-        return {};
-    ReadOutcome outcome = ReadOutcome::Failed;
-    return OpenFile(open_folder::openRegular(slash < 0 ? fd_ : folder.fd_, open_folder::encoded(name), outcome));
+    int fd = -1;
+    if (fd_ < 0)
+        opened = open_folder::outcomeOfFolder(error_);
+    else if (!open_folder::isName(name))
+        opened = ReadOutcome::Missing;
+    else if (slash >= 0 && !folder.isOpen())
+        opened = open_folder::outcomeOfFolder(folder.error());
+    else
+        fd = open_folder::openRegular(slash < 0 ? fd_ : folder.fd_, open_folder::encoded(name), opened);
+    if (outcome != nullptr)
+        *outcome = opened;
+    return OpenFile(fd);
 }
 
 WriteOutcome OpenFolder::create(const QString& name, const QByteArray& bytes, Sync sync) const
@@ -727,7 +763,7 @@ WriteOutcome OpenFolder::replace(const QString& name, const QByteArray& bytes) c
     const bool hadFile = ::fstatat(fd_, file.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0;
     if (hadFile && S_ISDIR(old.st_mode))
         return WriteOutcome::Failed;
-    NewFile replacement = open_folder::temporaryBeside(fd_, name);
+    NewFile replacement = open_folder::temporaryBeside(*this, name);
     if (!replacement.isOpen() || !replacement.write(bytes))
         return WriteOutcome::Failed;
     // The replaced file's owner, group, attributes and mode go over to its successor (the
@@ -749,14 +785,14 @@ NewFile OpenFolder::newFileFor(const QString& name) const
 {
     if (fd_ < 0 || !open_folder::isName(name))
         return {};
-    return open_folder::temporaryBeside(fd_, name);
+    return open_folder::temporaryBeside(*this, name);
 }
 
 WriteOutcome OpenFolder::publish(const QString& name, const QByteArray& bytes) const
 {
     if (fd_ < 0 || !open_folder::isName(name))
         return WriteOutcome::Failed;
-    return open_folder::placeNew(fd_, name, bytes, -1);
+    return open_folder::placeNew(*this, name, bytes, -1);
 }
 
 WriteOutcome OpenFolder::append(const QString& name, const QByteArray& bytes, Sync sync, IfMissing missing) const
@@ -785,21 +821,20 @@ bool OpenFolder::syncFile(const QString& name) const
 
 WriteOutcome OpenFolder::copyIn(const QString& sourcePath, const QString& name) const
 {
-    NewFile staged;
-    const WriteOutcome outcome = stageCopyIn(sourcePath, name, staged);
-    return outcome == WriteOutcome::Done ? staged.place(open_folder::encoded(name), {.naming = Naming::NoReplace})
-                                         : outcome;
-}
-
-WriteOutcome OpenFolder::stageCopyIn(const QString& sourcePath, const QString& name, NewFile& staged) const
-{
     if (fd_ < 0 || !open_folder::isName(name))
         return WriteOutcome::Failed;
     ReadOutcome opened = ReadOutcome::Failed;
     open_folder::Fd source(open_folder::openRegular(AT_FDCWD, open_folder::encoded(sourcePath), opened));
     if (source.get() < 0)
         return opened == ReadOutcome::Missing ? WriteOutcome::Missing : WriteOutcome::Failed;
-    return open_folder::stageNew(fd_, name, {}, source.get(), staged);
+    return open_folder::placeNew(*this, name, {}, source.get());
+}
+
+WriteOutcome OpenFolder::stageCopyIn(const OpenFile& source, const QString& name, NewFile& staged) const
+{
+    if (fd_ < 0 || !source.isOpen() || !open_folder::isName(name))
+        return WriteOutcome::Failed;
+    return open_folder::stageNew(*this, name, {}, source.fd(), staged);
 }
 
 bool OpenFolder::syncFileSystem() const
@@ -815,7 +850,7 @@ WriteOutcome OpenFolder::copyTo(const QString& name, const OpenFolder& target, c
     open_folder::Fd source(open_folder::openRegular(fd_, open_folder::encoded(name), opened));
     if (source.get() < 0)
         return opened == ReadOutcome::Missing ? WriteOutcome::Missing : WriteOutcome::Failed;
-    return open_folder::placeNew(target.fd_, newName, {}, source.get());
+    return open_folder::placeNew(target, newName, {}, source.get());
 }
 
 WriteOutcome OpenFolder::rename(const QString& name, const OpenFolder& target, const QString& newName) const

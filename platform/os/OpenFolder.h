@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <compare>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -20,6 +21,7 @@ struct stat;
 namespace os {
 
 class NewFile;
+class NewFileFolder;
 
 // Whether name names one entry of a folder: not empty, "." or "..", without "/" or NUL.
 bool isEntryName(const QString& name);
@@ -122,6 +124,12 @@ public:
     // real folder reached from root without following any link; not open otherwise.
     // path equal to root opens the root itself.
     static OpenFolder openUnder(const QString& root, const QString& path);
+    // Opens the folder at the absolute path folder, whose steps only "/" separates (as the
+    // bytes of a path a database row holds name them), from the file system's root down
+    // without following a link in any step: not open for a relative path or a step "." or
+    // ".." (error() EINVAL), or where a step is a link (ELOOP; ENOTDIR for the last step,
+    // as for anything but a folder there).
+    static OpenFolder openFromRoot(const QString& folder);
 
     // Whether the folder is open.
     bool isOpen() const { return fd_ >= 0; }
@@ -165,8 +173,10 @@ public:
     // name) whole; TooLong when it holds more than bound bytes, without reading more than bound + 1.
     FileBytes read(const QString& name, qint64 bound) const;
     // Opens the regular file relative below this folder ("a/b.txt", every folder on the way
-    // opened as openFolder opens it) to read, as read() would read it; not open otherwise.
-    OpenFile openFile(const QString& relative) const;
+    // opened as openFolder opens it) to read, as read() would read it; not open otherwise,
+    // outcome (when given) telling why: Missing, NotRegular (a link, a fifo, a device, a
+    // folder or a file with a second name, or no real folder on the way) or Failed.
+    OpenFile openFile(const QString& relative, ReadOutcome* outcome = nullptr) const;
     // Creates name with bytes, closed with the result checked; with Sync::Now the file and
     // then this folder are flushed to the disk. Taken when anything stands under name already.
     // Failed leaves nothing, errno telling why (so do the writes below).
@@ -196,10 +206,11 @@ public:
     // refused) into a new file name here, flushed before it takes the name, as publish()
     // does; Taken when name is in use.
     WriteOutcome copyIn(const QString& sourcePath, const QString& name) const;
-    // copyIn's copy, not yet named: on Done, staged holds the flushed-to-be temporary file,
-    // locked, for its caller to flush (alone or with others) and place under name without
-    // replacing. Taken, Missing and Failed as copyIn, staged then holding nothing.
-    WriteOutcome stageCopyIn(const QString& sourcePath, const QString& name, NewFile& staged) const;
+    // A copy of the regular file open as source (one the door opened, openFile) not yet named:
+    // on Done, staged holds the flushed-to-be temporary file here, locked, for its caller to
+    // flush (alone or with others) and place under name without replacing. Taken when name is
+    // in use, Failed otherwise, staged then holding nothing.
+    WriteOutcome stageCopyIn(const OpenFile& source, const QString& name, NewFile& staged) const;
     // Writes everything written to this folder's file system to the disk: the end of a
     // run of writes made with Sync::Later. False when that failed.
     bool syncFileSystem() const;
@@ -220,6 +231,10 @@ public:
     // (never following a link inside). True when name is gone afterwards.
     bool remove(const QString& name) const;
 
+    // This folder as new files are made in it (NewFile::create): its descriptor, shared by
+    // every file made here and kept open by them; nullptr when not open.
+    std::shared_ptr<NewFileFolder> newFileFolder() const;
+
 private:
     OpenFolder(int fd, QString path) : fd_(fd), path_(std::move(path)) {}
     // A folder at path that could not be opened for error (an errno).
@@ -228,6 +243,8 @@ private:
     int fd_ = -1;
     QString path_;
     int error_ = EBADF;
+    // Once new files are made here, it owns fd_.
+    mutable std::shared_ptr<NewFileFolder> newFiles_;
 };
 
 // The folder and the name of a path split at its last "/" or "\" ("." for a bare name).

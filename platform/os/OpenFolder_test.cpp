@@ -1,8 +1,10 @@
 #include "platform/os/OpenFolder.h"
 
+#include "platform/os/NewFile.h"
 #include "platform/os/NoReplaceRename.h"
 
 #include "platform/os/SharedFolderFixture.h"
+#include "testing/core/ExtendedAttributes.h"
 #include "testing/core/OtherUser.h"
 #include "testing/syscalls/FileCalls.h"
 
@@ -14,10 +16,13 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <functional>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
+#include <seccomp.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -227,6 +232,44 @@ TEST_F(OpenFolderTest, NewFilesArePrivateFromTheirCreationAndOnTheDiskBeforeThei
     EXPECT_EQ(replaced.st_mode & 07777, 0644u);
 }
 
+// Each new file of a folder gets what any file made there gets, though the folder is looked
+// at once for all of them: the mode the umask leaves and, under the folder's default ACL,
+// the ACL a new file takes from it.
+TEST_F(OpenFolderTest, NewFilesOfAFolderGetWhatAnyNewFileThereGets)
+{
+    write(in(QStringLiteral("quelle.txt")), "quelle");
+    for (const bool defaultAcl : {false, true}) {
+        SCOPED_TRACE(defaultAcl ? "default ACL" : "umask");
+        const QString name = defaultAcl ? QStringLiteral("mit-acl") : QStringLiteral("ohne-acl");
+        QDir().mkpath(in(name));
+        if (defaultAcl) {
+            ASSERT_TRUE(setAttribute(in(name), "system.posix_acl_default", accessAcl())) << std::strerror(errno);
+        }
+        const QString reference = in(name + QStringLiteral("/vergleich"));
+        const int fd = ::open(QFile::encodeName(reference).constData(), O_CREAT | O_EXCL | O_WRONLY, 0666);
+        ASSERT_GE(fd, 0);
+        ::close(fd);
+        const os::OpenFolder target = folder.openFolder(name);
+        const os::OpenFile source = folder.openFile(QStringLiteral("quelle.txt"));
+        os::NewFile staged;
+        ASSERT_EQ(target.publish(QStringLiteral("eins"), "1"), os::WriteOutcome::Done);
+        ASSERT_EQ(target.copyIn(in(QStringLiteral("quelle.txt")), QStringLiteral("zwei")), os::WriteOutcome::Done);
+        ASSERT_EQ(target.stageCopyIn(source, QStringLiteral("drei"), staged), os::WriteOutcome::Done);
+        ASSERT_EQ(staged.place("drei", {.naming = os::Naming::NoReplace}), os::WriteOutcome::Done);
+        struct stat expected {};
+        ASSERT_EQ(::stat(QFile::encodeName(reference).constData(), &expected), 0);
+        for (const char* made : {"eins", "zwei", "drei"}) {
+            const QString path = in(name + QLatin1Char('/') + QLatin1String(made));
+            struct stat got {};
+            ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &got), 0) << made;
+            EXPECT_EQ(got.st_mode, expected.st_mode) << made;
+            EXPECT_EQ(got.st_uid, expected.st_uid) << made;
+            EXPECT_EQ(got.st_gid, expected.st_gid) << made;
+            EXPECT_EQ(attribute(path, "system.posix_acl_access"), attribute(reference, "system.posix_acl_access")) << made;
+        }
+    }
+}
+
 // A flush that fails is a failed write: the old file stays and the temporary file goes.
 TEST_F(OpenFolderTest, AWriteWhoseFlushFailsLeavesTheOldFileAndNoTemporary)
 {
@@ -267,6 +310,45 @@ TEST_F(OpenFolderTest, FoldersAreReachedOnlyWithoutLinks)
     EXPECT_TRUE(folder.makeFolder(QStringLiteral("PC1/anna")).isOpen());
     EXPECT_TRUE(QFileInfo(in(QStringLiteral("PC1/anna"))).isDir());
     EXPECT_TRUE(outsideUnchanged());
+}
+
+// A folder a database row names by its path is opened from the file system's root, each
+// step by its bytes and none a link: by the kernel's own refusal of links where it offers
+// one, else by a walk that opens each step without following one.
+TEST_F(OpenFolderTest, AFolderNamedByItsPathIsOpenedFromTheRootWithoutALinkOnTheWay)
+{
+    QDir().mkpath(in(QStringLiteral("ordner/a\\b")));
+    const auto opens = [this] {
+        for (const QString& opened : {in(QStringLiteral("ordner")), in(QStringLiteral("ordner/a\\b")), QStringLiteral("/")})
+            EXPECT_TRUE(os::OpenFolder::openFromRoot(opened).isOpen()) << opened.toStdString();
+        // A link is told as ELOOP, or as ENOTDIR where the kernel met it as a step's end.
+        struct Case {
+            QString path;
+            std::vector<int> errors;
+        };
+        for (const Case& c : {Case{in(QStringLiteral("ordner-link/inner")), {ELOOP, ENOTDIR}},
+                              Case{in(QStringLiteral("ordner-link")), {ENOTDIR}}, Case{in(QStringLiteral("a.txt")), {ENOTDIR}},
+                              Case{in(QStringLiteral("fehlt")), {ENOENT}}, Case{in(QStringLiteral("ordner/../ordner")), {EINVAL}},
+                              Case{QStringLiteral("ordner"), {EINVAL}}}) {
+            const os::OpenFolder refused = os::OpenFolder::openFromRoot(c.path);
+            EXPECT_FALSE(refused.isOpen()) << c.path.toStdString();
+            EXPECT_TRUE(std::count(c.errors.begin(), c.errors.end(), refused.error()) == 1)
+                << c.path.toStdString() << ": " << refused.error();
+        }
+    };
+    opens();
+    // The same on a thread for which the kernel offers no openat2, as under a sandbox that hides it.
+    bool hidden = false;
+    std::thread([&] {
+        scmp_filter_ctx filter = ::seccomp_init(SCMP_ACT_ALLOW);
+        hidden = filter != nullptr && ::seccomp_rule_add(filter, SCMP_ACT_ERRNO(ENOSYS), SCMP_SYS(openat2), 0) == 0
+                 && ::seccomp_load(filter) == 0;
+        ::seccomp_release(filter);
+        if (hidden)
+            opens();
+    }).join();
+    if (!hidden)
+        GTEST_SKIP() << "no seccomp filter here: the walk without openat2 is not tried";
 }
 
 TEST_F(OpenFolderTest, KindsNameWhatStandsThereWithoutFollowing)
@@ -353,11 +435,22 @@ TEST_F(OpenFolderTest, AFileWithASecondNameIsNeitherReadNorWritten)
     EXPECT_EQ(folder.copyTo(QStringLiteral("zweitname.txt"), folder, QStringLiteral("x")), os::WriteOutcome::Failed);
     EXPECT_EQ(folder.append(QStringLiteral("a.txt"), "+"), os::WriteOutcome::Done);
 
-    for (const char* refused : {"zweitname.txt", "zum-draussen", "tot", "rohr", "ordner", "ordner-link/keep.txt",
-                                "../outside/keep.txt", "ordner/fehlt"})
-        EXPECT_FALSE(folder.openFile(QString::fromLatin1(refused)).isOpen()) << refused;
-    for (const char* opened : {"a.txt", "ordner/b.txt"})
-        EXPECT_TRUE(folder.openFile(QString::fromLatin1(opened)).isOpen()) << opened;
+    struct Case {
+        const char* name;
+        os::ReadOutcome outcome;
+    };
+    using os::ReadOutcome;
+    for (const Case& c : {Case{"zweitname.txt", ReadOutcome::NotRegular}, Case{"zum-draussen", ReadOutcome::NotRegular},
+                          Case{"tot", ReadOutcome::NotRegular}, Case{"rohr", ReadOutcome::NotRegular},
+                          Case{"ordner", ReadOutcome::NotRegular}, Case{"ordner-link/keep.txt", ReadOutcome::NotRegular},
+                          Case{"../outside/keep.txt", ReadOutcome::NotRegular}, Case{"ordner/fehlt", ReadOutcome::Missing},
+                          Case{"fehlt/b.txt", ReadOutcome::Missing}, Case{"a.txt", ReadOutcome::Done},
+                          Case{"ordner/b.txt", ReadOutcome::Done}}) {
+        ReadOutcome outcome = ReadOutcome::Failed;
+        EXPECT_EQ(folder.openFile(QString::fromLatin1(c.name), &outcome).isOpen(), c.outcome == ReadOutcome::Done)
+            << c.name;
+        EXPECT_EQ(outcome, c.outcome) << c.name;
+    }
     EXPECT_TRUE(outsideUnchanged());
 }
 

@@ -6,30 +6,13 @@
 #include "platform/cad/Document.h"
 #include "platform/os/PrivateOutput.h"
 #include "platform/os/ReadOnlyAttribute.h"
-#include "platform/os/StagedFiles.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/Ui.h"
-#include "quandor/send/CopyableDocument.h"
-#include "quandor/send/OrderFolderWalkers.h"
 #include "quandor/send/SendFormats.h"
 
-#include <QFileInfo>
 #include <QRegularExpression>
 
-#include <algorithm>
-
-#include <sys/resource.h>
-
 namespace send {
-
-// A copy takes its name only once its bytes are on the disk; so that the run waits for the
-// disk once per batch rather than once per copy, its copies wait here, staged beside their
-// names, and are flushed together before their renames.
-struct StagedCopies {
-    os::StagedFiles files;
-    os::FolderFlushes folders;
-    QStringList unplaced;
-};
 
 namespace copy_or_translate {
 
@@ -37,16 +20,20 @@ const QString kTitle = QStringLiteral("Kopieren Dokumente in neues Verzeichnis")
 const QString kGoOn = QStringLiteral("\r\n\r\nMöchten Sie fortfahren?");
 const QString kTwoBreaks = QStringLiteral("\r\n\r\n");
 constexpr int kMostFolderLevels = 25;
-// Copies staged at most before they are named: each holds two descriptors meanwhile, and
-// the copies may take a quarter of what the process may open, a thousand at most.
-size_t mostStaged()
+
+CopyRun& runOf(CopyContext& context)
 {
-    static const size_t most = [] {
-        struct rlimit limit {};
-        const rlim_t open = ::getrlimit(RLIMIT_NOFILE, &limit) == 0 ? limit.rlim_cur : 1024;
-        return size_t(std::clamp<rlim_t>(open / 8, 16, 1000));
-    }();
-    return most;
+    if (!context.run)
+        context.run = std::make_shared<CopyRun>(context.OrderDirectory, context.OrderFolder);
+    return *context.run;
+}
+
+// Ends the row of a file the run does not read: the status line names it, and so does the
+// run's end.
+void refuse(CopyContext& context, const QString& path)
+{
+    context.showMessage(QStringLiteral("Nicht gelesen, nicht kopiert: ") + path);
+    context.Refused.append(path);
 }
 
 void resetAfterStop(CopyContext& context)
@@ -81,103 +68,78 @@ bool isNoLink(const os::OpenFolder& folder, const QString& name)
     return kind == os::EntryKind::Missing || kind == os::EntryKind::File || kind == os::EntryKind::Folder;
 }
 
-// The copy's folder: the order folder, or the document's folders below the common folder
-// rebuilt in it (at most 25 levels, created when missing), with its path below the order
-// folder. Not open when the sub-path leaves its place ("." or "..") or meets a link.
-struct CopyFolder {
-    os::OpenFolder folder;
-    QString relative;
-};
-CopyFolder copyFolder(const CopyContext& context, const os::OpenFolder& orderFolder, const QString& fullPath,
-                      const QString& commonFolder)
+// The copy's folder for the document at fullPath: the order folder, or the document's
+// folders below the common folder rebuilt in it (at most 25 levels, created when missing).
+// Nothing when the sub-path leaves its place ("." or "..") or meets a link.
+const CopyRun::CopyFolder* copyFolder(CopyContext& context, const QString& fullPath, const QString& commonFolder)
 {
-    CopyFolder copy{orderFolder.openFolder(QString()), QString()};
-    if (context.OrderMainAssembly.isEmpty() || commonFolder.isEmpty())
-        return copy;
+    QStringList parts;
     const QString sourceFolder = records::PathOfFile(fullPath);
-    if (!sourceFolder.startsWith(commonFolder))
-        return copy;
-    static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
-    const QStringList parts = sourceFolder.mid(commonFolder.size()).split(separators, Qt::SkipEmptyParts);
-    for (const QString& part : parts)
-        if (!isPlainName(part))
-            return {};
-    for (const QString& part : parts.mid(0, kMostFolderLevels)) {
-        const os::EntryKind kind = copy.folder.kind(part);
-        if (kind != os::EntryKind::Missing && kind != os::EntryKind::Folder)
-            return {};
-        os::OpenFolder next = copy.folder.makeFolder(part);
-        if (!next.isOpen())
-            break;
-        copy.folder = std::move(next);
-        copy.relative += QLatin1Char('/') + part;
+    if (!context.OrderMainAssembly.isEmpty() && !commonFolder.isEmpty() && sourceFolder.startsWith(commonFolder)) {
+        static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
+        parts = sourceFolder.mid(commonFolder.size()).split(separators, Qt::SkipEmptyParts);
+        for (const QString& part : parts)
+            if (!isPlainName(part))
+                return nullptr;
     }
-    return copy;
-}
-
-// Names the staged copies of the run, their bytes flushed together first.
-void placeStaged(StagedCopies& staged)
-{
-    for (const os::StagedFiles::Unplaced& copy : staged.files.place(staged.folders))
-        // A name taken meanwhile holds a file: what the run takes as done.
-        if (copy.outcome != os::WriteOutcome::Taken)
-            staged.unplaced.append(copy.path);
-}
-
-// Copies the regular file at source into a copy staged under name in folder for the run's
-// document (its path), named with the run's others (FinishCopies, or once mostStaged()
-// wait); Done when staged.
-os::WriteOutcome stageCopy(CopyContext& context, const os::OpenFolder& folder, const QString& source,
-                           const QString& name, const QString& document)
-{
-    if (!context.staged)
-        context.staged = std::make_shared<StagedCopies>();
-    os::NewFile file;
-    const os::WriteOutcome outcome = folder.stageCopyIn(source, name, file);
-    if (outcome != os::WriteOutcome::Done)
-        return outcome;
-    context.staged->files.add(std::move(file), name, document);
-    if (context.staged->files.size() >= mostStaged())
-        placeStaged(*context.staged);
-    return outcome;
+    return runOf(context).copyFolder(parts.mid(0, kMostFolderLevels));
 }
 
 bool plainCopy(CopyContext& context, const QString& fileName, const QString& fullPath, const QString& commonFolder)
 {
-    const os::OpenFolder orderFolder = OpenOrderFolder(context.OrderDirectory, context.OrderFolder);
-    const CopyFolder copy = copyFolder(context, orderFolder, fullPath, commonFolder);
-    const QString target = context.OrderFolder + copy.relative + QLatin1Char('/') + fileName;
-    const bool confined = copy.folder.isOpen() && isPlainName(fileName) && isNoLink(copy.folder, fileName);
-    if (confined && copy.folder.kind(fileName) != os::EntryKind::Missing)
+    // The source is judged first, so that a file the run does not read leaves no folder behind.
+    CopyRun& run = runOf(context);
+    os::ReadOutcome opened = os::ReadOutcome::Failed;
+    const os::OpenFile source = run.readSource(fullPath, opened);
+    if (opened == os::ReadOutcome::NotRegular) {
+        refuse(context, fullPath);
+        return true;
+    }
+    const CopyRun::CopyFolder* copy = copyFolder(context, fullPath, commonFolder);
+    const QString target = context.OrderFolder + (copy ? copy->relative : QString()) + QLatin1Char('/') + fileName;
+    const os::EntryKind kind = copy && isPlainName(fileName) ? copy->folder.kind(fileName) : os::EntryKind::Unknown;
+    if (kind == os::EntryKind::File || kind == os::EntryKind::Folder)
         return true;
     if (isCadDocument(fullPath)) {
         context.showMessage(QStringLiteral("Dokument wird in Verzeichnis kopiert"));
         context.showStatus(1, QStringLiteral("Dokument kopieren"));
         context.showStatus(2, target);
     }
-    if (confined && stageCopy(context, copy.folder, fullPath, fileName, fullPath) == os::WriteOutcome::Done)
+    if (kind == os::EntryKind::Missing && run.stage(copy->folder, source, fileName, fullPath))
         return true;
     return goOnAfter(context, QStringLiteral("Von:\r\n") + fullPath + QStringLiteral("\r\nNach:\r\n") + target
                                   + kTwoBreaks + QStringLiteral("Das Dokument ") + fileName
                                   + QStringLiteral(" konnte nicht kopiert werden!"));
 }
 
-// Copies the translation beside the source over the target name in the order folder.
-void copyExistingTranslation(CopyContext& context, const os::OpenFolder& orderFolder, const QString& existing,
-                             const QString& name, const QString& target, const QString& document)
+// Copies the translation existing beside the source over the target name in the order
+// folder; a translation the run does not read (readSource) is refused instead.
+void copyExistingTranslation(CopyContext& context, const QString& existing, const QString& name,
+                             const QString& target, const QString& document)
 {
+    CopyRun& run = runOf(context);
+    os::ReadOutcome opened = os::ReadOutcome::Failed;
+    const os::OpenFile source = run.readSource(existing, opened);
+    if (opened == os::ReadOutcome::NotRegular) {
+        refuse(context, existing);
+        return;
+    }
+    const os::OpenFolder& orderFolder = run.orderFolder();
     if (!orderFolder.removeFile(name))
         throw runtime::Error(70, QStringLiteral("Quandor"), QStringLiteral("Zugriff verweigert: ") + target);
-    if (stageCopy(context, orderFolder, existing, name, document) != os::WriteOutcome::Done)
+    if (!run.stage(orderFolder, source, name, document))
         throw runtime::Error(75, QStringLiteral("Quandor"), QStringLiteral("Fehler beim Zugriff auf Pfad/Datei: ") + target);
 }
 
-std::shared_ptr<cad::Document> openSource(CopyContext& context, cad::Application* application, const QString& fullPath)
+// Opens the document at fullPath on the application, which reads it by its path; nothing
+// unless the door found a regular file there (readable).
+std::shared_ptr<cad::Document> openInApplication(CopyContext& context, cad::Application* application,
+                                                 const QString& fullPath, bool readable)
 {
     context.showMessage(QStringLiteral("Dokument wird geöffnet"));
     context.showStatus(1, QStringLiteral("Dokument wird geöffnet"));
     context.showStatus(2, fullPath);
-    if (application == nullptr || !QFileInfo(fullPath).isFile())
+    if (application == nullptr || !readable)
         return nullptr;
     std::shared_ptr<cad::Document> document;
     try {
@@ -240,27 +202,41 @@ bool sendKeptTranslation(CopyContext& context, const QString& fileName, const QS
 {
     const QString name = orders::translationPathOf(fileName, extension);
     const QString existing = orders::translationPathOf(fullPath, extension);
-    const os::OpenFolder orderFolder = OpenOrderFolder(context.OrderDirectory, context.OrderFolder);
-    if (!isPlainName(name) || !orderFolder.isOpen() || !isNoLink(orderFolder, name) || !QFileInfo(existing).isFile())
+    CopyRun& run = runOf(context);
+    const os::OpenFolder& orderFolder = run.orderFolder();
+    if (!isPlainName(name) || !orderFolder.isOpen() || !isNoLink(orderFolder, name)
+        || run.sourceKind(existing) != os::EntryKind::File)
         return false;
-    copyExistingTranslation(context, orderFolder, existing, name, context.OrderFolder + QLatin1Char('/') + name, fullPath);
+    copyExistingTranslation(context, existing, name, context.OrderFolder + QLatin1Char('/') + name, fullPath);
     return true;
 }
 
 bool translate(CopyContext& context, cad::Application* application, const QString& fileName, const QString& fullPath,
                const SendFormatRow& row, const QString& keptTranslation)
 {
-    if (!keptTranslation.isEmpty() && sendKeptTranslation(context, fileName, fullPath, keptTranslation))
+    // The source is judged first: one the run does not read ends its row, translation or not.
+    CopyRun& run = runOf(context);
+    os::ReadOutcome opened = os::ReadOutcome::Failed;
+    run.readSource(fullPath, opened);
+    if (opened == os::ReadOutcome::NotRegular) {
+        refuse(context, fullPath);
+        return true;
+    }
+    // The mark keeps only the translation this send format makes: any other file beside the
+    // source is no translation the order sends.
+    if (keptTranslation.compare(row.extension, Qt::CaseInsensitive) == 0
+        && sendKeptTranslation(context, fileName, fullPath, row.extension))
         return true;
     const QString translatedName = fileName.chopped(3) + row.extension;
     const QString target = context.OrderFolder + QLatin1Char('/') + translatedName;
-    const os::OpenFolder orderFolder = OpenOrderFolder(context.OrderDirectory, context.OrderFolder);
+    const os::OpenFolder& orderFolder = run.orderFolder();
     if (!isPlainName(fileName) || !isPlainName(translatedName) || !orderFolder.isOpen()
         || !isNoLink(orderFolder, translatedName))
         throw runtime::Error(52, QStringLiteral("Quandor"), QStringLiteral("Dateiname oder -nummer falsch: ") + fileName);
-    const QString existing = records::PathOfFile(fullPath) + QLatin1Char('/') + translatedName;
+    // A translation beside the source is a regular file there; a link under its name is none.
+    const QString existing = orders::translationPathOf(fullPath, row.extension);
     bool anew = false;
-    if (QFileInfo(existing).isFile()) {
+    if (run.sourceKind(existing) == os::EntryKind::File) {
         int answer = 3;
         if (context.OpSaveTranslation == 0)
             answer = AskRetranslate(context.ui, context.mainWindow, fileName, row.extension);
@@ -269,7 +245,7 @@ bool translate(CopyContext& context, cad::Application* application, const QStrin
         if (answer == 1)
             return false;
         if (answer == 2) {
-            copyExistingTranslation(context, orderFolder, existing, translatedName, target, fullPath);
+            copyExistingTranslation(context, existing, translatedName, target, fullPath);
             return true;
         }
         // Translated anew into the order folder; the file beside the source stays.
@@ -277,7 +253,8 @@ bool translate(CopyContext& context, cad::Application* application, const QStrin
     }
     if (!anew && orderFolder.kind(translatedName) != os::EntryKind::Missing)
         return true;
-    const std::shared_ptr<cad::Document> document = openSource(context, application, fullPath);
+    const std::shared_ptr<cad::Document> document =
+        openInApplication(context, application, fullPath, opened == os::ReadOutcome::Done);
     if (!document) {
         const QString cause = os::isReadOnly(fullPath)
                                   ? QStringLiteral("Dokument ist schreibgeschützt und konnte nicht geöffnet werden!")
@@ -325,7 +302,7 @@ bool CopyOrTranslateDocument(CopyContext& context, cad::Application* application
     namespace cot = copy_or_translate;
     try {
         // Judged at the row, before anything of the file is opened: the database as it is now.
-        if (context.connection == nullptr || !IsCopyableDocument(*context.connection, fullPath)) {
+        if (context.connection == nullptr || !cot::runOf(context).isCopyable(*context.connection, fullPath)) {
             context.showMessage(QStringLiteral("Nicht in der Datenbank eingetragen, nicht kopiert: ") + fullPath);
             context.NotRegistered.append(fullPath);
             return true;
@@ -351,18 +328,16 @@ bool CopyOrTranslateDocument(CopyContext& context, cad::Application* application
     }
 }
 
+void JudgeDocuments(CopyContext& context, const QStringList& fullPaths)
+{
+    if (context.connection != nullptr)
+        copy_or_translate::runOf(context).judge(*context.connection, fullPaths);
+}
+
 FinishedCopies FinishCopies(CopyContext& context)
 {
-    FinishedCopies finished;
-    if (context.staged) {
-        StagedCopies& staged = *context.staged;
-        copy_or_translate::placeStaged(staged);
-        finished.unplaced = std::exchange(staged.unplaced, {});
-        finished.flushed = staged.folders.flush();
-    }
-    // The folders the run made and its translations go to the disk with them.
-    finished.flushed = OpenOrderFolder(context.OrderDirectory, context.OrderFolder).syncFileSystem() && finished.flushed;
-    return finished;
+    const std::shared_ptr<CopyRun> run = std::exchange(context.run, nullptr);
+    return run ? run->finish() : CopyRun(context.OrderDirectory, context.OrderFolder).finish();
 }
 
 }  // namespace send

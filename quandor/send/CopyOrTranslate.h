@@ -1,8 +1,11 @@
 #pragma once
 // One document of the copy run put into the order folder: copied, or translated by the
-// CAD application into the order's send format. Sources are only read: nothing beside a
-// source is deleted, and every copy, translation and folder made lies inside the order
-// folder, which is reached from the order directory without a link and is no link itself.
+// CAD application into the order's send format. Sources are only read, each opened from the
+// file system's root without a link in its path and never through a second name: nothing
+// beside a source is deleted, and every copy, translation and folder made lies inside the
+// order folder, which is reached from the order directory without a link and is no link itself.
+
+#include "quandor/send/CopyRun.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,8 +23,6 @@ class Document;
 namespace ui { class Ui; }
 
 namespace send {
-
-struct StagedCopies;
 
 // Makes the PDF or TIFF translation of the opened drawing at target on the run's
 // application (PlotDocument, SaveTiff) and closes the drawing; false with the cause text
@@ -48,35 +49,40 @@ struct CopyContext {
     std::function<void(const std::exception& caught)> ShowErrorBox{};
     std::shared_ptr<cad::Document> CurrentDrawing{};
     QStringList NotRegistered{};  // the paths this run refused: the database registers no such file
-    // The run's copies waiting to take their names together, and its folders to flush (FinishCopies).
-    std::shared_ptr<StagedCopies> staged{};
+    // The paths this run refused to read: no regular file, a link or a "." or ".." on the way to
+    // it, or a file with a second name (a hard link may reach a file the account alone may read).
+    QStringList Refused{};
+    // What the run keeps from document to document until FinishCopies: its judgement of the
+    // documents, the folders it opened, its copies waiting to take their names together.
+    std::shared_ptr<CopyRun> run{};
 };
 
 // AskRetranslate: the question whether to translate a document anew whose translation lies
 // beside its source; 1 Cancel, 2 No, 3 Yes.
 int AskRetranslate(ui::Ui& ui, QWidget* mainWindow, const QString& fileName, const QString& extension);
 
+// JudgeDocuments: judges the run's documents (their full paths) against the database at once,
+// in one read snapshot, before the run's first document; a document not judged here is judged
+// at its row.
+void JudgeDocuments(CopyContext& context, const QStringList& fullPaths);
+
 // CopyOrTranslateDocument: puts the document at fullPath (named fileName) into the order
 // folder, below it in the document's folders under commonFolder for a copy ("" for none).
 // A path that is no copyable document (CopyableDocument.h) ends its row unread: the status
-// line names it, it joins NotRegistered, and the run goes on.
-// A translation the order keeps (keptTranslation, its extension) goes into the folder as
-// it lies beside the document, without a question, and is made anew only when it is gone.
+// line names it, it joins NotRegistered, and the run goes on. So does a file the run refuses
+// to read (no regular file, a link or a "." or ".." on its way, a second name), joining Refused.
+// A translation the order keeps (keptTranslation, the extension of the mark, taken only when
+// it is the one the send format makes) goes into the folder as it lies beside the document,
+// without a question, and is made anew only when it is gone.
 // True to go on with the next document (done, already there, or skipped after Yes);
 // false to stop the run. application is used only for translations.
 bool CopyOrTranslateDocument(CopyContext& context, cad::Application* application, const QString& fileName,
                              const QString& fullPath, const QString& commonFolder,
                              const QString& keptTranslation = {});
 
-// How the copies of a run reached the disk.
-struct FinishedCopies {
-    QStringList unplaced;  // the documents whose copies did not take their names: nothing stands there
-    bool flushed = true;   // whether the order folder's new names and folders reached the disk
-    bool ok() const { return unplaced.isEmpty() && flushed; }
-};
-
 // FinishCopies: names the run's copies still waiting (their bytes flushed together before
-// the first rename) and writes the order folder's new names and folders to the disk.
+// the first rename), writes the order folder's new names and folders to the disk, and ends
+// the run (its folders closed).
 FinishedCopies FinishCopies(CopyContext& context);
 
 }  // namespace send

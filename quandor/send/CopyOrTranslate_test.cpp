@@ -19,6 +19,9 @@
 #include <chrono>
 #include <thread>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 const QString kTitle = QStringLiteral("Kopieren Dokumente in neues Verzeichnis");
@@ -85,9 +88,10 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     // One document's run: its step, then its copies named.
-    bool run(const QString& path, const QString& common = QString())
+    bool run(const QString& path, const QString& common = QString(), const QString& keptTranslation = QString())
     {
-        const bool goOn = send::CopyOrTranslateDocument(context, &session, QFileInfo(path).fileName(), path, common);
+        const bool goOn =
+            send::CopyOrTranslateDocument(context, &session, QFileInfo(path).fileName(), path, common, keptTranslation);
         finished = send::FinishCopies(context);
         return goOn;
     }
@@ -95,7 +99,7 @@ protected:
     {
         QStringList files;
         const QDir base(order);
-        for (const QString& file : QDir(order).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot))
+        for (const QString& file : QDir(order).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
             files << base.relativeFilePath(file);
         return files;
     }
@@ -164,14 +168,14 @@ TEST_F(CopyOrTranslateTest, FailedCopiesAskAndNothingLandsOutsideTheOrderFolder)
     const QString copyText = "Von:\r\n%1\r\nNach:\r\n%2\r\n\r\nDas Dokument %3 konnte nicht kopiert werden!"
                              "\r\n\r\nMöchten Sie fortfahren?";
 
-    ui.expectBox(kTitle, copyText.arg(missing, order + "/fehlt.par", "fehlt.par"), ui::Answer::Yes);
-    EXPECT_TRUE(run(missing, common));
-    // A sub-path with ".." is a failed copy, whatever lies there.
+    // A path with ".." is not read, whatever lies there: the run names it when it ends.
     const QString viaParent = registered(rootPath("Konstr/Proj/A/../x.par"));
-    ui.expectBox(kTitle, copyText.arg(viaParent, order + "/x.par", "x.par"), ui::Answer::Yes);
+    write(rootPath("Konstr/Proj/x.par"), "x");
     EXPECT_TRUE(run(viaParent, common));
-    ui.expectBoxContaining(kTitle, "Das Dokument p.par konnte nicht kopiert werden!", ui::Answer::No);
-    EXPECT_FALSE(run(sneaky, common));
+    EXPECT_TRUE(run(sneaky, common));
+    EXPECT_EQ(context.Refused, (QStringList{viaParent, sneaky}));
+    ui.expectBox(kTitle, copyText.arg(missing, order + "/fehlt.par", "fehlt.par"), ui::Answer::No);
+    EXPECT_FALSE(run(missing, common));
     EXPECT_EQ(status[1], "Pfad- und Dateiname");
     EXPECT_EQ(status[2], "");
     EXPECT_EQ(read(rootPath("Auftraege/p.par")), "fremd");
@@ -294,6 +298,67 @@ TEST_F(CopyOrTranslateTest, AnOrderFolderThatIsItselfALinkTakesNothing)
     EXPECT_EQ(session.documentCount(), 0);
     EXPECT_TRUE(QDir(outside).isEmpty());
     EXPECT_FALSE(finished.ok());
+}
+
+// A registered path whose folder, or a folder above it, was swapped for a link to a folder
+// holding a file private to the run's account, and a registered name that is a second name
+// of such a file: the run reads nothing of it, copies and translates nothing, names each
+// path when it ends, and goes on with the next document.
+TEST_F(CopyOrTranslateTest, AFileReachedThroughALinkOrASecondNameIsNeitherReadNorCopied)
+{
+    const QString secret = writeRootFile("Quandor/privat/geheim.par", "geheim");
+    for (const char* name : {"geheim.par", "geheim.stp", "geheim2.par"})
+        ASSERT_EQ(::chmod(QFile::encodeName(writeRootFile(QStringLiteral("Quandor/privat/") + name, "geheim")).constData(),
+                          0600),
+                  0);
+    QDir().mkpath(rootPath("Konstr/Proj"));
+    ASSERT_TRUE(QFile::link(rootPath("Quandor/privat"), rootPath("Konstr/Proj/A")));
+    ASSERT_TRUE(QFile::link(rootPath("Quandor"), rootPath("Konstr/Umweg")));
+    ASSERT_EQ(::link(QFile::encodeName(secret).constData(), QFile::encodeName(rootPath("Konstr/Proj/geheim3.par")).constData()),
+              0);
+    const QStringList refused{registered(rootPath("Konstr/Proj/A/geheim.par")),
+                              registered(rootPath("Konstr/Umweg/privat/geheim2.par")),
+                              registered(rootPath("Konstr/Proj/geheim3.par"))};
+    const QString plain = cadFile("Proj/B/p1.par");
+    context.OrderMainAssembly = rootPath("Konstr/Proj/main.asm");
+    for (const QString& format : {QStringLiteral("Solid Edge"), QStringLiteral("STEP")}) {
+        SCOPED_TRACE(format.toStdString());
+        context.OrderSendFormat = format;
+        context.Refused.clear();
+        for (const QString& path : refused) {
+            EXPECT_TRUE(run(path, rootPath("Konstr/Proj"), "stp"));
+            EXPECT_TRUE(messages.last().endsWith(path));
+        }
+        EXPECT_TRUE(run(plain, rootPath("Konstr/Proj")));
+        EXPECT_EQ(context.Refused, refused);
+    }
+    EXPECT_EQ(orderFiles(), QStringList({"B", "p1.stp"}));
+    EXPECT_EQ(QDir(order + "/B").entryList(QDir::Files | QDir::Hidden), QStringList{"p1.par"});
+    EXPECT_EQ(session.documentCount(), 0);
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+// A kept translation's mark is taken only for the translation the send format makes: a
+// mark that names another ending beside the document copies nothing of that file, and the
+// document is translated instead.
+TEST_F(CopyOrTranslateTest, AKeptTranslationIsOnlyTheOneTheSendFormatMakes)
+{
+    const QString welle = cadFile("Welle.par");
+    write(rootPath("Konstr/Welle.key"), "schlüssel");
+    ASSERT_EQ(::chmod(QFile::encodeName(rootPath("Konstr/Welle.key")).constData(), 0600), 0);
+    context.OrderSendFormat = "STEP";
+    EXPECT_TRUE(run(welle, QString(), "key"));
+    EXPECT_EQ(orderFiles(), QStringList{"Welle.stp"});
+    EXPECT_NE(read(order + "/Welle.stp"), "schlüssel");
+    EXPECT_EQ(session.documentCount(), 0);
+
+    // The translation the mark keeps goes in as it lies beside the document, unasked.
+    write(rootPath("Konstr/Welle.stp"), "behalten");
+    ASSERT_TRUE(QFile::remove(order + "/Welle.stp"));
+    EXPECT_TRUE(run(welle, QString(), "stp"));
+    EXPECT_EQ(read(order + "/Welle.stp"), "behalten");
+    EXPECT_EQ(orderFiles(), QStringList{"Welle.stp"});
+    EXPECT_TRUE(noFurtherBoxes());
 }
 
 TEST_F(CopyOrTranslateTest, TheSendFormatTableDecidesTheWay)

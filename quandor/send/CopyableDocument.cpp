@@ -3,6 +3,7 @@
 #include "common/records/DocumentTables.h"
 #include "common/records/RegisteredFiles.h"
 #include "platform/db/Connection.h"
+#include "platform/db/ReadSnapshot.h"
 
 namespace send {
 
@@ -32,6 +33,16 @@ bool IsCopyableDocument(const db::Connection& connection, const QString& fullPat
 {
     return records::DatabaseRegistersFile(connection, fullPath)
            || copyable_document::besideRegisteredAssembly(connection, fullPath);
+}
+
+QSet<QString> CopyableDocuments(const db::Connection& connection, const QStringList& fullPaths)
+{
+    const db::ReadSnapshot snapshot(connection);
+    QSet<QString> copyable;
+    for (const QString& path : fullPaths)
+        if (!copyable.contains(path) && IsCopyableDocument(connection, path))
+            copyable.insert(path);
+    return copyable;
 }
 
 }  // namespace send

@@ -4,7 +4,9 @@
 // the bytes of their paths), so that an order cannot have Quandor copy, zip and mail a file
 // that only Quandor's own account may read.
 
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 namespace db { class Connection; }
 
@@ -15,5 +17,8 @@ namespace send {
 // send along. A translation is made from, or taken beside, the document whose own path is
 // judged here.
 bool IsCopyableDocument(const db::Connection& connection, const QString& fullPath);
+// Those of fullPaths that IsCopyableDocument admits, judged in one read snapshot of the
+// database, so that a run of many documents takes its shared lock once.
+QSet<QString> CopyableDocuments(const db::Connection& connection, const QStringList& fullPaths);
 
 }  // namespace send

@@ -31,8 +31,16 @@ TEST_F(CopyableDocumentTest, OnlyWhatTheDatabaseRegistersByItsBytesAndTheConfigu
         {"/root/.ssh/id_rsa", false},
         {"", false},
     };
-    for (const Case& c : cases)
+    QStringList paths;
+    QSet<QString> copyable;
+    for (const Case& c : cases) {
         EXPECT_EQ(send::IsCopyableDocument(connection, QString::fromUtf8(c.path)), c.copyable) << c.path;
+        paths << QString::fromUtf8(c.path);
+        if (c.copyable)
+            copyable.insert(QString::fromUtf8(c.path));
+    }
+    // A run's documents judged at once say the same.
+    EXPECT_EQ(send::CopyableDocuments(connection, paths), copyable);
 }
 
 }  // namespace

@@ -747,9 +747,10 @@ private:
     void connectMailHandlers();
     QList<orders::DocumentLine> copyRunDocuments() const;
     void finishCopyRun(bool fromWorkList);
-    // Tells once, after a copy run, the paths it did not copy because the database
-    // registers no such file (the first ten, and how many more); nothing for none.
-    void tellNotRegistered(const QStringList& paths);
+    // Tells once, after a copy run, the paths it did not copy (the first ten, and how many
+    // more) after why it did not (the database registers no such file, or it was not read);
+    // nothing for none.
+    void tellNotCopied(const QString& why, const QStringList& paths);
     // Deletes the work list's first rows, one for each of the handled documents (the run's
     // first ones), but those of the documents whose copies did not take their names.
     void dropHandledWorkListRows(qsizetype handled, const QList<orders::DocumentLine>& documents,

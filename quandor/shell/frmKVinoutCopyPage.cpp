@@ -218,6 +218,10 @@ void frmKVinout::CmCreateSendTo_Click()
             return offline::SaveTiff(output, offline::OutputRowFields{}, target, cause, true);
         };
 
+        QStringList paths;
+        for (const orders::DocumentLine& document : documents)
+            paths << document.path;
+        send::JudgeDocuments(context, paths);
         PrgBarCopy->setValue(fromWorkList ? workListRows() : int(order.OrderDocumentCount));
         qsizetype handled = 0;
         for (const orders::DocumentLine& document : documents) {
@@ -235,7 +239,12 @@ void frmKVinout::CmCreateSendTo_Click()
             dropHandledWorkListRows(handled, documents, finished.unplaced);
         if (!finished.ok())
             tellUnfinishedCopies(finished.unplaced);
-        tellNotRegistered(context.NotRegistered);
+        tellNotCopied(QStringLiteral("Diese Dokumente sind in der Datenbank nicht eingetragen und wurden nicht kopiert:"),
+                      context.NotRegistered);
+        tellNotCopied(QStringLiteral("Diese Dateien wurden nicht gelesen und nicht kopiert: Ihr Pfad führt über eine "
+                                     "Verknüpfung oder aus seinem Ordner hinaus, sie sind keine gewöhnliche Datei, oder "
+                                     "sie tragen einen zweiten Namen:"),
+                      context.Refused);
         if (started)
             closeStartedSolidEdge(*application);
         finishCopyRun(fromWorkList);
@@ -267,12 +276,11 @@ void frmKVinout::tellUnfinishedCopies(const QStringList& unplaced)
     state_.ui->inform(kvinout_copy_page::kTitle, text, ui::Icon::Warning);
 }
 
-void frmKVinout::tellNotRegistered(const QStringList& paths)
+void frmKVinout::tellNotCopied(const QString& why, const QStringList& paths)
 {
     if (paths.isEmpty())
         return;
-    const QString text = QStringLiteral("Diese Dokumente sind in der Datenbank nicht eingetragen und wurden nicht kopiert:\r\n\r\n")
-                         + kvinout_copy_page::pathList(paths);
+    const QString text = why + QStringLiteral("\r\n\r\n") + kvinout_copy_page::pathList(paths);
     state_.ui->focus(this);
     state_.ui->inform(kvinout_copy_page::kTitle, text, ui::Icon::Warning);
 }

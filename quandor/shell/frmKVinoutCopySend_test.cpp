@@ -330,8 +330,9 @@ TEST_F(CopySendTest, ATranslationTheFinderKeptReachesTheOrderFolderAsItIs)
 }
 
 // Orders that name a file private to the account Quandor runs under, beside a registered
-// document (with the translation kept beside it): the run copies, translates, zips and mails
-// nothing of the private file, names it once when it ends, and does the rest.
+// document (with the translation kept beside it), and a registered path whose folder was
+// swapped for a link to the private file's: the run copies, translates, zips and mails
+// nothing of the private file, names each path once when it ends, and does the rest.
 TEST_F(CopySendTest, TheCopyRunCopiesOnlyWhatTheDatabaseRegisters)
 {
     const QString secret = rootPath(QStringLiteral("Quandor/privat/geheim.par"));
@@ -339,6 +340,9 @@ TEST_F(CopySendTest, TheCopyRunCopiesOnlyWhatTheDatabaseRegisters)
     cad::DocumentFile(cad::DocumentType::Part).save(secret);
     ASSERT_EQ(::chmod(QFile::encodeName(secret).constData(), 0600), 0);
     const QString part = document(QStringLiteral("T/Welle.par"));
+    ASSERT_TRUE(QFile::link(QFileInfo(secret).path(), rootPath(QStringLiteral("Konstr/Umweg"))));
+    const QString throughLink = rootPath(QStringLiteral("Konstr/Umweg/geheim.par"));
+    registerFile(connection, throughLink);
     {
         QFile translation(rootPath(QStringLiteral("Konstr/T/Welle.stp")));
         ASSERT_TRUE(translation.open(QIODevice::WriteOnly));
@@ -346,16 +350,22 @@ TEST_F(CopySendTest, TheCopyRunCopiesOnlyWhatTheDatabaseRegisters)
     }
     const QString translated = QStringLiteral("VersandM060301000000");
     const QString copied = QStringLiteral("KopieS060302000000");
-    protocol(translated, QStringLiteral("PC12/user1/Kunde A/STEP/E-Mail/0"), {secret, part + QStringLiteral("<stp>")});
-    protocol(copied, QStringLiteral("PC12/user1/Inhaus, user1/Solid Edge/Kopie/0"), {secret, part});
+    protocol(translated, QStringLiteral("PC12/user1/Kunde A/STEP/E-Mail/0"),
+             {secret, throughLink, part + QStringLiteral("<stp>")});
+    protocol(copied, QStringLiteral("PC12/user1/Inhaus, user1/Solid Edge/Kopie/0"), {secret, throughLink, part});
     startOnOrders();
     solidEdge.setRunning(std::make_shared<cad::Session>());
-    const QString refused =
+    const QString unregistered =
         QStringLiteral("Diese Dokumente sind in der Datenbank nicht eingetragen und wurden nicht kopiert:\r\n\r\n") + secret;
+    const QString unread = QStringLiteral("Diese Dateien wurden nicht gelesen und nicht kopiert: Ihr Pfad führt über eine "
+                                          "Verknüpfung oder aus seinem Ordner hinaus, sie sind keine gewöhnliche Datei, "
+                                          "oder sie tragen einen zweiten Namen:\r\n\r\n")
+                           + throughLink;
     for (const QString& name : {translated, copied}) {
         SCOPED_TRACE(name.toStdString());
         choose(name);
-        ui.expectBox(kCopyTitle, refused);
+        ui.expectBox(kCopyTitle, unregistered);
+        ui.expectBox(kCopyTitle, unread);
         window->CmCreateSendTo->click();
         EXPECT_EQ(filesBelow(orderFolder(name)),
                   QStringList{name == translated ? QStringLiteral("Welle.stp") : QStringLiteral("Welle.par")});

@@ -275,10 +275,14 @@ private:
                 add(i, (name(i - 2, "std") ? QStringLiteral("std::") : QStringLiteral("::")) + word);
         }
         // platform/os's own calls on a path.
-        static const QStringList osByPath{"openRegularFile", "removeFileAt", "setReadOnly", "setModificationTime"};
+        static const QStringList osByPath{"openRegularFile", "removeFileAt",      "setReadOnly", "setModificationTime",
+                                          "readRegularFile", "readRegularFileEnd", "copyInto"};
         if (osByPath.contains(word) && punct(i + 1, "(") && !punct(i - 1, ".") && !punct(i - 1, "->")
             && (!punct(i - 1, "::") || name(i - 2, "os")))
             add(i, word);
+        // The door's copy of a file it reaches by its path, a link on its way followed.
+        if (word == u"copyIn" && (punct(i - 1, ".") || punct(i - 1, "->")) && punct(i + 1, "("))
+            add(i, QStringLiteral("OpenFolder::copyIn"));
         // Member calls that take a path on a variable or member of a path-taking type, the
         // member also reached through an object ("this->picture_", "w.picture_").
         if ((punct(i + 1, ".") || punct(i + 1, "->")) && typed_.contains(word) && identifier(i + 2) && punct(i + 3, "(")) {
@@ -415,6 +419,10 @@ TEST(SharedFolderGuard, FindsEveryForbiddenFormAndNothingInCommentsOrTexts)
         {"#include <fstream>", "1: std::ofstream"},
         {"os::openRegularFile(file, path);", "1: openRegularFile"},
         {"os::removeFileAt(path);", "1: removeFileAt"},
+        {"const os::FileBytes bytes = os::readRegularFile(path, 100);", "1: readRegularFile"},
+        {"os::copyInto(path, target, os::Placement::Exclusive);", "1: copyInto"},
+        {"order.copyIn(document, name);", "1: OpenFolder::copyIn"},
+        {"order->copyIn(document, name);", "1: OpenFolder::copyIn"},
         {"os::AnsiTextWriter file;\nfile.create(path);", "2: AnsiTextWriter by path"},
         {"void f(os::AnsiTextWriter& out) { out.rewrite(folderOf(path)); }", "1: AnsiTextWriter by path"},
         {"\n\nQFile::rename(a, b);", "3: QFile::rename"},

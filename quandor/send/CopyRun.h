@@ -1,0 +1,84 @@
+#pragma once
+// What one copy run keeps from document to document, so that it asks the database once for
+// the run, opens each folder once and waits for the disk once per batch: the judgement of its
+// documents, the order folder and the copies' folders below it, the folders its sources lie
+// in, and its copies, staged beside their names until they are flushed together and renamed.
+
+#include "platform/os/NewFile.h"
+#include "platform/os/OpenFolder.h"
+#include "platform/os/StagedFiles.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <optional>
+
+namespace db { class Connection; }
+
+namespace send {
+
+// How the copies of a run reached the disk.
+struct FinishedCopies {
+    QStringList unplaced;  // the documents whose copies did not take their names: nothing stands there
+    bool flushed = true;   // whether the order folder's new names and folders reached the disk
+    bool ok() const { return unplaced.isEmpty() && flushed; }
+};
+
+class CopyRun {
+public:
+    // A copy's folder: the order folder, or a folder below it, with its path there ("" for
+    // the order folder, else beginning with "/").
+    struct CopyFolder {
+        os::OpenFolder folder;
+        QString relative;
+    };
+
+    // A run into the order folder at orderFolder of the order directory.
+    CopyRun(QString orderDirectory, QString orderFolder);
+
+    // Judges fullPaths against the database at once, in one read snapshot (CopyableDocuments).
+    void judge(const db::Connection& connection, const QStringList& fullPaths);
+    // Whether the database registers the document at path: as judged, else judged now.
+    bool isCopyable(const db::Connection& connection, const QString& path) const;
+
+    // The order folder (OpenOrderFolder), opened on the first call.
+    const os::OpenFolder& orderFolder();
+    // The folder of the order folder whose steps are parts (plain names), each made where
+    // missing; a step that cannot be made ends the way there. Nothing when a step is a link
+    // or anything but a folder, or the order folder is not open.
+    const CopyFolder* copyFolder(const QStringList& parts);
+
+    // The source at path opened to read through the door: its folder, the text before its
+    // last "/", from the root without a link on the way (kept for the run's next sources
+    // there), the file itself as OpenFolder::openFile opens it. NotRegular for what the run
+    // does not read: no regular file, a link or a "." or ".." on the way, a second name.
+    os::OpenFile readSource(const QString& path, os::ReadOutcome& outcome);
+    // What stands at path, looked at in its folder as readSource reaches it.
+    os::EntryKind sourceKind(const QString& path);
+
+    // Stages a copy of the open source under name in folder for the run's document (its
+    // path), named with the run's others (finish(), or once enough wait); false when it
+    // could not be staged.
+    bool stage(const os::OpenFolder& folder, const os::OpenFile& source, const QString& name, const QString& document);
+    // Names the copies still waiting, their bytes flushed together first, and writes the
+    // order folder with the copies' folders to the disk.
+    FinishedCopies finish();
+
+private:
+    void placeStaged();
+    const os::OpenFolder& sourceFolder(const QString& path);
+
+    QString orderDirectory_;
+    QString orderFolderPath_;
+    QHash<QString, bool> copyable_;
+    std::optional<os::OpenFolder> orderFolder_;
+    std::map<QString, CopyFolder> copyFolders_;
+    std::map<QString, os::OpenFolder> sourceFolders_;
+    os::StagedFiles files_;
+    os::FolderFlushes folders_;
+    QStringList unplaced_;
+};
+
+}  // namespace send
