@@ -8,6 +8,7 @@
 #include "platform/db/Values.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/GermanOrder.h"
+#include "platform/runtime/SystemErrorText.h"
 #include "platform/runtime/Text.h"
 
 #include <QFile>
@@ -17,7 +18,6 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
@@ -209,7 +209,7 @@ Error translate(int code, const QString& message, int systemError = 0)
     // SQLite's full disk is the system's ENOSPC, which it keeps to itself.
     if ((code & 0xff) == SQLITE_FULL && systemError == 0)
         systemError = ENOSPC;
-    const QString cause = systemError != 0 ? QString::fromLocal8Bit(std::strerror(systemError)) : message;
+    const QString cause = systemError != 0 ? runtime::systemErrorText(systemError) : message;
     if ((code & 0xff) == SQLITE_FULL || systemError == ENOSPC || systemError == EDQUOT)
         return Error(Error::Kind::General,
                      QStringLiteral("Auf dem Datenträger der Datenbank ist kein Platz mehr frei (%1).").arg(cause));
