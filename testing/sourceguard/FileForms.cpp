@@ -449,6 +449,15 @@ HeaderSource treeHeaders(const QDir& source)
     };
 }
 
+HeaderSource headersOf(const QHash<QString, QString>& tree)
+{
+    return [tree](const QString& name) -> std::optional<QString> {
+        if (!tree.contains(name))
+            return std::nullopt;
+        return tree.value(name);
+    };
+}
+
 QStringList includedHeaders(const QString& text, const HeaderSource& headers)
 {
     QStringList texts;

@@ -5,6 +5,7 @@
 // the code includes declare, those reached through other headers included.
 
 #include <QDir>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -31,6 +32,8 @@ using HeaderSource = std::function<std::optional<QString>(const QString& name)>;
 
 // The headers of the source tree at source.
 HeaderSource treeHeaders(const QDir& source);
+// The headers of a small tree given as texts by their include names (a guard's own cases).
+HeaderSource headersOf(const QHash<QString, QString>& tree);
 
 // The texts of the headers that text includes, directly or through the headers it
 // includes, each once, as headers finds them.

@@ -8,10 +8,9 @@
 
 #include "testing/core/KelvanaTest.h"
 #include "testing/sourceguard/FileForms.h"
+#include "testing/sourceguard/FormScan.h"
 
 #include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QHash>
 #include <QRegularExpression>
 
@@ -30,12 +29,7 @@ const QStringList kWriters{
 };
 
 // A call that writes a file by another road, with its reason.
-struct Allowed {
-    const char* file;  // relative to the source folder
-    const char* form;  // the form it uses
-    const char* reason;
-};
-const Allowed kAllowed[] = {
+const sourceguard::AllowedForm kAllowed[] = {
     {"platform/cad/LockedFile.cpp", "::open for writing",
      "opens a document, and a leftover beside it, to hold their write locks; the bytes go by NewFile"},
     {"platform/db/WriteTurn.cpp", "::open for writing", "a lock file of the database's writers: nothing is written into it"},
@@ -65,24 +59,6 @@ bool isTestSupport(const QString& name)
 QStringList writeForms(const QString& text, const QStringList& headers = {})
 {
     return sourceguard::fileForms(text, sourceguard::FileForms::Writes, headers);
-}
-
-bool allowed(const QString& file, const QString& finding)
-{
-    for (const Allowed& entry : kAllowed)
-        if (file == QLatin1String(entry.file) && finding.endsWith(QLatin1String(": ") + QLatin1String(entry.form)))
-            return true;
-    return false;
-}
-
-// Reads the headers of a small tree given as texts by name.
-sourceguard::HeaderSource headersOf(const QHash<QString, QString>& tree)
-{
-    return [tree](const QString& name) -> std::optional<QString> {
-        if (!tree.contains(name))
-            return std::nullopt;
-        return tree.value(name);
-    };
 }
 
 TEST(FileWriteGuard, FindsEachWriteByAnotherRoadAndNothingElse)
@@ -150,44 +126,23 @@ TEST(FileWriteGuard, SeesAMemberDeclaredInAHeaderReachedThroughAnother)
         {QStringLiteral("quandor/LogFile.h"), QStringLiteral("#include <QFile>\nstruct LogFile { QFile protocol_; };")},
     };
     const QString code = QStringLiteral("#include \"quandor/Log.h\"\n\nvoid note(Log& log) { log.file.protocol_.open(QIODevice::Append); }");
-    EXPECT_EQ(writeForms(code, sourceguard::includedHeaders(code, headersOf(tree))).join(u'|'),
+    EXPECT_EQ(writeForms(code, sourceguard::includedHeaders(code, sourceguard::headersOf(tree))).join(u'|'),
               QStringLiteral("3: QFile opened for writing"));
     EXPECT_TRUE(writeForms(code).isEmpty()) << "without its headers the member's type is not known";
 }
 
 TEST(FileWriteGuard, ProductionCodeWritesFilesOnlyThroughTheOneWriter)
 {
-    const QDir source(QStringLiteral(KELVANA_SOURCE_DIR));
-    const sourceguard::HeaderSource headers = sourceguard::treeHeaders(source);
-    QStringList offenders;
-    QStringList used;
-    for (const QString& folder : kScannedFolders) {
-        QStringList files;
-        QDirIterator found(source.filePath(folder), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
-                           QDirIterator::Subdirectories);
-        while (found.hasNext())
-            files << source.relativeFilePath(found.next());
-        files.sort();
-        for (const QString& file : files) {
-            if (isTestSupport(file) || kWriters.contains(file))
-                continue;
-            QFile text(source.filePath(file));
-            ASSERT_TRUE(text.open(QIODevice::ReadOnly)) << file.toStdString();
-            const QString code = QString::fromUtf8(text.readAll());
-            for (const QString& finding : writeForms(code, sourceguard::includedHeaders(code, headers))) {
-                if (allowed(file, finding))
-                    used << file + QLatin1Char(' ') + finding.section(QStringLiteral(": "), 1);
-                else
-                    offenders << file + QLatin1Char(':') + finding;
-            }
-        }
-    }
-    EXPECT_TRUE(offenders.isEmpty()) << "write through platform/os/NewFile.h or OpenFolder.h instead:\n"
-                                     << offenders.join(QLatin1Char('\n')).toStdString();
+    const sourceguard::ScanResult scan = sourceguard::scanTree(
+        QDir(QStringLiteral(KELVANA_SOURCE_DIR)), kScannedFolders, sourceguard::FileForms::Writes,
+        [](const QString& file) { return isTestSupport(file) || kWriters.contains(file); }, kAllowed);
+    EXPECT_TRUE(scan.missingFolders.isEmpty() && scan.unreadable.isEmpty())
+        << (scan.missingFolders + scan.unreadable).join(u' ').toStdString();
+    EXPECT_TRUE(scan.offenders.isEmpty()) << "write through platform/os/NewFile.h or OpenFolder.h instead:\n"
+                                          << scan.offenders.join(QLatin1Char('\n')).toStdString();
     // Every entry of the allow list still stands for a call: a converted file leaves it.
-    for (const Allowed& entry : kAllowed)
-        EXPECT_TRUE(used.contains(QLatin1String(entry.file) + QLatin1Char(' ') + QLatin1String(entry.form)))
-            << entry.file << " no longer calls " << entry.form << ": remove it from the allow list";
+    EXPECT_TRUE(scan.stale.isEmpty()) << "no longer called, remove from the allow list:\n"
+                                      << scan.stale.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace

@@ -7,10 +7,9 @@
 
 #include "testing/core/KelvanaTest.h"
 #include "testing/sourceguard/FileForms.h"
+#include "testing/sourceguard/FormScan.h"
 
 #include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QHash>
 
 namespace {
@@ -26,12 +25,7 @@ const QStringList kGuardedFolders{
 };
 
 // A call in a guarded folder that works on a path outside the shared folders, with its reason.
-struct Allowed {
-    const char* file;  // relative to the source folder
-    const char* call;  // the forbidden form it uses
-    const char* reason;
-};
-const Allowed kAllowed[] = {
+const sourceguard::AllowedForm kAllowed[] = {
     {"common/orders/GoldenFile.h", "QFile opened by path", "test support: compares a test's output with its golden file"},
     {"common/ordermanager/OrderManagerFixture.h", "QFile opened by path", "test support: writes a test's order tree"},
     {"brenvik/bomoutput/BomReportTest.cpp", "QFile opened by path", "test support: writes a test's drawing"},
@@ -56,14 +50,6 @@ const Allowed kAllowed[] = {
 QStringList forbiddenCalls(const QString& text, const QStringList& headers = {})
 {
     return sourceguard::fileForms(text, sourceguard::FileForms::PathOperations, headers);
-}
-
-bool allowed(const QString& file, const QString& finding)
-{
-    for (const Allowed& entry : kAllowed)
-        if (file == QLatin1String(entry.file) && finding.endsWith(QLatin1String(": ") + QLatin1String(entry.call)))
-            return true;
-    return false;
 }
 
 TEST(SharedFolderGuard, FindsEveryForbiddenFormAndNothingInCommentsOrTexts)
@@ -212,47 +198,22 @@ TEST(SharedFolderGuard, SeesAMemberDeclaredInAHeaderReachedThroughAnother)
         {QStringLiteral("common/orders/Panel.h"), QStringLiteral("#include \"common/orders/Sheet.h\"\nstruct Panel { Sheet sheet; };")},
         {QStringLiteral("common/orders/Sheet.h"), QStringLiteral("#include <QImage>\nstruct Sheet { QImage picture_; };")},
     };
-    const sourceguard::HeaderSource headers = [&tree](const QString& name) -> std::optional<QString> {
-        return tree.contains(name) ? std::optional<QString>(tree.value(name)) : std::nullopt;
-    };
     const QString code = QStringLiteral("#include \"common/orders/Panel.h\"\nvoid keep(Panel& p) { p.sheet.picture_.save(path); }");
-    EXPECT_EQ(forbiddenCalls(code, sourceguard::includedHeaders(code, headers)).join(u'|'), QStringLiteral("2: QImage::save"));
+    EXPECT_EQ(forbiddenCalls(code, sourceguard::includedHeaders(code, sourceguard::headersOf(tree))).join(u'|'), QStringLiteral("2: QImage::save"));
 }
 
 TEST(SharedFolderGuard, GuardedFoldersCallNoPathBasedFileOperation)
 {
-    const QDir source(QStringLiteral(KELVANA_SOURCE_DIR));
-    const sourceguard::HeaderSource headers = sourceguard::treeHeaders(source);
-    QStringList offenders;
-    QStringList used;
-    for (const QString& folder : kGuardedFolders) {
-        ASSERT_TRUE(QDir(source.filePath(folder)).exists()) << folder.toStdString();
-        QStringList files;
-        QDirIterator found(source.filePath(folder), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
-                           QDirIterator::Subdirectories);
-        while (found.hasNext())
-            files << source.relativeFilePath(found.next());
-        files.sort();
-        for (const QString& file : files) {
-            if (file.endsWith(QLatin1String("_test.cpp")))
-                continue;
-            QFile text(source.filePath(file));
-            ASSERT_TRUE(text.open(QIODevice::ReadOnly)) << file.toStdString();
-            const QString code = QString::fromUtf8(text.readAll());
-            for (const QString& finding : forbiddenCalls(code, sourceguard::includedHeaders(code, headers))) {
-                if (allowed(file, finding))
-                    used << file + QLatin1Char(' ') + finding.section(QStringLiteral(": "), 1);
-                else
-                    offenders << file + QLatin1Char(':') + finding;
-            }
-        }
-    }
-    EXPECT_TRUE(offenders.isEmpty()) << "use platform/os/OpenFolder.h instead:\n"
-                                     << offenders.join(QLatin1Char('\n')).toStdString();
+    const sourceguard::ScanResult scan = sourceguard::scanTree(
+        QDir(QStringLiteral(KELVANA_SOURCE_DIR)), kGuardedFolders, sourceguard::FileForms::PathOperations,
+        [](const QString& file) { return file.endsWith(QLatin1String("_test.cpp")); }, kAllowed);
+    EXPECT_TRUE(scan.missingFolders.isEmpty() && scan.unreadable.isEmpty())
+        << (scan.missingFolders + scan.unreadable).join(u' ').toStdString();
+    EXPECT_TRUE(scan.offenders.isEmpty()) << "use platform/os/OpenFolder.h instead:\n"
+                                          << scan.offenders.join(QLatin1Char('\n')).toStdString();
     // Every entry of the allow list still stands for a call: a converted file leaves it.
-    for (const Allowed& entry : kAllowed)
-        EXPECT_TRUE(used.contains(QLatin1String(entry.file) + QLatin1Char(' ') + QLatin1String(entry.call)))
-            << entry.file << " no longer calls " << entry.call << ": remove it from the allow list";
+    EXPECT_TRUE(scan.stale.isEmpty()) << "no longer called, remove from the allow list:\n"
+                                      << scan.stale.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace
