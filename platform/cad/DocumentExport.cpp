@@ -16,6 +16,9 @@
 
 #include <cerrno>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace cad {
 
 namespace {
@@ -28,14 +31,32 @@ namespace {
                          error != 0 ? runtime::systemErrorText(error) : QString());
 }
 
+// Whether the folder open as folder is this user's alone (mode 0700), so that no one else
+// reads what is made there.
+bool isOwnPrivateFolder(const os::OpenFolder& folder)
+{
+    struct stat status {};
+    return ::fstat(folder.fd(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::geteuid()
+           && (status.st_mode & 07777) == S_IRWXU;
+}
+
 // Puts bytes under fileName by platform/os's one writer: whole or not at all, what stood
-// there kept until then.
+// there kept until then. A new file in a folder of the user's own is a private output that
+// its caller reads back at once and places by the one writer (os::PrivateOutput): it is
+// made with every write and its close checked, without the flushes a file that is kept needs.
 void writeOutput(const QString& fileName, const QByteArray& bytes)
 {
     const QFileInfo target(fileName);
     const os::OpenFolder folder = os::OpenFolder::openRoot(target.absolutePath());
     if (!folder.isOpen())
         cannotWrite(fileName, folder.error());
+    if (isOwnPrivateFolder(folder)) {
+        const os::WriteOutcome made = folder.create(target.fileName(), bytes, os::Sync::Later);
+        if (made == os::WriteOutcome::Done)
+            return;
+        if (made != os::WriteOutcome::Taken)
+            cannotWrite(fileName, errno);
+    }
     if (folder.replace(target.fileName(), bytes) != os::WriteOutcome::Done)
         cannotWrite(fileName, errno);
 }

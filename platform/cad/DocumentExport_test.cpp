@@ -1,6 +1,7 @@
 // The CAD stand-in's outputs (images, PDFs, prints into a file, exchange files) are written
 // by the one writer: private until flushed, renamed into place, and on a full disk not
-// written at all, the old file kept and the full disk named.
+// written at all, the old file kept and the full disk named. A new output in a folder of the
+// user's own (the private output its caller places) has every write checked as well.
 
 #include "platform/cad/DocumentExport.h"
 
@@ -75,9 +76,10 @@ protected:
 
 TEST_F(DocumentExportTest, EachOutputIsPrivateAndOnTheDiskBeforeItTakesItsName)
 {
+    ASSERT_TRUE(QDir().mkpath(rootPath(QStringLiteral("Ausgaben"))));
     for (const Output& output : outputs()) {
         SCOPED_TRACE(output.name);
-        const QString path = rootPath(QString::fromLatin1(output.name));
+        const QString path = rootPath(QStringLiteral("Ausgaben/") + QLatin1String(output.name));
         const filecalls::FileCallLog log;
         output.write(path);
         EXPECT_TRUE(output.whole(path));
@@ -117,27 +119,34 @@ TEST_F(DocumentExportTest, AnOutputThatCannotBeWrittenWholeLeavesTheOldFileAndNa
         SmallFileSystem disk(rootPath(QStringLiteral("Voll")), 1 << 20);
         if (!disk.mounted())
             GTEST_SKIP() << qPrintable(disk.whyNot());
+        // A folder others may read, an old file in it; and a new file in a folder of the user's own.
+        const QString own = disk.path() + QStringLiteral("/Privat");
+        ASSERT_TRUE(QDir().mkdir(own) && QFile::setPermissions(own, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         for (const Output& output : outputs()) {
-            SCOPED_TRACE(QStringLiteral("%1 bytes free, %2").arg(free).arg(QLatin1String(output.name)).toStdString());
-            const QString path = disk.path() + u'/' + QLatin1String(output.name);
-            disk.makeRoom();
-            ASSERT_TRUE(QFile::remove(path) || !QFile::exists(path));
-            QFile old(path);
-            ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.write("alt") == 3);
-            old.close();
-            disk.fill(free);
-            // Written whole where it fits, else refused for the full disk.
-            try {
+            for (const QString& folder : {disk.path(), own}) {
+                SCOPED_TRACE(QStringLiteral("%1 bytes free, %2/%3").arg(free).arg(folder, QLatin1String(output.name)).toStdString());
+                const QString path = folder + u'/' + QLatin1String(output.name);
+                const QByteArray old = folder == own ? QByteArray() : QByteArray("alt");
+                disk.makeRoom();
+                QFile::remove(path);
+                if (!old.isEmpty())
+                    writeRootFile(QDir(root()).relativeFilePath(path), old);
+                disk.fill(free);
+                // Written whole where it fits, else refused for the full disk.
+                try {
+                    output.write(path);
+                    EXPECT_TRUE(output.whole(path));
+                } catch (const runtime::Error& failure) {
+                    EXPECT_EQ(failure.cause(), runtime::systemErrorText(ENOSPC)) << qPrintable(failure.description());
+                    EXPECT_EQ(bytes(path), old);
+                    EXPECT_EQ(QFile::exists(path), !old.isEmpty());
+                }
+                EXPECT_EQ(QDir(folder).entryList({QStringLiteral(".~*")}, QDir::Files | QDir::Hidden), QStringList());
+                disk.makeRoom();
+                QFile::remove(path);
                 output.write(path);
                 EXPECT_TRUE(output.whole(path));
-            } catch (const runtime::Error& failure) {
-                EXPECT_EQ(failure.cause(), runtime::systemErrorText(ENOSPC)) << qPrintable(failure.description());
-                EXPECT_EQ(bytes(path), "alt");
             }
-            EXPECT_EQ(QDir(disk.path()).entryList({QStringLiteral(".~*")}, QDir::Files | QDir::Hidden), QStringList());
-            disk.makeRoom();
-            output.write(path);
-            EXPECT_TRUE(output.whole(path));
         }
     }
 }
