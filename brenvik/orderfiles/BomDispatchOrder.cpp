@@ -14,12 +14,12 @@
 #include "platform/os/OpenFolder.h"
 #include "platform/os/SharedFolders.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/SystemErrorText.h"
 #include "platform/ui/Ui.h"
 
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstring>
 #include <array>
 #include <optional>
 
@@ -398,7 +398,7 @@ BomDispatchResult WriteDispatchOrderFromBom(orders::OrderContext& context, const
                                QStringLiteral("Fehler beim Erstellen Versand- oder Kopierauftrag!"),
                                runtime::Error(57, context.ui.programName(),
                                               QStringLiteral("Fehler beim Schreiben in die Datei %1 (%2)")
-                                                  .arg(order->protocolPath, QString::fromLocal8Bit(std::strerror(error)))));
+                                                  .arg(order->protocolPath, runtime::systemErrorText(error))));
         return BomDispatchResult{};
     }
     result.orderPath = order->protocolPath;

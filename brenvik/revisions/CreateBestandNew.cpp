@@ -26,8 +26,10 @@
 #include "platform/cad/PropertySet.h"
 #include "platform/cad/RevisionManager.h"
 #include "platform/os/NormalisedPath.h"
+#include "platform/os/OpenFolder.h"
 #include "platform/os/ReadOnlyAttribute.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/SystemErrorText.h"
 #include "platform/ui/FileListBox.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/Ui.h"
@@ -39,6 +41,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+
+#include <cerrno>
 
 namespace revisions {
 
@@ -272,9 +276,17 @@ bool CreateBestandNew(BrenvikState& state, FormDozezazAZ& workbench, const NewDo
                 return false;
             }
         } else if (way == Way::DiskCopy) {
-            if (!QFile::copy(state.CurrentDocument.filename, key.path))
-                throw runtime::Error(cad::errors::FileExists, QStringLiteral("Brenvik"),
-                                     QStringLiteral("Die Datei konnte nicht kopiert werden."));
+            // A new document by the one writer: flushed before it takes its name, never replacing one.
+            const QFileInfo target(key.path);
+            const os::OpenFolder folder = os::OpenFolder::openRoot(target.absolutePath());
+            const os::WriteOutcome copied = folder.isOpen()
+                                                ? folder.copyIn(state.CurrentDocument.filename, target.fileName())
+                                                : os::WriteOutcome::Failed;
+            if (copied != os::WriteOutcome::Done)
+                throw runtime::Error(
+                    cad::errors::FileExists, QStringLiteral("Brenvik"),
+                    runtime::withCause(QStringLiteral("Die Datei konnte nicht kopiert werden."),
+                                       copied != os::WriteOutcome::Failed ? 0 : folder.isOpen() ? errno : folder.error()));
             fileMade = true;
             os::setReadOnly(key.path, false);
             const bool done = stampCopiedFile(state, key, way) && reserve(state, key);

@@ -10,6 +10,8 @@
 #include "platform/cad/PropertyItem.h"
 #include "platform/cad/PropertySet.h"
 #include "platform/db/Recordset.h"
+#include "platform/runtime/SystemErrorText.h"
+#include "testing/syscalls/FileCalls.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -17,6 +19,8 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QLineEdit>
+
+#include <cerrno>
 
 namespace {
 
@@ -193,6 +197,29 @@ TEST_F(CreateBestandNewTest, AFailedReservationLeavesTheOldDocumentProtected)
     EXPECT_TRUE(state.CurrentReadOnly);
     EXPECT_TRUE(workbench->TxtStich->isReadOnly());
     EXPECT_EQ(workbench->Txtfilename->text(), loaded);
+}
+
+// The copy of the active document is written by the one writer: a flush that fails leaves
+// no file under the new name and the failure names the cause.
+TEST_F(CreateBestandNewTest, ADiskCopyWhoseFlushFailsMakesNoFileAndNamesTheCause)
+{
+    session().open(loaded)->activate();
+    state.SEApplication = connector.running();
+    state.CurrentDocument.NewIsRevision = false;
+    workbench->FrmTask[5]->setHidden(false);
+    workbench->ChKopieAktuell->setChecked(false);
+    const revisions::NewDocumentKey k = key("K1", "0");
+    ui.expectBoxContaining("DA-Zada: Fehler", "Fehler beim Erstellen einer Revison oder Kopie!");
+    ui.expectBoxContaining("Fehlermeldung", QStringLiteral("Die Datei konnte nicht kopiert werden. (")
+                                                + runtime::systemErrorText(EIO) + u')');
+    {
+        const filecalls::FailingFlushes failing(folder);
+        EXPECT_FALSE(revisions::CreateBestandNew(state, *workbench, k));
+    }
+    EXPECT_FALSE(QFileInfo::exists(k.path));
+    EXPECT_EQ(rowCount(k.dokuBez), 0);
+    EXPECT_TRUE(QDir(folder).entryList({QStringLiteral(".~*")}, QDir::Files | QDir::Hidden).isEmpty());
+    session().activeDocument()->close(false);
 }
 
 }  // namespace

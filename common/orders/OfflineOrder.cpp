@@ -11,13 +11,13 @@
 #include "platform/os/OpenFolder.h"
 #include "platform/os/SharedFolders.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/SystemErrorText.h"
 #include "platform/ui/Ui.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstring>
 
 namespace orders {
 
@@ -324,7 +324,7 @@ OfflineOrderResult WriteOfflineOrder(OrderContext& context, const OfflineSetting
         if (!table.endEntry() || !file.close())
             throw runtime::Error(57, context.ui.programName(),
                                  QStringLiteral("Fehler beim Schreiben in die Datei %1 (%2)")
-                                     .arg(result.protocolPath, QString::fromLocal8Bit(std::strerror(errno))));
+                                     .arg(result.protocolPath, runtime::systemErrorText(errno)));
     } catch (const std::exception& caught) {
         const bool finder = request.origin == OrderOrigin::PlotList;
         startup::reportFailure(context.ui, context.focusWindow, QStringLiteral("Offline-Auftrag"),

@@ -17,9 +17,11 @@ int32_t RegKeyCreate(os::Hive root, const QString& subKey)
     return 0;
 }
 
-int32_t RegValueSet(os::Hive root, const QString& subKey, const QString& valueName, const QVariant& value)
+int32_t RegValueSet(os::Hive root, const QString& subKey, const QString& valueName, const QVariant& value, int* cause)
 {
     os::Registry registry(root);
+    if (cause != nullptr)
+        *cause = 0;
     if (!registry.keyExists(subKey))
         return kRegKeyNotFound;
     bool written = false;
@@ -34,12 +36,14 @@ int32_t RegValueSet(os::Hive root, const QString& subKey, const QString& valueNa
     default:
         return kRegInvalidParameter;
     }
+    if (!written && cause != nullptr)
+        *cause = registry.error();
     return written ? kRegSuccess : kRegAccessDenied;
 }
 
-bool SetPdfWriterValue(const QString& valueName, const QString& value)
+bool SetPdfWriterValue(const QString& valueName, const QString& value, int* cause)
 {
-    return RegValueSet(os::Hive::CurrentUser, kPdfWriterKey, valueName, value) == kRegSuccess;
+    return RegValueSet(os::Hive::CurrentUser, kPdfWriterKey, valueName, value, cause) == kRegSuccess;
 }
 
 }  // namespace output

@@ -24,9 +24,12 @@ inline constexpr int32_t kRegInvalidParameter = 87;  // a value of a kind no reg
 int32_t RegKeyCreate(os::Hive root, const QString& subKey);
 // Writes a value into the existing key: a 16- or 32-bit integer as a number, a text as
 // a text. 0 on success; kRegKeyNotFound without the key, kRegInvalidParameter (nothing
-// written) for any other kind of value, kRegAccessDenied when the hive cannot be written.
-int32_t RegValueSet(os::Hive root, const QString& subKey, const QString& valueName, const QVariant& value);
-// Writes a text value of the PDF writer; true when it was written.
-bool SetPdfWriterValue(const QString& valueName, const QString& value);
+// written) for any other kind of value, kRegAccessDenied when the hive cannot be written
+// (cause, when given, then tells why: an errno, os::Registry::error()).
+int32_t RegValueSet(os::Hive root, const QString& subKey, const QString& valueName, const QVariant& value,
+                    int* cause = nullptr);
+// Writes a text value of the PDF writer; true when it was written, else cause (when given)
+// tells why the hive could not be written (an errno; 0 for another failure).
+bool SetPdfWriterValue(const QString& valueName, const QString& value, int* cause = nullptr);
 
 }  // namespace output

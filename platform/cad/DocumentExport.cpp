@@ -3,24 +3,77 @@
 #include "platform/cad/CadError.h"
 #include "platform/cad/Document.h"
 #include "platform/cad/DocumentPicture.h"
+#include "platform/os/OpenFolder.h"
+#include "platform/runtime/SystemErrorText.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
+
+#include <cerrno>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace cad {
 
 namespace {
 
-[[noreturn]] void cannotWrite(const QString& fileName)
+// A file that could not be written, and why (an errno; 0 when the system did not refuse).
+[[noreturn]] void cannotWrite(const QString& fileName, int error = 0)
 {
     throw runtime::Error(errors::FileAccess, ApplicationSource,
-                         QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(fileName));
+                         runtime::withCause(QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(fileName), error),
+                         error != 0 ? runtime::systemErrorText(error) : QString());
 }
+
+// Whether the folder open as folder is this user's alone (mode 0700), so that no one else
+// reads what is made there.
+bool isOwnPrivateFolder(const os::OpenFolder& folder)
+{
+    struct stat status {};
+    return ::fstat(folder.fd(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::geteuid()
+           && (status.st_mode & 07777) == S_IRWXU;
+}
+
+// Puts bytes under fileName by platform/os's one writer: whole or not at all, what stood
+// there kept until then. A new file in a folder of the user's own is a private output that
+// its caller reads back at once and places by the one writer (os::PrivateOutput): it is
+// made with every write and its close checked, without the flushes a file that is kept needs.
+void writeOutput(const QString& fileName, const QByteArray& bytes)
+{
+    const QFileInfo target(fileName);
+    const os::OpenFolder folder = os::OpenFolder::openRoot(target.absolutePath());
+    if (!folder.isOpen())
+        cannotWrite(fileName, folder.error());
+    if (isOwnPrivateFolder(folder)) {
+        const os::WriteOutcome made = folder.create(target.fileName(), bytes, os::Sync::Later);
+        if (made == os::WriteOutcome::Done)
+            return;
+        if (made != os::WriteOutcome::Taken)
+            cannotWrite(fileName, errno);
+    }
+    if (folder.replace(target.fileName(), bytes) != os::WriteOutcome::Done)
+        cannotWrite(fileName, errno);
+}
+
+// A PDF writer whose pages go into bytes.
+class PdfOutput {
+public:
+    PdfOutput() : writer_(&buffer_) { buffer_.open(QIODevice::WriteOnly); }
+    QPdfWriter& writer() { return writer_; }
+    // The bytes of the PDF, finished by painting its page.
+    const QByteArray& bytes() const { return bytes_; }
+
+private:
+    QByteArray bytes_;
+    QBuffer buffer_{&bytes_};
+    QPdfWriter writer_;
+};
 
 QString extensionOf(const QString& fileName)
 {
@@ -86,45 +139,36 @@ void writeImage(const DocumentPicture& picture, const ImageRequest& request)
         image.setDotsPerMeterY(dotsPerMetre);
     }
 
-    QSaveFile file(request.fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        cannotWrite(request.fileName);
-    QImageWriter writer(&file, format == QLatin1String("tif") ? QByteArray("tiff") : format.toLatin1());
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format == QLatin1String("tif") ? QByteArray("tiff") : format.toLatin1());
     if (format == QLatin1String("jpg"))
         writer.setQuality(jpegQuality(request.quality));
-    if (!writer.write(image) || !file.commit())
+    if (!writer.write(image))
         cannotWrite(request.fileName);
+    writeOutput(request.fileName, bytes);
 }
 
 void writePdf(const DocumentPicture& picture, const QString& fileName)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    PdfOutput pdf;
+    QPdfWriter& writer = pdf.writer();
+    writer.setPageSize(pageOf(picture));
+    writer.setPageMargins(QMarginsF());
+    writer.setResolution(150);
+    writer.setTitle(picture.name);
+    if (!paintPage(writer, picture))
         cannotWrite(fileName);
-    {
-        QPdfWriter writer(&file);
-        writer.setPageSize(pageOf(picture));
-        writer.setPageMargins(QMarginsF());
-        writer.setResolution(150);
-        writer.setTitle(picture.name);
-        if (!paintPage(writer, picture))
-            cannotWrite(fileName);
-    }
-    if (!file.commit())
-        cannotWrite(fileName);
+    writeOutput(fileName, pdf.bytes());
 }
 
 void writeExchangeFile(const QString& source, const QString& fileName)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        cannotWrite(fileName);
     const QString text = QStringLiteral("KELVANA CAD-AUSTAUSCHDATEI (Platzhalter ohne Geometrie)\n"
                                         "Format: %1\nQuelle: %2\n")
                              .arg(extensionOf(fileName).toUpper(), source);
-    file.write(text.toUtf8());
-    if (!file.commit())
-        cannotWrite(fileName);
+    writeOutput(fileName, text.toUtf8());
 }
 
 void exportDocument(const DocumentPicture& picture, const QString& source, const QString& fileName)
@@ -148,9 +192,13 @@ void printPicture(const DocumentPicture& picture, const PrintJob& job)
                                          qRound(inches.height() * dotsPerInch), 1, 0, dotsPerInch});
         return;
     }
-    if (!job.outputFile.isEmpty() && !job.black) {
-        // A PDF file in colour needs no print system: Qt's PDF writer lays out the same page.
-        QPdfWriter writer(job.outputFile);
+    if (!job.outputFile.isEmpty()) {
+        // A PDF file needs no print system: Qt's PDF writer lays out the same page, a print
+        // in black in shades of grey.
+        DocumentPicture page = picture;
+        page.grey = job.black;
+        PdfOutput pdf;
+        QPdfWriter& writer = pdf.writer();
         if (job.pagePoints.isEmpty()) {
             writer.setPageSize(portraitOf(pageOf(picture)));
             writer.setPageOrientation(job.orientation == 1 ? QPageLayout::Portrait : QPageLayout::Landscape);
@@ -162,20 +210,16 @@ void printPicture(const DocumentPicture& picture, const PrintJob& job)
         }
         if (job.dotsPerInch > 0)
             writer.setResolution(job.dotsPerInch);
-        if (!paintPage(writer, picture))
+        if (!paintPage(writer, page))
             cannotWrite(job.outputFile);
+        writeOutput(job.outputFile, pdf.bytes());
         return;
     }
     QPrinter printer(QPrinter::HighResolution);
-    if (!job.outputFile.isEmpty()) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(job.outputFile);
-    } else {
-        printer.setPrinterName(job.printer);
-        if (!printer.isValid() || printer.printerName() != job.printer)
-            throw runtime::Error(errors::InvalidCall, ApplicationSource,
-                                 QStringLiteral("Der Drucker %1 ist nicht vorhanden.").arg(job.printer));
-    }
+    printer.setPrinterName(job.printer);
+    if (!printer.isValid() || printer.printerName() != job.printer)
+        throw runtime::Error(errors::InvalidCall, ApplicationSource,
+                             QStringLiteral("Der Drucker %1 ist nicht vorhanden.").arg(job.printer));
     if (job.pagePoints.isEmpty()) {
         printer.setPageSize(portraitOf(pageOf(picture)));
         printer.setPageOrientation(job.orientation == 1 ? QPageLayout::Portrait : QPageLayout::Landscape);
@@ -191,8 +235,6 @@ void printPicture(const DocumentPicture& picture, const PrintJob& job)
     printer.setCopyCount(std::max(1, job.copies));
     if (paintPage(printer, picture))
         return;
-    if (!job.outputFile.isEmpty())
-        cannotWrite(job.outputFile);
     throw runtime::Error(errors::PrinterError, ApplicationSource,
                          QStringLiteral("Der Drucker %1 hat den Druck abgelehnt.").arg(job.printer));
 }

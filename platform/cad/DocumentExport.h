@@ -1,9 +1,11 @@
 #pragma once
 // Output files and prints drawn from a document's picture: images, PDF and prints are
 // real; exchange formats (STEP, IGES, DWG, …) hold no geometry here, so their stand-in
-// is a marked text file that names its source and format. Files are written under a
-// temporary name and renamed over the target when complete. Failures throw
-// runtime::Error (FileAccess; InvalidCall for a printer that does not exist,
+// is a marked text file that names its source and format. Files are made in memory and
+// written by platform/os's one writer: whole, or not at all with the old file kept (a new
+// file in a folder of the user's own, a private output that its caller places, with every
+// write checked but not flushed). Failures throw runtime::Error (FileAccess, with the
+// system's cause where it refused the write; InvalidCall for a printer that does not exist,
 // PrinterError for one that refuses the job).
 
 #include <QString>

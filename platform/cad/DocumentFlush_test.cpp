@@ -8,6 +8,7 @@
 #include "platform/cad/LockedFile.h"
 #include "platform/cad/PropertySchema.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/SystemErrorText.h"
 #include "testing/core/KelvanaTest.h"
 #include "testing/core/SmallFileSystem.h"
 #include "testing/syscalls/FileCalls.h"
@@ -16,7 +17,6 @@
 #include <QFile>
 
 #include <cerrno>
-#include <cstring>
 #include <functional>
 
 namespace cad {
@@ -78,7 +78,7 @@ TEST_F(DocumentFlushTest, SavesAndNewDocumentsAreOnTheDiskBeforeTheyTakeTheirNam
 TEST_F(DocumentFlushTest, AFlushThatFailsKeepsTheDocumentAndLeavesNothingBesideIt)
 {
     const QByteArray before = bytes(document);
-    const QString ioError = QString::fromLocal8Bit(std::strerror(EIO));
+    const QString ioError = runtime::systemErrorText(EIO);
     const filecalls::FailingFlushes failing(folder);
     for (const auto& write : std::initializer_list<std::function<void()>>{
              [this] { saveTitle(QStringLiteral("Neu")); },
@@ -110,7 +110,7 @@ TEST_F(DocumentFlushTest, ASaveOnAFullDiskKeepsTheDocumentAndNamesTheFullDisk)
         saveTitle(QString(4000, u'x'));
         ADD_FAILURE() << "a save on a full disk passed";
     } catch (const runtime::Error& error) {
-        EXPECT_TRUE(error.description().contains(QString::fromLocal8Bit(std::strerror(ENOSPC))))
+        EXPECT_TRUE(error.description().contains(runtime::systemErrorText(ENOSPC)))
             << qPrintable(error.description());
     }
     disk.makeRoom();

@@ -53,12 +53,22 @@ void paintSheet(QPainter& painter, const DrawingSheet& sheet, const QRectF& area
     }
 }
 
+// colour as the picture draws it: its shade of grey for a picture in grey.
+QColor tone(const DocumentPicture& picture, const QColor& colour)
+{
+    if (!picture.grey)
+        return colour;
+    const int shade = qGray(colour.rgb());
+    return QColor(shade, shade, shade);
+}
+
 void paintCard(QPainter& painter, const DocumentPicture& picture, const QRectF& area)
 {
     const QRectF card = area.adjusted(area.width() * 0.05, area.height() * 0.05, -area.width() * 0.05,
                                       -area.height() * 0.05);
-    painter.setPen(QPen(QColor(40, 70, 120), std::max(1.0, card.width() / 200)));
-    painter.setBrush(QColor(235, 242, 250));
+    const QColor ink = tone(picture, QColor(40, 70, 120));
+    painter.setPen(QPen(ink, std::max(1.0, card.width() / 200)));
+    painter.setBrush(tone(picture, QColor(235, 242, 250)));
     painter.drawRoundedRect(card, card.width() / 40, card.width() / 40);
 
     const QStringList lines = {
@@ -74,7 +84,7 @@ void paintCard(QPainter& painter, const DocumentPicture& picture, const QRectF& 
         font.setPixelSize(std::max(1, int(lineHeight * (i == 0 ? 0.55 : 0.4))));
         font.setBold(i < 2);
         painter.setFont(font);
-        painter.setPen(i == 0 ? QColor(40, 70, 120) : Qt::black);
+        painter.setPen(i == 0 ? ink : QColor(Qt::black));
         const QRectF line(card.left(), card.top() + lineHeight * (i + 0.5), card.width(), lineHeight);
         painter.drawText(line, Qt::AlignCenter, lines[i]);
     }
@@ -102,6 +112,8 @@ void DocumentPicture::paint(QPainter& painter, const QRectF& area) const
     painter.setRenderHint(QPainter::Antialiasing);
     QImage previewImage;
     if (!preview.isEmpty() && previewImage.loadFromData(preview)) {
+        if (grey)
+            previewImage.convertTo(QImage::Format_Grayscale8);
         const QSizeF size = QSizeF(previewImage.size()).scaled(area.size(), Qt::KeepAspectRatio);
         QRectF target(QPointF(), size);
         target.moveCenter(area.center());

@@ -26,6 +26,7 @@ struct DocumentPicture {
     QString title;
     QByteArray preview;
     DrawingSheets sheets;
+    bool grey = false;  // every colour drawn as its shade of grey (a print in black)
 
     // The picture of the document file named fileName.
     static DocumentPicture of(DocumentFile& file, const QString& fileName);

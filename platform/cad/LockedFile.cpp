@@ -3,6 +3,7 @@
 #include "platform/cad/CadError.h"
 #include "platform/os/NewFile.h"
 #include "platform/os/OpenFolder.h"
+#include "platform/runtime/SystemErrorText.h"
 
 #include <QCryptographicHash>
 #include <QFileInfo>
@@ -12,7 +13,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <thread>
 
 #include <fcntl.h>
@@ -67,7 +67,7 @@ runtime::Error systemError(int number, const QString& source, const QString& tex
 {
     return runtime::Error(number, source,
                           text + QStringLiteral(": ") + path + QStringLiteral(" (")
-                              + QString::fromLocal8Bit(std::strerror(error)) + u')');
+                              + runtime::systemErrorText(error) + u')');
 }
 
 // How often opening retries when the file was replaced or removed meanwhile.

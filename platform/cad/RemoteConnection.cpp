@@ -67,8 +67,9 @@ QVariant RemoteConnection::call(const QString& name, const QVariantList& args)
         if (reply != replies_.end()) {
             const SessionMessage message = reply->second;
             replies_.erase(reply);
-            if (message.kind == SessionMessage::Kind::Failure && message.args.size() == 3)
-                throw runtime::Error(message.args[0].toInt(), message.args[1].toString(), message.args[2].toString());
+            if (message.kind == SessionMessage::Kind::Failure && message.args.size() == 4)
+                throw runtime::Error(message.args[0].toInt(), message.args[1].toString(), message.args[2].toString(),
+                                     message.args[3].toString());
             return message.args.value(0);
         }
         std::optional<SessionMessage> message;

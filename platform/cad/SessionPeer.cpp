@@ -50,10 +50,10 @@ void SessionPeer::serveCall(const SessionMessage& call)
             reply.args = {calls_.serve(call.name, call.args)};
     } catch (const runtime::Error& error) {
         reply.kind = SessionMessage::Kind::Failure;
-        reply.args = {error.number(), error.source(), error.description()};
+        reply.args = {error.number(), error.source(), error.description(), error.cause()};
     } catch (const std::exception& error) {
         reply.kind = SessionMessage::Kind::Failure;
-        reply.args = {errors::InvalidCall, ApplicationSource, QString::fromLocal8Bit(error.what())};
+        reply.args = {errors::InvalidCall, ApplicationSource, QString::fromLocal8Bit(error.what()), QString()};
     }
     if (!channel_.send(reply))
         drop();

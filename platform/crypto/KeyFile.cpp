@@ -1,14 +1,14 @@
 #include "platform/crypto/KeyFile.h"
 
+#include "platform/os/NewFile.h"
 #include "platform/os/OpenFolder.h"
 #include "platform/runtime/Error.h"
 
 #include <QFile>
+#include <QFileInfo>
 
-#include <fcntl.h>
 #include <sodium.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace crypto {
 
@@ -30,22 +30,22 @@ void createKeyFile(const QString& path)
 {
     if (sodium_init() < 0)
         throw keyFileError(kFileAccessNumber, QStringLiteral("Zufallsquelle nicht verfügbar"), path);
+    const QFileInfo target(path);
+    const os::OpenFolder folder = os::OpenFolder::openRoot(target.absolutePath());
+    const QByteArray name = QFile::encodeName(target.fileName());
+    os::NewFile file = folder.newFileFor(target.fileName());
+    if (!file.isOpen())
+        throw keyFileError(kFileAccessNumber, QStringLiteral("Schlüsseldatei kann nicht angelegt werden"), path);
     unsigned char key[crypto_secretbox_KEYBYTES];
     crypto_secretbox_keygen(key);
-    const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0640);
-    if (fd < 0) {
-        sodium_memzero(key, sizeof key);
-        throw keyFileError(kFileAccessNumber, QStringLiteral("Schlüsseldatei kann nicht angelegt werden"), path);
-    }
-    // The mode of open() is narrowed by the umask; the group must still read the key.
-    const bool written = ::fchmod(fd, 0640) == 0 && ::write(fd, key, sizeof key) == ssize_t(sizeof key);
+    // Readable by the group once written: the mode is set, not narrowed by the umask.
+    const bool written = file.write(QByteArrayView(key, sizeof key)) && ::fchmod(file.fd(), 0640) == 0;
     sodium_memzero(key, sizeof key);
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed) {
-        ::unlink(native.constData());
+    const os::WriteOutcome placed = written ? file.place(name, {.naming = os::Naming::NoReplace}) : os::WriteOutcome::Failed;
+    if (placed == os::WriteOutcome::Taken)
+        throw keyFileError(kFileAccessNumber, QStringLiteral("Schlüsseldatei kann nicht angelegt werden"), path);
+    if (placed != os::WriteOutcome::Done)
         throw keyFileError(kFileAccessNumber, QStringLiteral("Schlüsseldatei kann nicht geschrieben werden"), path);
-    }
 }
 
 KeyFileContents readKeyFile(const QString& path)

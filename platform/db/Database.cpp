@@ -8,6 +8,7 @@
 #include "platform/db/Values.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/GermanOrder.h"
+#include "platform/runtime/SystemErrorText.h"
 #include "platform/runtime/Text.h"
 
 #include <QFile>
@@ -17,12 +18,13 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace db {
 
@@ -209,7 +211,7 @@ Error translate(int code, const QString& message, int systemError = 0)
     // SQLite's full disk is the system's ENOSPC, which it keeps to itself.
     if ((code & 0xff) == SQLITE_FULL && systemError == 0)
         systemError = ENOSPC;
-    const QString cause = systemError != 0 ? QString::fromLocal8Bit(std::strerror(systemError)) : message;
+    const QString cause = systemError != 0 ? runtime::systemErrorText(systemError) : message;
     if ((code & 0xff) == SQLITE_FULL || systemError == ENOSPC || systemError == EDQUOT)
         return Error(Error::Kind::General,
                      QStringLiteral("Auf dem Datenträger der Datenbank ist kein Platz mehr frei (%1).").arg(cause));
@@ -425,10 +427,40 @@ void Database::installDateRule()
     }
 }
 
+namespace {
+
+// Whether SQLite failed for want of a rollback journal it may write: the folder refused a
+// new one, or the one standing there opened for reading alone (a write on it is EBADF).
+bool journalRefused(int code, int systemError)
+{
+    return code == SQLITE_READONLY_DIRECTORY || ((code & 0xff) == SQLITE_IOERR && systemError == EBADF);
+}
+
+// The failure of a journal that cannot be made beside the database at path, with why: its
+// folder, or the journal standing there, that this user may not write.
+Error journalError(const QString& path)
+{
+    const QFileInfo journal(path + QStringLiteral("-journal"));
+    int cause = EACCES;
+    if (::faccessat(AT_FDCWD, QFile::encodeName(journal.absolutePath()).constData(), W_OK, AT_EACCESS) != 0
+        || ::faccessat(AT_FDCWD, QFile::encodeName(journal.absoluteFilePath()).constData(), W_OK, AT_EACCESS) != 0)
+        cause = errno;
+    return Error(Error::Kind::General,
+                 runtime::withCause(QStringLiteral("Das Journal der Datenbank kann nicht angelegt werden: %1")
+                                        .arg(journal.absoluteFilePath()),
+                                    cause)
+                     + u'.');
+}
+
+}  // namespace
+
 void Database::fail() const
 {
-    Error error = translate(sqlite3_extended_errcode(db_), QString::fromUtf8(sqlite3_errmsg(db_)),
-                            sqlite3_system_errno(db_));
+    const int code = sqlite3_extended_errcode(db_);
+    const int systemError = sqlite3_system_errno(db_);
+    Error error = journalRefused(code, systemError)
+                      ? journalError(path_)
+                      : translate(code, QString::fromUtf8(sqlite3_errmsg(db_)), systemError);
     // SQLite ends a transaction by itself after some failures (a full disk among them).
     if (depth_ > 0 && sqlite3_get_autocommit(db_))
         rollbackCause_ = error.description();

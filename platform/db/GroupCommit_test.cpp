@@ -1,4 +1,5 @@
 #include "platform/db/GroupCommit.h"
+#include "platform/runtime/SystemErrorText.h"
 
 #include "platform/db/Error.h"
 #include "schema/Schema.h"
@@ -7,7 +8,6 @@
 
 #include <atomic>
 #include <cerrno>
-#include <cstring>
 #include <limits>
 #include <thread>
 
@@ -125,7 +125,7 @@ TEST_F(GroupCommitTest, ABatchLostToAFullDiskNamesTheFullDisk)
             (itemFailure.isEmpty() ? itemFailure : batchFailure) = error.description();
         }
     }
-    const QString noSpace = QString::fromLocal8Bit(std::strerror(ENOSPC));
+    const QString noSpace = runtime::systemErrorText(ENOSPC);
     EXPECT_TRUE(itemFailure.contains(noSpace)) << qPrintable(itemFailure);
     EXPECT_TRUE(batchFailure.startsWith(
         QStringLiteral("Die Datenbank hat die offenen Einträge zurückgesetzt; sie wurden nicht gespeichert.")))

@@ -1,16 +1,21 @@
 #include "platform/office/XlsxWorkbook.h"
 
+#include "platform/os/OpenFolder.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/SystemErrorText.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
 
-#include <cstdio>
+#include <cerrno>
 #include <map>
 #include <tuple>
+#include <utility>
 
 #include <xlsxwriter.h>
+#include <zip.h>
 
 namespace office {
 
@@ -18,9 +23,49 @@ namespace xlsx_workbook {
 
 const QString kSource = QStringLiteral("Tabellenausgabe");
 
-[[noreturn]] void fail(const QString& description)
+// The largest workbook read back: far beyond any list or bill.
+constexpr qint64 kWorkbookBound = qint64(1) << 30;
+
+[[noreturn]] void fail(const QString& description, int error = 0)
 {
-    throw runtime::Error(-1, kSource, description);
+    throw runtime::Error(-1, kSource, runtime::withCause(description, error),
+                         error != 0 ? runtime::systemErrorText(error) : QString());
+}
+
+// Whether bytes hold a whole workbook: a zip archive each part of which reads back whole
+// and, libxlsxwriter writing XML parts alone, parses to its end. libxlsxwriter does not
+// check the writes of its own temporary parts, so a full disk could cut one short.
+bool wholeWorkbook(const QByteArray& bytes)
+{
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(bytes.constData(), zip_uint64_t(bytes.size()), 0, &error);
+    zip_t* archive = source ? zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error) : nullptr;
+    zip_error_fini(&error);
+    if (archive == nullptr) {
+        zip_source_free(source);
+        return false;
+    }
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    bool whole = count > 0;
+    for (zip_int64_t i = 0; whole && i < count; ++i) {
+        zip_file_t* part = zip_fopen_index(archive, zip_uint64_t(i), 0);
+        QByteArray text;
+        char chunk[16384];
+        zip_int64_t got = -1;
+        while (part != nullptr && (got = zip_fread(part, chunk, sizeof chunk)) > 0)
+            text.append(chunk, qsizetype(got));
+        // A part whose check sum does not match fails its last read.
+        whole = part != nullptr && got == 0;
+        if (part != nullptr)
+            zip_fclose(part);
+        QXmlStreamReader xml(text);
+        while (whole && !xml.atEnd())
+            xml.readNext();
+        whole = whole && !xml.hasError();
+    }
+    zip_discard(archive);
+    return whole;
 }
 
 }  // namespace xlsx_workbook
@@ -29,7 +74,9 @@ using namespace xlsx_workbook;
 
 struct XlsxWorkbook::Impl {
     QString target;
-    QString partial;  // the temporary file written first
+    os::OpenFolder folder;  // the target's folder, opened when the workbook is made
+    QTemporaryDir work;     // the user's own (mode 0700): the library's file and its parts
+    QByteArray workPath;
     lxw_workbook* workbook = nullptr;
     lxw_worksheet* sheet = nullptr;
     std::map<std::tuple<bool, double, int, bool, int, QString>, lxw_format*> formats;
@@ -70,32 +117,30 @@ XlsxWorkbook::XlsxWorkbook(const QString& path) : impl_(std::make_unique<Impl>()
 {
     impl_->target = path;
     const QFileInfo target(path);
-    QTemporaryFile reserved(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
-    reserved.setAutoRemove(false);
-    if (!reserved.open())
-        fail(QStringLiteral("Die Datei '%1' kann nicht geschrieben werden.").arg(path));
-    impl_->partial = reserved.fileName();
-    // The reserved name is private to its owner; the finished sheet is an ordinary
-    // document that others may read.
-    reserved.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                            | QFileDevice::ReadOther);
-    reserved.close();
-    impl_->workbook = workbook_new(QFile::encodeName(impl_->partial).constData());
+    impl_->folder = os::OpenFolder::openRoot(target.absolutePath());
+    if (!impl_->folder.isOpen() || !impl_->work.isValid())
+        fail(QStringLiteral("Die Datei '%1' kann nicht geschrieben werden.").arg(path), impl_->folder.error());
+    // The library writes by path: into the private folder, whence save() puts the finished
+    // workbook in place by the one writer.
+    impl_->workPath = QFile::encodeName(impl_->work.path());
+    lxw_workbook_options options{};
+    options.tmpdir = impl_->workPath.data();
+    impl_->workbook
+        = workbook_new_opt(QFile::encodeName(impl_->work.filePath(QStringLiteral("Arbeitsmappe.xlsx"))).constData(), &options);
     if (impl_->workbook)
         impl_->sheet = workbook_add_worksheet(impl_->workbook, nullptr);
     if (!impl_->sheet) {
-        QFile::remove(impl_->partial);
+        if (impl_->workbook)
+            workbook_close(std::exchange(impl_->workbook, nullptr));
         fail(QStringLiteral("Die Arbeitsmappe kann nicht angelegt werden."));
     }
 }
 
 XlsxWorkbook::~XlsxWorkbook()
 {
-    if (!impl_->workbook)
-        return;
-    // Not saved: the partial file is dropped, the target stays as it was.
-    workbook_close(impl_->workbook);
-    QFile::remove(impl_->partial);
+    // Not saved: the private folder goes, the target stays as it was.
+    if (impl_->workbook)
+        workbook_close(impl_->workbook);
 }
 
 void XlsxWorkbook::setColumnWidth(int column, double width)
@@ -131,16 +176,18 @@ void XlsxWorkbook::writeDate(int row, int column, const QDate& date, const CellF
 
 void XlsxWorkbook::save()
 {
+    errno = 0;
     const lxw_error result = workbook_close(impl_->workbook);
     impl_->workbook = nullptr;
-    if (result != LXW_NO_ERROR) {
-        QFile::remove(impl_->partial);
-        fail(QString::fromUtf8(lxw_strerror(result)));
-    }
-    if (std::rename(QFile::encodeName(impl_->partial).constData(), QFile::encodeName(impl_->target).constData()) != 0) {
-        QFile::remove(impl_->partial);
-        fail(QStringLiteral("Die Datei '%1' kann nicht ersetzt werden.").arg(impl_->target));
-    }
+    if (result != LXW_NO_ERROR)
+        fail(QString::fromUtf8(lxw_strerror(result)), errno);
+    const os::FileBytes written
+        = os::readRegularFile(impl_->work.filePath(QStringLiteral("Arbeitsmappe.xlsx")), kWorkbookBound);
+    if (!written.ok() || !wholeWorkbook(written.bytes))
+        fail(QStringLiteral("Die Datei '%1' kann nicht geschrieben werden.").arg(impl_->target));
+    // Flushed, renamed over the old file with its owner, group, mode and ACL, the folder flushed.
+    if (impl_->folder.replace(QFileInfo(impl_->target).fileName(), written.bytes) != os::WriteOutcome::Done)
+        fail(QStringLiteral("Die Datei '%1' kann nicht ersetzt werden.").arg(impl_->target), errno);
 }
 
 }  // namespace office

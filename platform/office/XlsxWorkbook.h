@@ -1,8 +1,9 @@
 #pragma once
 // A spreadsheet written as an Office Open XML workbook of one sheet: text, number and date
 // cells with bold, font size and colour, fill, border and number format, and column widths. Cells are never formulas. The
-// file is written under a temporary name in its folder and renamed over the target only
-// when it is complete, so a failed write leaves an older file as it was.
+// workbook is made in a private folder of the user's own, read back whole, and put in place
+// by platform/os's one writer (flushed, renamed over the target with its owner, group, mode
+// and ACL), so a failed write leaves an older file as it was.
 
 #include <QDate>
 #include <QString>
@@ -37,7 +38,7 @@ public:
     // Writes a date cell (the day's serial number; give the format a date numberFormat).
     void writeDate(int row, int column, const QDate& date, const CellFormat& format = {});
     // Writes the file completely and puts it in place of the target; throws
-    // runtime::Error on failure, the target then unchanged.
+    // runtime::Error on failure (with the system's cause where it refused), the target then unchanged.
     void save();
 
 private:

@@ -1,12 +1,22 @@
 #include "platform/office/XlsxWorkbook.h"
 
 #include "platform/runtime/Error.h"
+#include "platform/runtime/SystemErrorText.h"
 #include "testing/core/KelvanaTest.h"
+#include "testing/core/ScopedTemporaryFolder.h"
+#include "testing/core/SmallFileSystem.h"
 #include "testing/spreadsheet/XlsxReader.h"
+#include "testing/syscalls/FileCalls.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
+
+#include <cerrno>
+
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
 
 using XlsxWorkbookTest = KelvanaTest;
 
@@ -76,4 +86,85 @@ TEST_F(XlsxWorkbookTest, AnUnsavedOrFailedWorkbookLeavesTheOldFile)
 
     EXPECT_THROW(office::XlsxWorkbook(rootPath("fehlt/Liste.xlsx")), runtime::Error);
     EXPECT_EQ(readFile(path), "alt");
+}
+
+// The sheet replaces the old one as the one writer does: made readable by its writer alone,
+// flushed before it takes the name, the folder flushed after, and with the replaced file's
+// owner, group, mode and extended attributes (its ACL among them).
+TEST_F(XlsxWorkbookTest, ASavedSheetIsPrivateUntilFlushedAndKeepsTheReplacedFilesProperties)
+{
+    const QString path = rootPath("Liste.xlsx");
+    writeFile(path, "alt");
+    const QByteArray native = QFile::encodeName(path);
+    ASSERT_EQ(::chmod(native.constData(), 0640), 0);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(native.constData(), 65534, 65534), 0);
+    }
+    ASSERT_EQ(::setxattr(native.constData(), "user.kelvana.pruefung", "geprüft", 8, 0), 0);
+    struct stat before {};
+    ASSERT_EQ(::stat(native.constData(), &before), 0);
+    {
+        const filecalls::FileCallLog log;
+        office::XlsxWorkbook book(path);
+        book.writeText(0, 0, "neu");
+        book.save();
+        EXPECT_TRUE(log.createdPrivate(path));
+        EXPECT_TRUE(log.flushedBeforeItsName(path));
+    }
+    EXPECT_EQ(readXlsx(path).cell("A1").text, "neu");
+    struct stat after {};
+    ASSERT_EQ(::stat(native.constData(), &after), 0);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    char mark[16] = {};
+    EXPECT_EQ(::getxattr(native.constData(), "user.kelvana.pruefung", mark, sizeof mark), 8);
+    EXPECT_STREQ(mark, "geprüft");
+}
+
+// A flush that fails: the old sheet stays, nothing is left beside it, and the cause is named.
+TEST_F(XlsxWorkbookTest, ASaveWhoseFlushFailsLeavesTheOldSheetAndNamesTheCause)
+{
+    const QString path = rootPath("Liste.xlsx");
+    writeFile(path, "alt");
+    const filecalls::FailingFlushes failing(root());
+    office::XlsxWorkbook book(path);
+    book.writeText(0, 0, "neu");
+    try {
+        book.save();
+        ADD_FAILURE() << "a save whose flush failed passed";
+    } catch (const runtime::Error& error) {
+        EXPECT_EQ(error.cause(), runtime::systemErrorText(EIO)) << qPrintable(error.description());
+    }
+    EXPECT_GE(failing.failures(), 1);
+    EXPECT_EQ(readFile(path), "alt");
+    EXPECT_EQ(QDir(root()).entryList(QDir::Files | QDir::Hidden), QStringList({"Liste.xlsx"}));
+}
+
+// The library writes its parts in the private folder without checking those writes: on a
+// full disk there the save fails and the old sheet stays; once there is room it is made.
+TEST_F(XlsxWorkbookTest, ASheetWhosePrivateFolderIsOnAFullDiskIsNotPlaced)
+{
+    const QString path = rootPath("Liste.xlsx");
+    writeFile(path, "alt");
+    for (const qint64 free : {qint64(0), qint64(4096), qint64(16384)}) {
+        SCOPED_TRACE(free);
+        SmallFileSystem disk(rootPath("Voll"), 1 << 20);
+        if (!disk.mounted())
+            GTEST_SKIP() << qPrintable(disk.whyNot());
+        const ScopedTemporaryFolder temporary(disk.path());
+        const auto write = [&path] {
+            office::XlsxWorkbook book(path);
+            for (int row = 0; row < 2000; ++row)
+                book.writeText(row, 0, QStringLiteral("Zeile %1 mit einem Text, der nicht kurz ist").arg(row));
+            book.save();
+        };
+        disk.fill(free);
+        EXPECT_THROW(write(), runtime::Error);
+        EXPECT_EQ(readFile(path), "alt");
+        disk.makeRoom();
+        write();
+        EXPECT_EQ(readXlsx(path).cell("A2000").text, "Zeile 1999 mit einem Text, der nicht kurz ist");
+        writeFile(path, "alt");
+    }
 }

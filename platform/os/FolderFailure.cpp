@@ -1,7 +1,8 @@
 #include "platform/os/FolderFailure.h"
 
+#include "platform/runtime/SystemErrorText.h"
+
 #include <cerrno>
-#include <cstring>
 
 namespace os {
 
@@ -48,7 +49,7 @@ runtime::Error folderFailure(const QString& path, int error, const QString& sour
     }
     return runtime::Error(kind.number, source,
                           QString::fromUtf8(kind.text) + QStringLiteral(": ") + path + QStringLiteral(" (")
-                              + QString::fromLocal8Bit(std::strerror(error)) + u')');
+                              + runtime::systemErrorText(error) + u')');
 }
 
 }  // namespace os

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cerrno>
+
 namespace os {
 
 namespace private_output {
@@ -47,8 +49,10 @@ PlaceOutcome copyInto(const QString& sourcePath, const QString& target, Placemen
     const QFileInfo parts(target);
     const QString name = parts.fileName();
     const OpenFolder folder = OpenFolder::openRoot(parts.path());
-    if (!folder.isOpen() || name.isEmpty())
+    if (!folder.isOpen() || name.isEmpty()) {
+        errno = folder.isOpen() ? EINVAL : folder.error();
         return PlaceOutcome::Failed;
+    }
     // What an earlier placement here left when it was killed goes first.
     if (sweep)
         sweep->sweep(folder);
@@ -64,10 +68,20 @@ PlaceOutcome copyInto(const QString& sourcePath, const QString& target, Placemen
         placed = folder.copyIn(sourcePath, name);
     } else {
         const FileBytes written = readRegularFile(sourcePath, kOutputBound);
+        if (written.outcome == ReadOutcome::TooLong) {
+            errno = EFBIG;
+            return PlaceOutcome::Failed;
+        }
         if (!written.ok())
-            return written.outcome == ReadOutcome::TooLong ? PlaceOutcome::Failed : PlaceOutcome::NotWritten;
+            return PlaceOutcome::NotWritten;
         placed = folder.replace(name, written.bytes);
     }
+    // Why the write failed, kept past the folder's close.
+    const int error = errno;
+    const auto kept = [error](PlaceOutcome outcome) {
+        errno = error;
+        return outcome;
+    };
     switch (placed) {
     case WriteOutcome::Done:
         return PlaceOutcome::Done;
@@ -76,7 +90,7 @@ PlaceOutcome copyInto(const QString& sourcePath, const QString& target, Placemen
     case WriteOutcome::Taken:
         return PlaceOutcome::Taken;
     default:
-        return PlaceOutcome::Failed;
+        return kept(PlaceOutcome::Failed);
     }
 }
 

@@ -26,7 +26,7 @@ enum class PlaceOutcome {
     NotWritten,  // the writer left no regular file at path()
     Refused,     // a link, a folder or anything but a regular file stands under the name
     Taken,       // Exclusive, and the name is in use
-    Failed,      // the folder cannot be opened, or the write failed
+    Failed,      // the folder cannot be opened, or the write failed: errno tells why
 };
 
 // Copies the regular file at sourcePath (a link in its last step is refused) under target

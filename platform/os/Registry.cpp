@@ -2,12 +2,14 @@
 
 #include "platform/os/FileLock.h"
 #include "platform/os/Folders.h"
+#include "platform/os/OpenFolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QSaveFile>
+
+#include <cerrno>
 
 namespace os {
 
@@ -63,21 +65,29 @@ std::optional<RegistryKey> Registry::load() const
 
 bool Registry::change(const std::function<bool(RegistryKey& root)>& edit)
 {
-    const QString path = filePath();
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
+    error_ = 0;
+    const QFileInfo path(filePath());
+    if (!QDir().mkpath(path.absolutePath()))
+        return failed(errno);
     // Changes of several processes wait their turn; none gives up.
-    const FileLock lock(path + QStringLiteral(".lock"));
+    const FileLock lock(path.filePath() + QStringLiteral(".lock"));
     if (!lock.isLocked())
-        return false;
+        return failed(errno);
     std::optional<RegistryKey> root = load();
     if (!root || !edit(*root))
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(QJsonDocument(root->toJson()).toJson());
-    return file.commit();
+    // The one writer's way: a store that cannot be written whole keeps the old one.
+    const OpenFolder folder = OpenFolder::openRoot(path.absolutePath());
+    if (!folder.isOpen())
+        return failed(folder.error());
+    return folder.replace(path.fileName(), QJsonDocument(root->toJson()).toJson()) == WriteOutcome::Done
+           || failed(errno);
+}
+
+bool Registry::failed(int error)
+{
+    error_ = error != 0 ? error : EIO;
+    return false;
 }
 
 KeyDisposition Registry::createKey(const QString& key)

@@ -2,9 +2,9 @@
 // The registry of this system: the hives HKEY_LOCAL_MACHINE and HKEY_CURRENT_USER, each
 // one file in its configuration folder. Key paths are separated by backslashes
 // ("SOFTWARE\\Vendor\\Product"); key and value names ignore letter case. Every change
-// reads the hive, applies itself and writes the hive back (atomically, under a lock
-// file that waiting changes sleep on) before it returns, so several processes may
-// change the same hive.
+// reads the hive, applies itself and writes the hive back (by platform/os's one writer,
+// under a lock file that waiting changes sleep on) before it returns, so several processes
+// may change the same hive; a hive that cannot be written whole stays as it was.
 
 #include "platform/os/RegistryKey.h"
 
@@ -61,12 +61,18 @@ public:
     // hive's root or the hive cannot be written.
     bool deleteKey(const QString& key);
 
+    // Why the last change failed to write the hive (an errno: a full disk, a denied access);
+    // 0 when it wrote it or failed for another cause (a missing key or value).
+    int error() const { return error_; }
+
 private:
     std::optional<RegistryKey> load() const;
     bool setValue(const QString& key, const QString& name, const RegistryValue& value);
     bool change(const std::function<bool(RegistryKey& root)>& edit);
+    bool failed(int error);
 
     Hive hive_;
+    int error_ = 0;
 };
 
 }  // namespace os

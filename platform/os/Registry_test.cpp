@@ -1,12 +1,16 @@
 #include "platform/os/Registry.h"
 
 #include "platform/os/Folders.h"
+#include "platform/runtime/SystemErrorText.h"
 #include "testing/core/KelvanaTest.h"
+#include "testing/core/SmallFileSystem.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QThread>
+
+#include <cerrno>
 
 namespace {
 
@@ -115,6 +119,39 @@ TEST_F(RegistryTest, AHiveThatCannotBeWrittenOrReadFailsWithoutDamage)
     EXPECT_TRUE(user.subKeys(QString()).isEmpty());
     ASSERT_TRUE(damaged.open(QIODevice::ReadOnly));
     EXPECT_EQ(damaged.readAll(), QByteArray("{ not json"));
+}
+
+// On a full disk a change fails and says so, and the store keeps every value it held; once
+// there is room again the next change works.
+TEST_F(RegistryTest, AChangeOnAFullDiskLeavesTheStoreWholeAndTheNextWorksOnceThereIsRoom)
+{
+    for (const qint64 free : {qint64(0), qint64(4096), qint64(16384)}) {
+        SCOPED_TRACE(free);
+        SmallFileSystem disk(os::userConfigFolder(), 1 << 20);
+        if (!disk.mounted())
+            GTEST_SKIP() << qPrintable(disk.whyNot());
+        os::Registry user(os::Hive::CurrentUser);
+        ASSERT_EQ(user.createKey(kPdfWriter), os::KeyDisposition::CreatedNew);
+        for (int i = 0; i < 40; ++i)
+            ASSERT_TRUE(user.setString(kPdfWriter, QStringLiteral("Alt%1").arg(i), QString(80, u'a')));
+        disk.fill(free);
+        // The store grows a kilobyte a change until the disk refuses one.
+        int refused = -1;
+        for (int i = 0; i < 30 && refused < 0; ++i)
+            if (!user.setString(kPdfWriter, QStringLiteral("Neu%1").arg(i), QString(1024, u'n')))
+                refused = i;
+        ASSERT_GE(refused, 0);
+        EXPECT_EQ(user.error(), ENOSPC) << qPrintable(runtime::systemErrorText(user.error()));
+        const os::Registry reread(os::Hive::CurrentUser);
+        EXPECT_EQ(reread.valueNames(kPdfWriter).size(), 40 + refused);
+        EXPECT_EQ(reread.stringValue(kPdfWriter, QStringLiteral("Alt39")), QString(80, u'a'));
+        EXPECT_TRUE(QDir(os::userConfigFolder()).entryList({QStringLiteral(".~*")}, QDir::Files | QDir::Hidden).isEmpty());
+
+        disk.makeRoom();
+        EXPECT_TRUE(user.setString(kPdfWriter, QStringLiteral("Danach"), QStringLiteral("1")));
+        EXPECT_EQ(reread.stringValue(kPdfWriter, QStringLiteral("Danach")), QStringLiteral("1"));
+        EXPECT_EQ(reread.valueNames(kPdfWriter).size(), 41 + refused);
+    }
 }
 
 TEST_F(RegistryTest, ConcurrentWritersLoseNoValue)

@@ -3,13 +3,13 @@
 #include "platform/os/FileLock.h"
 #include "platform/os/FileNames.h"
 #include "platform/os/Folders.h"
+#include "platform/os/OpenFolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <ctime>
@@ -141,11 +141,12 @@ bool writeWindowEntry(const WindowEntry& entry)
                            {QStringLiteral("pid"), entry.pid},
                            {QStringLiteral("processStart"), QString::number(entry.processStart)},
                            {QStringLiteral("title"), entry.title}};
-    QSaveFile file(windowEntryPath(entry.order));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(QJsonDocument(json).toJson(QJsonDocument::Compact));
-    return file.commit();
+    // The one writer's way: readers see the old entry or the new one, never a part.
+    const OpenFolder folder = OpenFolder::openRoot(windowEntryFolder());
+    return folder.isOpen()
+           && folder.replace(QFileInfo(windowEntryPath(entry.order)).fileName(),
+                             QJsonDocument(json).toJson(QJsonDocument::Compact))
+                  == WriteOutcome::Done;
 }
 
 std::optional<WindowEntry> readWindowEntry(const QString& path)

@@ -27,7 +27,8 @@ QString windowEntryPath(quint64 order);
 QStringList windowEntryPaths();
 // The readable entries present, in registration order (damaged files left out).
 QList<WindowEntry> windowEntries();
-// Writes the entry's file atomically; false when it cannot be written.
+// Writes the entry's file by platform/os's one writer (whole, or the old file kept); false
+// when it cannot be written.
 bool writeWindowEntry(const WindowEntry& entry);
 // The entry in that file, or nothing when it is missing or damaged.
 std::optional<WindowEntry> readWindowEntry(const QString& path);

@@ -2,9 +2,11 @@
 
 #include "platform/os/Folders.h"
 #include "platform/os/ProcessStart.h"
+#include "platform/os/WindowEntry.h"
 #include "platform/os/WindowRegistration.h"
 #include "platform/os/WindowTitleWatcher.h"
 #include "testing/core/KelvanaTest.h"
+#include "testing/core/SmallFileSystem.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -201,6 +203,24 @@ void expectRefusedWhileSpoilt(const std::function<int(const char*)>& spoil, cons
     EXPECT_FALSE(refused.isRegistered());
     ASSERT_EQ(mend(folder.constData()), 0);
     EXPECT_EQ(os::topLevelWindowTitles(), QStringList{kOwnTitle});
+}
+
+// An entry rewritten on a full disk keeps what it held; once there is room the next write lands.
+TEST_F(WindowTitlesTest, AnEntryRewrittenOnAFullDiskKeepsItsTitle)
+{
+    SmallFileSystem disk(os::windowEntryFolder(), 1 << 20);
+    if (!disk.mounted())
+        GTEST_SKIP() << qPrintable(disk.whyNot());
+    os::WindowEntry entry{1, QStringLiteral("Brenvik"), QCoreApplication::applicationPid(), 42,
+                          QStringLiteral("Brenvik Version 2")};
+    ASSERT_TRUE(os::writeWindowEntry(entry));
+    disk.fill();
+    entry.title = QStringLiteral("Brenvik Version 2 - ") + QString(200, u'x');
+    EXPECT_FALSE(os::writeWindowEntry(entry));
+    EXPECT_EQ(os::readWindowEntry(os::windowEntryPath(1)).value().title, QStringLiteral("Brenvik Version 2"));
+    disk.makeRoom();
+    EXPECT_TRUE(os::writeWindowEntry(entry));
+    EXPECT_EQ(os::readWindowEntry(os::windowEntryPath(1)).value().title, entry.title);
 }
 
 TEST_F(WindowTitlesTest, ARuntimeFolderOpenToOthersIsRefused)

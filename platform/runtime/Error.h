@@ -11,9 +11,9 @@ namespace runtime {
 
 class Error : public std::exception {
 public:
-    Error(int number, QString source, QString description)
+    Error(int number, QString source, QString description, QString cause = {})
         : number_(number), source_(std::move(source)), description_(std::move(description)),
-          what_(description_.toUtf8())
+          cause_(std::move(cause)), what_(description_.toUtf8())
     {
     }
 
@@ -23,12 +23,16 @@ public:
     const QString& source() const { return source_; }
     // The error's description.
     const QString& description() const { return description_; }
+    // Why the system refused, in its words (a full disk, a denied access), where the failure
+    // came from it; empty otherwise.
+    const QString& cause() const { return cause_; }
     const char* what() const noexcept override { return what_.constData(); }
 
 private:
     int number_;
     QString source_;
     QString description_;
+    QString cause_;
     QByteArray what_;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/os/InstanceLock.h"
 #include "platform/os/NewFile.h"
 #include "platform/os/OpenFolder.h"
+#include "platform/runtime/SystemErrorText.h"
 #include "quandor/journal/JournalNotWritten.h"
 
 #include <QCryptographicHash>
@@ -15,7 +16,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <optional>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -54,7 +54,7 @@ constexpr qint64 kMaxCopyBytes = qint64(4) * 1024 * 1024 * 1024;
 [[noreturn]] void journalFailure(const QString& what, int error)
 {
     throw JournalNotWritten(QStringLiteral("Journal nicht geschrieben: %1 (%2)")
-                                .arg(what, QString::fromLocal8Bit(std::strerror(error))));
+                                .arg(what, runtime::systemErrorText(error)));
 }
 
 // Makes folder readable for this user alone: the copies are those of CAD files.
@@ -493,7 +493,7 @@ void BatchJournal::placeHeld()
         throw runtime::Error(cad::errors::FileAccess, cad::FilePropertiesSource,
                              QStringLiteral("Datei kann nicht geschrieben werden: ihr Verzeichniseintrag ist nicht auf "
                                             "dem Datenträger (%1)")
-                                 .arg(QString::fromLocal8Bit(std::strerror(errno))));
+                                 .arg(runtime::systemErrorText(errno)));
 }
 
 bool BatchJournal::holds(const QString& path) const

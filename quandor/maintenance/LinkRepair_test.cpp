@@ -1,3 +1,4 @@
+#include "platform/runtime/SystemErrorText.h"
 #include "quandor/maintenance/LinkRepair.h"
 
 #include "platform/cad/AutomationFactory.h"
@@ -15,7 +16,6 @@
 #include <QFile>
 
 #include <cerrno>
-#include <cstring>
 
 namespace {
 
@@ -171,7 +171,7 @@ TEST_F(LinkRepairTest, AJournalThatCannotBeWrittenStopsTheRunAtItsFirstFileAndIs
     EXPECT_EQ(ui.boxes().size(), 1);
     ASSERT_EQ(errorBoxes.size(), 1);
     EXPECT_TRUE(errorBoxes[0].contains("Journal nicht geschrieben: " + local.path())) << qPrintable(errorBoxes[0]);
-    EXPECT_TRUE(errorBoxes[0].contains(QString::fromLocal8Bit(std::strerror(ENOSPC))));
+    EXPECT_TRUE(errorBoxes[0].contains(runtime::systemErrorText(ENOSPC)));
     EXPECT_EQ(statuses(), QStringList({"Offen", "Offen"}));
     for (const QString& assembly : assemblies)
         EXPECT_EQ(links(assembly), QStringList({oldPart}));

@@ -4,7 +4,7 @@
 #include "platform/cad/Document.h"
 #include "platform/os/PrivateOutput.h"
 #include "platform/runtime/Error.h"
-
+#include "platform/runtime/SystemErrorText.h"
 
 namespace offline {
 
@@ -24,12 +24,17 @@ bool ExportDocument(OutputRowContext& context, const OutputRowFields& row, const
             const os::PrivateOutput made(output);
             try {
                 document->saveAs(made.path());
-                written = PlaceRowOutput(made, output, row.NumberedName, context.swept);
-            } catch (const runtime::Error&) {
+                int error = 0;
+                written = PlaceRowOutput(made, output, row.NumberedName, context.swept, &error);
+                // A file saved that could not be put in place has no text of its own: the cause alone.
+                if (!written && error != 0)
+                    failure = runtime::withCause(QString(), error);
+            } catch (const runtime::Error& error) {
                 saved = false;
+                failure = runtime::withCause(notSaved, error.cause());
             }
         }
-        if (!saved)
+        if (!saved && failure.isEmpty())
             failure = notSaved;
         if (document)
             document->close(false);

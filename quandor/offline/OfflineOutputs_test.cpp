@@ -21,14 +21,21 @@
 #include "platform/db/Recordset.h"
 #include "platform/os/AnsiTextFile.h"
 #include "platform/os/Identity.h"
+#include "platform/os/Folders.h"
+#include "platform/os/Registry.h"
 #include "platform/print/FakePrinterDriver.h"
+#include "platform/runtime/SystemErrorText.h"
 #include "testing/cadfiles/BriefWriterHold.h"
 #include "testing/core/KelvanaTest.h"
+#include "testing/core/ScopedTemporaryFolder.h"
+#include "testing/core/SmallFileSystem.h"
+#include "testing/pdf/PdfPages.h"
 
 #include <QDir>
 #include <algorithm>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QProcess>
 
 #include <optional>
@@ -138,6 +145,96 @@ TEST_F(OfflineOutputsTest, OneRowOfEachKindLeavesItsFileBesideItsDocumentEntered
     made.sort();
     EXPECT_EQ(made, (QStringList{"pdf", "stp", "tif", "txt", "xlsx"}));
     EXPECT_EQ(routines.session->documentCount(), 0);
+}
+
+// On a full disk (the user's registry store, the drawing with its outputs and the private
+// folders the outputs are made in, at 0 B, 4 KiB and 16 KiB free) a PDF, TIFF or export row
+// makes its file whole, or fails with its text and the full disk named and places nothing;
+// the store keeps what it held, and once there is room the order's rerun is done.
+TEST_F(OfflineOutputsTest, OnAFullDiskARowIsDoneWholeOrFailsNamingTheFullDiskAndItsRerunIsDone)
+{
+    const QString noSpace = QStringLiteral(" (") + runtime::systemErrorText(ENOSPC) + u')';
+    int failures = 0;
+    for (const qint64 free : {qint64(0), qint64(4096), qint64(16384)}) {
+        SCOPED_TRACE(free);
+        SmallFileSystem store(os::userConfigFolder(), 1 << 20);
+        SmallFileSystem disk(rootPath(QStringLiteral("Voll")), 8 << 20);
+        if (!store.mounted() || !disk.mounted())
+            GTEST_SKIP() << qPrintable(store.whyNot() + disk.whyNot());
+        const ScopedTemporaryFolder temporary(disk.path() + QStringLiteral("/tmp"));
+        output::RegKeyCreate(os::Hive::CurrentUser, output::kPdfWriterKey);
+        ASSERT_TRUE(output::SetPdfWriterValue(QStringLiteral("custom"), QStringLiteral("1")));
+        const QString drawing = disk.path() + QStringLiteral("/Welle.dft");
+        ASSERT_TRUE(QFile::copy(samples.partDrawing, drawing));
+        orders = rootPath(QStringLiteral("Freigegeben%1").arg(free));
+        ASSERT_TRUE(QDir().mkpath(orders));
+        const QString header = QStringLiteral("PC12/anna/Werkstatt/KVP/Inhaus/0");
+        const auto releaseAll = [&](const QString& stamp) {
+            release(QStringLiteral("PDF1KVP%1.kvp").arg(stamp),
+                    {header, QStringLiteral("||(2)|Acrobat PDFWriter |DIN A4 |In Farbe|300 |Hochformat|1 |2 |1 |"),
+                     QStringLiteral("||") + drawing, QStringLiteral("||") + disk.path()});
+            release(QStringLiteral("TIF_KVT%1.kvt").arg(stamp),
+                    {header, QStringLiteral("||(2) |Punkte pro Zoll = 100 |4 |"), QStringLiteral("||") + drawing});
+            release(QStringLiteral("ExpoKVT%1.kvt").arg(stamp),
+                    {header, QStringLiteral("||(2) |Export-Format = STEP |5 |"), QStringLiteral("||") + drawing});
+        };
+        // Runs every queued row; the outputs of the rows that failed, each with its text.
+        const auto runRows = [&](bool full) {
+            std::unique_ptr<db::Recordset> queue = offline::CreatePlotOrderRecordset();
+            offline::QueueReading reading{*queue};
+            EXPECT_TRUE(offline::ReadOfflineOrders(reading, orders));
+            EXPECT_EQ(queue->recordCount(), 3);
+            RoutineSources routines(connection, ui, QStringLiteral("Acrobat PDFWriter"));
+            offline::CurrentOrder order;
+            offline::OrderRowRun run{*queue, order, routines.draft, orders, [] { return false; }, [](const QString&) {}, {}};
+            run.outputs = offline::StandardRowOutputs(routines.outputs, *queue);
+            run.ending.report = [](const QString&) {};
+            if (full) {
+                store.fill(free);
+                disk.fill(free);
+            }
+            for (int n = 0; n < 3; ++n) {
+                offline::OrderRowKind kind = offline::OrderRowKind::PlotOrPdf;
+                const QString path = offline::TakeNextOrderRow(*queue, order, kind);
+                ASSERT_EQ(path, drawing);
+                const offline::PlotRowFields row = offline::PlotRowFieldsOf(*queue, offline::kDefaultZusDokuSeparator);
+                const QString output = disk.path() + u'/' + row.FormatName;
+                const int bookmark = queue->bookmark();
+                const offline::RowOutcome outcome = offline::ExecuteOrderRow(run, path, kind);
+                if (outcome == offline::RowOutcome::Done) {
+                    const bool whole = output.endsWith(QLatin1String(".pdf"))   ? readPdfPages(output).sizes.size() == 1
+                                       : output.endsWith(QLatin1String(".tif")) ? !QImageReader(output).read().isNull()
+                                                                                : QFileInfo(output).size() > 0;
+                    EXPECT_TRUE(whole) << qPrintable(output);
+                    continue;
+                }
+                ASSERT_TRUE(full) << qPrintable(output);
+                ASSERT_EQ(outcome, offline::RowOutcome::Failed) << qPrintable(output);
+                queue->setBookmark(bookmark);
+                const QString text = (*queue)[offline::kPlotMessageError].textOrEmpty();
+                EXPECT_TRUE(text.startsWith(QLatin1String("Fehler beim Erstellen der "))) << qPrintable(text);
+                EXPECT_TRUE(text.endsWith(noSpace)) << qPrintable(text);
+                EXPECT_FALSE(QFileInfo::exists(output)) << qPrintable(output);
+                ++failures;
+            }
+        };
+        releaseAll(QStringLiteral("2612171200%1").arg(free % 100, 2, 10, QLatin1Char('0')));
+        runRows(true);
+        EXPECT_TRUE(QDir(disk.path()).entryList({QStringLiteral(".~*")}, QDir::Files | QDir::Hidden).isEmpty());
+        store.makeRoom();
+        disk.makeRoom();
+        // The store loads with what it held and takes the next change.
+        const os::Registry user(os::Hive::CurrentUser);
+        EXPECT_TRUE(user.valueNames(output::kPdfWriterKey).contains(QStringLiteral("custom")));
+        for (const QString& left : QDir(orders).entryList(QDir::Files))
+            QFile::remove(orders + u'/' + left);
+        releaseAll(QStringLiteral("2612171300%1").arg(free % 100, 2, 10, QLatin1Char('0')));
+        runRows(false);
+        EXPECT_TRUE(user.stringValue(output::kPdfWriterKey, QStringLiteral("PDFFileName"))
+                        .value_or(QString())
+                        .startsWith(disk.path() + QStringLiteral("/Welle")));
+    }
+    EXPECT_GT(failures, 0);
 }
 
 // Each numbered row takes the first number free where it writes: beside the drawing, in

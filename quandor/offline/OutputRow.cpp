@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cerrno>
+
 namespace offline {
 
 QString RowOutputPath(const OutputRowFields& row)
@@ -21,10 +23,14 @@ QString RowOutputPath(const OutputRowFields& row)
     return QDir(source.absolutePath()).filePath(name);
 }
 
-bool PlaceRowOutput(const os::PrivateOutput& written, const QString& target, bool numbered, os::LeftoverSweep* sweep)
+bool PlaceRowOutput(const os::PrivateOutput& written, const QString& target, bool numbered, os::LeftoverSweep* sweep,
+                    int* cause)
 {
-    return written.placeAt(target, numbered ? os::Placement::Exclusive : os::Placement::Replace, sweep)
-           == os::PlaceOutcome::Done;
+    const os::PlaceOutcome placed
+        = written.placeAt(target, numbered ? os::Placement::Exclusive : os::Placement::Replace, sweep);
+    if (cause != nullptr)
+        *cause = placed == os::PlaceOutcome::Failed ? errno : 0;
+    return placed == os::PlaceOutcome::Done;
 }
 
 void EnterAdditionalDocument(const cad::AutomationFactory& automation, const db::Connection& connection,

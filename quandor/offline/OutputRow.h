@@ -45,11 +45,12 @@ QString RowOutputPath(const OutputRowFields& row);
 
 // Puts what the writer left in written under target beside the document or in the PDF
 // folder: a fixed name replaces an older regular file, a numbered name must still be free.
-// False when nothing was written, the name is taken, or a link or anything but a regular
-// file stands under it (never written through). The folder's leftovers go first, once per
+// False when nothing was written, the name is taken, a link or anything but a regular
+// file stands under it (never written through), or the write failed (cause, when given,
+// then tells why: an errno; 0 for the others). The folder's leftovers go first, once per
 // run with the run's sweep.
 bool PlaceRowOutput(const os::PrivateOutput& written, const QString& target, bool numbered,
-                    os::LeftoverSweep* sweep = nullptr);
+                    os::LeftoverSweep* sweep = nullptr, int* cause = nullptr);
 
 // Enters output as an additional document of source: in the file, then in the database
 // only when the file holds the entry, so that the two agree when the file is refused

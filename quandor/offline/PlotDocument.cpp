@@ -11,6 +11,7 @@
 #include "platform/os/ReadOnlyAttribute.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/runtime/SystemErrorText.h"
 #include "platform/runtime/Text.h"
 #include "quandor/offline/PlotOrderQueue.h"
 #include "quandor/offline/PlotPaper.h"
@@ -229,9 +230,10 @@ namespace plot_document {
             if (!pdf_) {
                 cad::PrintJob job{plan.printer, plan.copies, plan.orientation, plan.paperCode, plan.scale, QString()};
                 job.black = plan.black;
-                if (!printed(job))
-                    throw Refusal{
-                        QStringLiteral("/ Die Ausgabe auf den Drucker '%1' ergab einen Fehler.").arg(plan.printer)};
+                QString cause;
+                if (!printed(job, cause))
+                    throw Refusal{runtime::withCause(
+                        QStringLiteral("/ Die Ausgabe auf den Drucker '%1' ergab einen Fehler.").arg(plan.printer), cause)};
                 result_ = true;
                 return;
             }
@@ -250,14 +252,16 @@ namespace plot_document {
             job.dotsPerInch = plan.resolution == QLatin1String("1")   ? 150
                               : plan.resolution == QLatin1String("3") ? 600
                                                                       : 300;
-            if (!printed(job))
-                throw Refusal{QStringLiteral("/ Die Ausgabe auf den PDFWriter ergab einen Fehler.")};
-            if (!PlaceRowOutput(made, outputPath_, row_.NumberedName, context_.swept))
-                throw Refusal{kNotMade.arg(QFileInfo(outputPath_).fileName())};
+            QString cause;
+            if (!printed(job, cause))
+                throw Refusal{runtime::withCause(QStringLiteral("/ Die Ausgabe auf den PDFWriter ergab einen Fehler."), cause)};
+            int error = 0;
+            if (!PlaceRowOutput(made, outputPath_, row_.NumberedName, context_.swept, &error))
+                throw Refusal{runtime::withCause(kNotMade.arg(QFileInfo(outputPath_).fileName()), error)};
             result_ = true;
-            if (storagePlace_ == 3 && !PlaceRowOutput(made, folderTarget, row_.NumberedName, context_.swept)) {
+            if (storagePlace_ == 3 && !PlaceRowOutput(made, folderTarget, row_.NumberedName, context_.swept, &error)) {
                 result_ = false;
-                throw Refusal{kNotMade.arg(QFileInfo(folderTarget).fileName())};
+                throw Refusal{runtime::withCause(kNotMade.arg(QFileInfo(folderTarget).fileName()), error)};
             }
         }
 
@@ -283,18 +287,21 @@ namespace plot_document {
                 {QStringLiteral("cpwidewhole"), plan.page.widthWhole},
                 {QStringLiteral("PDFFileName"), outputPath_},
             };
-            for (const auto& [name, value] : values)
-                if (!output::SetPdfWriterValue(name, value))
-                    throw Refusal{QStringLiteral("/ Der Eintrag in der Registry ergab einen Fehler.")};
+            for (const auto& [name, value] : values) {
+                int cause = 0;
+                if (!output::SetPdfWriterValue(name, value, &cause))
+                    throw Refusal{runtime::withCause(QStringLiteral("/ Der Eintrag in der Registry ergab einen Fehler."), cause)};
+            }
         }
 
-        // Prints the drawing; false when the print reported an error.
-        bool printed(const cad::PrintJob& job) const
+        // Prints the drawing; false when the print reported an error, with its cause where it gave one.
+        bool printed(const cad::PrintJob& job, QString& cause) const
         {
             try {
                 context_.CurrentDraftDocument->print(job);
                 return true;
-            } catch (const runtime::Error&) {
+            } catch (const runtime::Error& error) {
+                cause = error.cause();
                 return false;
             }
         }

@@ -6,6 +6,7 @@
 #include "platform/os/PrivateOutput.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/runtime/SystemErrorText.h"
 
 namespace offline {
 
@@ -84,17 +85,22 @@ bool SaveTiff(OutputRowContext& context, const OutputRowFields& row, const QStri
         }
 
         bool saved = true;
+        QString cause;
         const os::PrivateOutput made(output);
         try {
             cad::ImageRequest request{made.path(), *width, *height, 1};
             request.dotsPerInch = dpi;
             context.CurrentDraftDocument->saveAsImage(request);
-            saved = PlaceRowOutput(made, output, row.NumberedName, context.swept);
-        } catch (const runtime::Error&) {
+            int error = 0;
+            saved = PlaceRowOutput(made, output, row.NumberedName, context.swept, &error);
+            if (error != 0)
+                cause = runtime::systemErrorText(error);
+        } catch (const runtime::Error& error) {
             saved = false;
+            cause = error.cause();
         }
         if (!saved)
-            failure = QStringLiteral("/ Die TIFF-Datei konnte nicht gespeichert werden.");
+            failure = runtime::withCause(QStringLiteral("/ Die TIFF-Datei konnte nicht gespeichert werden."), cause);
         closeDrawing(context, closed);
         context.SEApplication.setInteractive(true);
         if (translation)

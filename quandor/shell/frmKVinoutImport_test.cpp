@@ -1,3 +1,4 @@
+#include "platform/runtime/SystemErrorText.h"
 #include "quandor/shell/frmKVinout.h"
 
 #include "platform/cad/DocumentFile.h"
@@ -20,7 +21,6 @@
 #include <QRadioButton>
 
 #include <cerrno>
-#include <cstring>
 
 namespace {
 
@@ -113,7 +113,7 @@ TEST_F(ImportRunTest, AFullLocalFolderStopsTheImportAndNamesTheFullDisk)
     run();
     EXPECT_TRUE(boxShown("Aufbereitung für Eintrag in Datenbank", "Fehler bei der Aufbereitung für Eintrag in Datenbank!"));
     ASSERT_TRUE(boxShownContaining("Fehlermeldung", "Journal nicht geschrieben: " + local.path()));
-    EXPECT_TRUE(ui.boxes().last().text.contains(QString::fromLocal8Bit(std::strerror(ENOSPC))));
+    EXPECT_TRUE(ui.boxes().last().text.contains(runtime::systemErrorText(ENOSPC)));
     EXPECT_TRUE(noFurtherBoxes());
     EXPECT_EQ(rows("PartTabelle"), 0);
     EXPECT_EQ(rows("DraftTabelle"), 0);

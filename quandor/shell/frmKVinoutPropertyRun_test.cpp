@@ -1,3 +1,4 @@
+#include "platform/runtime/SystemErrorText.h"
 #include "quandor/shell/frmKVinout.h"
 
 #include "platform/cad/DocumentFile.h"
@@ -22,7 +23,6 @@
 #include <QTabWidget>
 
 #include <cerrno>
-#include <cstring>
 
 namespace {
 
@@ -312,7 +312,7 @@ TEST_F(PropertyRunTest, AFlushThatFailsBesideADocumentLeavesTheBatchsFilesAndRow
         EXPECT_EQ(rowValue(paths[i], "Titel"), "Alt");
     }
     EXPECT_EQ(QDir(rootPath("Freigabe")).entryList(QDir::Files | QDir::Hidden), QStringList{"b.par"});
-    EXPECT_EQ(protocol().count(QString::fromLocal8Bit(std::strerror(EIO))), 1) << qPrintable(protocol());
+    EXPECT_EQ(protocol().count(runtime::systemErrorText(EIO)), 1) << qPrintable(protocol());
 }
 
 // With the local folder full the journal cannot be written: the run stops at its first
@@ -338,7 +338,7 @@ TEST_F(PropertyRunTest, AFullLocalFolderStopsTheRunAtItsFirstFileAndNamesTheFull
     EXPECT_TRUE(boxShownContaining("Eigenschaften überschreiben.", "Sind Sie sicher"));
     EXPECT_TRUE(boxShownContaining("Schreiben der Eigenschaften in Solid Edge-Datei", paths[0]));
     ASSERT_TRUE(boxShownContaining("Fehlermeldung", "Journal nicht geschrieben: " + local.path()));
-    EXPECT_TRUE(ui.boxes().last().text.contains(QString::fromLocal8Bit(std::strerror(ENOSPC))));
+    EXPECT_TRUE(ui.boxes().last().text.contains(runtime::systemErrorText(ENOSPC)));
     EXPECT_TRUE(noFurtherBoxes());
     for (const QString& path : paths) {
         EXPECT_EQ(title(path), "Alt");

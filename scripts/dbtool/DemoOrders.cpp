@@ -1,10 +1,11 @@
 #include "scripts/dbtool/DemoOrders.h"
 
 #include "platform/os/AnsiTextFile.h"
+#include "platform/os/OpenFolder.h"
 #include "platform/runtime/Clock.h"
 
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 
 namespace tools {
 
@@ -27,17 +28,17 @@ namespace demo_orders {
 
     bool writeLines(const QString& path, const QStringList& lines)
     {
-        if (!QDir().mkpath(QFileInfo(path).path()))
+        const QFileInfo file(path);
+        if (!QDir().mkpath(file.path()))
             return false;
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return false;
+        QByteArray text;
         for (const QString& line : lines) {
             const std::optional<QByteArray> bytes = os::toWindows1252(line);
-            if (!bytes || file.write(*bytes + "\r\n") < 0)
+            if (!bytes)
                 return false;
+            text += *bytes + "\r\n";
         }
-        return true;
+        return os::OpenFolder::openRoot(file.path()).replace(file.fileName(), text) == os::WriteOutcome::Done;
     }
 
     QStringList documentLines(const QStringList& paths)

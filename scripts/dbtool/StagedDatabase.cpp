@@ -2,6 +2,8 @@
 
 #include "common/secrets/ZipPasswordSeal.h"
 #include "platform/db/Connection.h"
+#include "platform/os/NewFile.h"
+#include "platform/os/OpenFolder.h"
 #include "platform/runtime/Error.h"
 #include "schema/Schema.h"
 
@@ -11,11 +13,7 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace tools {
 
@@ -44,22 +42,20 @@ void removeDatabaseFiles(const QString& path)
         QFile::remove(file);
 }
 
-// Moves from to to; whatever is at to (a file, a link, a link to nowhere) stays and the
-// move fails. Qt's rename may fall back to copying, which could replace it.
+// Moves from to to, both in one folder, and flushes the folder; whatever is at to (a file,
+// a link, a link to nowhere) stays and the move fails.
 void moveIntoPlace(const QString& from, const QString& to)
 {
-    const QByteArray source = QFile::encodeName(from);
-    const QByteArray target = QFile::encodeName(to);
-    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+    const QFileInfo target(to);
+    const os::OpenFolder folder = os::OpenFolder::openRoot(target.absolutePath());
+    os::FolderFlushes flushes;
+    const os::WriteOutcome moved = folder.rename(QFileInfo(from).fileName(), folder, target.fileName());
+    if (moved == os::WriteOutcome::Done && flushes.add(folder.fd()) && flushes.flush())
         return;
-    // File systems without the flag: a hard link never replaces either.
-    if ((errno == EINVAL || errno == ENOSYS) && ::link(source.constData(), target.constData()) == 0) {
-        ::unlink(source.constData());
-        return;
-    }
     throw runtime::Error(kStagingFileAccessNumber, QStringLiteral("kelvana-db"),
                          QStringLiteral("cannot put %1 in place: %2")
-                             .arg(to, QString::fromLocal8Bit(std::strerror(errno))));
+                             .arg(to, moved == os::WriteOutcome::Taken ? QStringLiteral("the name is taken")
+                                                                       : QString::fromLocal8Bit(std::strerror(errno))));
 }
 
 }  // namespace

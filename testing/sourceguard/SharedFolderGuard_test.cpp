@@ -2,19 +2,15 @@
 // folders, the outputs of offline orders and the order archive, their subfolders included,
 // calls none of Qt's, the C and C++ libraries', libzip's or platform/os's path-based file
 // operations, which follow links and may replace: it goes through platform/os's door
-// (OpenFolder.h). The code is read as the compiler reads it (testing/sourceguard/CppTokens.h),
+// (OpenFolder.h). The code is read as the compiler reads it (testing/sourceguard/FileForms.h),
 // with the types of the members that the tree's headers it includes declare.
 
 #include "testing/core/KelvanaTest.h"
-#include "testing/sourceguard/CppTokens.h"
+#include "testing/sourceguard/FileForms.h"
+#include "testing/sourceguard/FormScan.h"
 
 #include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QHash>
-#include <QSet>
-
-#include <algorithm>
 
 namespace {
 
@@ -29,12 +25,7 @@ const QStringList kGuardedFolders{
 };
 
 // A call in a guarded folder that works on a path outside the shared folders, with its reason.
-struct Allowed {
-    const char* file;  // relative to the source folder
-    const char* call;  // the forbidden form it uses
-    const char* reason;
-};
-const Allowed kAllowed[] = {
+const sourceguard::AllowedForm kAllowed[] = {
     {"common/orders/GoldenFile.h", "QFile opened by path", "test support: compares a test's output with its golden file"},
     {"common/ordermanager/OrderManagerFixture.h", "QFile opened by path", "test support: writes a test's order tree"},
     {"brenvik/bomoutput/BomReportTest.cpp", "QFile opened by path", "test support: writes a test's drawing"},
@@ -55,329 +46,10 @@ const Allowed kAllowed[] = {
      "the mail layer's private copies go to a new folder in the user's own temporary folder"},
 };
 
-using sourceguard::Token;
-
-// The forbidden forms in tokens, each found where the compiler would see it.
-class FormFinder {
-public:
-    // declarations: the texts of the headers the code includes, whose members it may use.
-    explicit FormFinder(const QString& text, const QStringList& declarations = {})
-        : tokens_(sourceguard::cppTokens(text))
-    {
-        resolveAliases();
-        for (const QString& header : declarations) {
-            FormFinder declared(header);
-            declared.collectTyped();
-            typed_.insert(declared.typed_);
-        }
-    }
-
-    // "line: form" for each forbidden form, in the order of the code.
-    QStringList find()
-    {
-        collectTyped();
-        for (qsizetype i = 0; i < tokens_.size(); ++i)
-            check(i);
-        std::stable_sort(found_.begin(), found_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        QStringList lines;
-        for (const auto& [at, form] : found_)
-            lines << QStringLiteral("%1: %2").arg(tokens_[at].line).arg(form);
-        return lines;
-    }
-
-private:
-    bool name(qsizetype i, const char* text) const
-    {
-        return i >= 0 && i < tokens_.size() && tokens_[i].kind == Token::Kind::Identifier
-               && tokens_[i].text == QLatin1String(text);
-    }
-    bool punct(qsizetype i, const char* text) const
-    {
-        return i >= 0 && i < tokens_.size() && tokens_[i].kind == Token::Kind::Punct && tokens_[i].text == QLatin1String(text);
-    }
-    bool identifier(qsizetype i) const { return i >= 0 && i < tokens_.size() && tokens_[i].kind == Token::Kind::Identifier; }
-    QString text(qsizetype i) const { return i >= 0 && i < tokens_.size() ? tokens_[i].text : QString(); }
-
-    void add(qsizetype at, const QString& form) { found_.append({at, form}); }
-
-    // Whether the bracket at open holds an argument.
-    bool withArguments(qsizetype open) const { return (punct(open, "(") || punct(open, "{")) && !punct(open + 1, ")") && !punct(open + 1, "}"); }
-
-    // The type at i made with arguments: "T name(…)", "T name{…}", "T(…)", "new T(…)" or "make_unique<T>(…)".
-    bool madeWithArguments(qsizetype i) const
-    {
-        if (punct(i - 1, "<") && (name(i - 2, "make_unique") || name(i - 2, "make_shared")))
-            return punct(i + 1, ">") && withArguments(i + 2);
-        if (punct(i - 1, "::") || punct(i + 1, "::"))
-            return false;
-        return withArguments(i + 1) || (identifier(i + 1) && withArguments(i + 2));
-    }
-
-    // A type alias ("using F = QFile;", "typedef QFile F;") is the type it names: its uses are
-    // written as that type.
-    void resolveAliases()
-    {
-        QHash<QString, QString> aliases;
-        for (qsizetype i = 0; i + 3 < tokens_.size(); ++i) {
-            qsizetype last = -1;
-            QString alias;
-            if (name(i, "using") && identifier(i + 1) && punct(i + 2, "=")) {
-                alias = text(i + 1);
-                for (last = i + 3; last < tokens_.size() && !punct(last + 1, ";"); ++last) {
-                }
-            } else if (name(i, "typedef")) {
-                for (last = i + 1; last < tokens_.size() && !punct(last + 1, ";"); ++last) {
-                }
-                alias = text(last + 0);
-                --last;
-            }
-            if (alias.isEmpty() || last >= tokens_.size())
-                continue;
-            while (last > i && !identifier(last))
-                --last;
-            if (last > i && text(last) != alias)
-                aliases.insert(alias, text(last));
-        }
-        for (Token& token : tokens_)
-            if (token.kind == Token::Kind::Identifier && aliases.contains(token.text))
-                token.text = aliases.value(token.text);
-    }
-
-    // A global, std:: or unqualified call of the C library's function at i (not a member, not
-    // a declaration); named with "::" or "std::" it need not be called to be used.
-    bool libraryCall(qsizetype i) const
-    {
-        if (punct(i - 1, "::"))
-            return !identifier(i - 2) || name(i - 2, "std");
-        if (!punct(i + 1, "("))
-            return false;
-        if (punct(i - 1, ".") || punct(i - 1, "->") || punct(i - 1, "~"))
-            return false;
-        if (identifier(i - 1))
-            return QStringList{"return", "throw", "else", "do", "co_return", "co_await", "case"}.contains(text(i - 1));
-        return !(punct(i - 1, "*") || punct(i - 1, "&") || punct(i - 1, ">"));
-    }
-
-    // The variables of the types that take a path in a member call: declared with the type (a
-    // value, reference, pointer or smart pointer) or made from it with auto.
-    void collectTyped()
-    {
-        static const QStringList types{"AnsiTextWriter", "QDir", "QImage", "QPixmap", "QPicture"};
-        for (qsizetype i = 0; i < tokens_.size(); ++i) {
-            if (!identifier(i) || !types.contains(text(i)) || punct(i + 1, "::"))
-                continue;
-            qsizetype k = i + 1;
-            while (punct(k, ">") || punct(k, "*") || punct(k, "&") || punct(k, "&&") || name(k, "const"))
-                ++k;
-            if (identifier(k) && (punct(k + 1, ";") || punct(k + 1, "=") || punct(k + 1, "(") || punct(k + 1, "{")
-                                  || punct(k + 1, ",") || punct(k + 1, ")") || punct(k + 1, "[")))
-                typed_.insert(text(k), text(i));
-            collectAuto(i, text(i));
-        }
-        // auto name = QFileInfo(path).dir();
-        for (qsizetype i = 0; i < tokens_.size(); ++i)
-            if (const qsizetype made = dirMadeAt(i); made >= 0 && punct(made, ";"))
-                collectAuto(i, QStringLiteral("QDir"));
-    }
-
-    // Gives "auto name = …" around the token at i the type.
-    void collectAuto(qsizetype i, const QString& type)
-    {
-        for (qsizetype b = i - 1; b > 0 && !punct(b, ";") && !punct(b, "{") && !punct(b, "}"); --b)
-            if (punct(b, "=") && identifier(b - 1)
-                && (name(b - 2, "auto") || ((punct(b - 2, "*") || punct(b - 2, "&")) && name(b - 3, "auto"))))
-                typed_.insert(text(b - 1), type);
-    }
-
-    void check(qsizetype i)
-    {
-        const Token& t = tokens_[i];
-        if (t.kind == Token::Kind::Header) {
-            static const QHash<QString, QString> headers{{"filesystem", "std::filesystem"}, {"experimental/filesystem", "std::filesystem"},
-                                                         {"fstream", "std::ofstream"},       {"QSaveFile", "QSaveFile"},
-                                                         {"QDirIterator", "QDirIterator"},   {"QLockFile", "QLockFile"}};
-            if (headers.contains(t.text))
-                add(i, headers[t.text]);
-            return;
-        }
-        if (t.kind != Token::Kind::Identifier)
-            return;
-        const QString& word = t.text;
-        // Mentioned at all.
-        static const QStringList anyMention{"QSaveFile", "QDirIterator", "QLockFile"};
-        if (anyMention.contains(word))
-            add(i, word);
-        if (word == u"AT_FDCWD")
-            add(i, QStringLiteral("AT_FDCWD"));
-        if (name(i - 2, "std") && punct(i - 1, "::")) {
-            if (word == u"filesystem")
-                add(i, QStringLiteral("std::filesystem"));
-            if (QStringList{"ofstream", "ifstream", "fstream", "basic_ofstream", "basic_ifstream", "basic_fstream", "filebuf"}.contains(word))
-                add(i, QStringLiteral("std::ofstream"));
-        }
-        if (QStringList{"zip_open", "zip_source_file", "zip_source_file_create"}.contains(word))
-            add(i, QStringLiteral("libzip by path"));
-        // Static path operations of QFile and QDir.
-        if (punct(i - 1, "::") && (name(i - 2, "QFile") || name(i - 2, "QFileDevice"))) {
-            static const QHash<QString, QString> statics{
-                {"rename", "QFile::rename"},   {"copy", "QFile::copy"},         {"remove", "QFile::remove"},
-                {"resize", "QFile::resize"},   {"moveToTrash", "QFile::moveToTrash"}, {"setPermissions", "QFile::setPermissions"},
-                {"link", "QFile::link"},       {"symLinkTarget", "QFile::link"}};
-            if (statics.contains(word))
-                add(i, statics[word]);
-        }
-        static const QHash<QString, QString> dirChanges{{"rename", "QDir::rename"},         {"remove", "QDir::remove"},
-                                                        {"rmdir", "QDir::remove"},          {"rmpath", "QDir::remove"},
-                                                        {"removeRecursively", "QDir::remove"}};
-        if (punct(i - 1, "::") && name(i - 2, "QDir") && dirChanges.contains(word))
-            add(i, dirChanges[word]);
-        // A QDir made for the call: QDir(folder).remove(name), QFileInfo(path).dir().remove(name),
-        // QDir::current().remove(name).
-        if (const qsizetype made = dirMadeAt(i); made >= 0) {
-            if (punct(made, ".") && dirChanges.contains(text(made + 1)) && punct(made + 2, "("))
-                add(i, dirChanges[text(made + 1)]);
-        }
-        // Objects made from a path.
-        static const QHash<QString, QString> byPath{{"QFile", "QFile opened by path"},
-                                                    {"QTemporaryFile", "QTemporaryFile by path"},
-                                                    {"QTemporaryDir", "QTemporaryDir by path"},
-                                                    {"QSettings", "QSettings by path"}};
-        if (byPath.contains(word) && madeWithArguments(i))
-            add(i, byPath[word]);
-        // Picture and document writers take a path or "&device" first.
-        static const QHash<QString, QString> deviceOrPath{{"QImageWriter", "QImageWriter by path"},
-                                                          {"QImageReader", "QImageReader by path"},
-                                                          {"QPdfWriter", "QPdfWriter by path"}};
-        if (deviceOrPath.contains(word) && madeWithArguments(i) && !punct(madeArguments(i) + 1, "&"))
-            add(i, deviceOrPath[word]);
-        if ((punct(i - 1, ".") || punct(i - 1, "->")) && punct(i + 1, "(")) {
-            if (word == u"setFileName")
-                add(i, QStringLiteral("QFile opened by path"));
-            if (word == u"setFileTemplate")
-                add(i, QStringLiteral("QTemporaryFile by path"));
-            if (word == u"setOutputFileName")
-                add(i, QStringLiteral("QPrinter::setOutputFileName"));
-        }
-        if ((word == u"mkpath" || word == u"mkdir") && punct(i + 1, "("))
-            add(i, QStringLiteral("QDir::mkpath"));
-        if ((word == u"entryList" || word == u"entryInfoList") && punct(i + 1, "("))
-            add(i, QStringLiteral("QDir::entryList"));
-        // The C library's calls on a path.
-        static const QStringList library{
-            "open",     "open64",    "creat",     "fopen",     "freopen",  "unlink",   "rename",      "remove",
-            "truncate", "chmod",     "chown",     "lchown",    "symlink",  "link",     "rmdir",       "mkfifo",
-            "mknod",    "utime",     "utimes",    "lutimes",   "opendir",  "mkstemp",  "mkstemps",    "mkostemp",
-            "mkostemps", "mkdtemp",  "setxattr",  "lsetxattr", "getxattr", "lgetxattr", "removexattr", "lremovexattr",
-            "listxattr", "llistxattr"};
-        if (library.contains(word) && libraryCall(i)) {
-            // std::remove of <algorithm> takes a range, not a path.
-            if (word != u"remove" || !punct(i + 1, "(") || sourceguard::bracketArguments(tokens_, i + 1).size() == 1)
-                add(i, (name(i - 2, "std") ? QStringLiteral("std::") : QStringLiteral("::")) + word);
-        }
-        // platform/os's own calls on a path.
-        static const QStringList osByPath{"openRegularFile", "removeFileAt",      "setReadOnly", "setModificationTime",
-                                          "readRegularFile", "readRegularFileEnd", "copyInto"};
-        if (osByPath.contains(word) && punct(i + 1, "(") && !punct(i - 1, ".") && !punct(i - 1, "->")
-            && (!punct(i - 1, "::") || name(i - 2, "os")))
-            add(i, word);
-        // The door's copy of a file it reaches by its path, a link on its way followed.
-        if (word == u"copyIn" && (punct(i - 1, ".") || punct(i - 1, "->")) && punct(i + 1, "("))
-            add(i, QStringLiteral("OpenFolder::copyIn"));
-        // Member calls that take a path on a variable or member of a path-taking type, the
-        // member also reached through an object ("this->picture_", "w.picture_").
-        if ((punct(i + 1, ".") || punct(i + 1, "->")) && typed_.contains(word) && identifier(i + 2) && punct(i + 3, "(")) {
-            const QString type = typed_.value(word);
-            const QString member = text(i + 2);
-            const auto arguments = sourceguard::bracketArguments(tokens_, i + 3);
-            if (type == u"AnsiTextWriter" && QStringList{"open", "create", "rewrite"}.contains(member) && arguments.size() == 1)
-                add(i, QStringLiteral("AnsiTextWriter by path"));
-            if (type == u"QDir" && dirChanges.contains(member))
-                add(i, dirChanges[member]);
-            if (type != u"AnsiTextWriter" && type != u"QDir" && savedByPath(i + 1))
-                add(i, QStringLiteral("QImage::save"));
-        }
-        // A picture made for the call: QImage(…).save(path), QPixmap::fromImage(…).save(path),
-        // widget->grab().save(path), screen->grabWindow(…).save(path).
-        static const QStringList pictures{"QImage", "QPixmap", "QPicture", "QBitmap"};
-        qsizetype made = -1;
-        if (pictures.contains(word) && (punct(i + 1, "(") || punct(i + 1, "{")) && !punct(i - 1, "::"))
-            made = sourceguard::closingBracket(tokens_, i + 1) + 1;
-        else if (pictures.contains(word) && punct(i + 1, "::") && identifier(i + 2) && punct(i + 3, "("))
-            made = sourceguard::closingBracket(tokens_, i + 3) + 1;
-        else if ((word == u"grab" || word == u"grabWindow") && (punct(i - 1, ".") || punct(i - 1, "->")) && punct(i + 1, "("))
-            made = sourceguard::closingBracket(tokens_, i + 1) + 1;
-        if (made >= 0 && savedByPath(made))
-            add(i, QStringLiteral("QImage::save"));
-    }
-
-    // Where the arguments of the type at i made with arguments open.
-    qsizetype madeArguments(qsizetype i) const
-    {
-        if (punct(i - 1, "<"))
-            return i + 2;
-        return identifier(i + 1) ? i + 2 : i + 1;
-    }
-
-    // After the QDir that the tokens from i make (QDir(…), QDir{…}, QDir::current() and the
-    // like, or a QFileInfo's dir() or absoluteDir()), or -1 when they make none.
-    qsizetype dirMadeAt(qsizetype i) const
-    {
-        if (name(i, "QDir") && (punct(i + 1, "(") || punct(i + 1, "{")) && !punct(i - 1, "::"))
-            return sourceguard::closingBracket(tokens_, i + 1) + 1;
-        if (name(i, "QDir") && punct(i + 1, "::") && identifier(i + 2) && punct(i + 3, "(")
-            && QStringList{"current", "home", "root", "temp"}.contains(text(i + 2)))
-            return sourceguard::closingBracket(tokens_, i + 3) + 1;
-        if ((name(i, "dir") || name(i, "absoluteDir")) && (punct(i - 1, ".") || punct(i - 1, "->")) && punct(i + 1, "(")
-            && punct(i + 2, ")"))
-            return i + 3;
-        return -1;
-    }
-
-    // Whether the calls from at on a picture (".scaled(…).save(…)") end in a save or load
-    // by path: a picture saved to or loaded from a device passes "&device".
-    bool savedByPath(qsizetype at) const
-    {
-        for (qsizetype k = at; (punct(k, ".") || (k == at && punct(k, "->"))) && identifier(k + 1) && punct(k + 2, "(");) {
-            if (name(k + 1, "save") || name(k + 1, "load")) {
-                const auto arguments = sourceguard::bracketArguments(tokens_, k + 2);
-                return !arguments.isEmpty() && !punct(arguments.first().first, "&");
-            }
-            k = sourceguard::closingBracket(tokens_, k + 2) + 1;
-        }
-        return false;
-    }
-
-    QList<Token> tokens_;
-    QHash<QString, QString> typed_;  // variable -> its type
-    QList<std::pair<qsizetype, QString>> found_;
-};
-
 // The forbidden calls in text, as "line: call"; headers are the texts of the headers it includes.
 QStringList forbiddenCalls(const QString& text, const QStringList& headers = {})
 {
-    return FormFinder(text, headers).find();
-}
-
-// The texts of the tree's headers that text includes.
-QStringList includedHeaders(const QDir& source, const QString& text)
-{
-    QStringList headers;
-    for (const Token& token : sourceguard::cppTokens(text)) {
-        if (token.kind != Token::Kind::Header)
-            continue;
-        QFile header(source.filePath(token.text));
-        if (header.open(QIODevice::ReadOnly))
-            headers << QString::fromUtf8(header.readAll());
-    }
-    return headers;
-}
-
-bool allowed(const QString& file, const QString& finding)
-{
-    for (const Allowed& entry : kAllowed)
-        if (file == QLatin1String(entry.file) && finding.endsWith(QLatin1String(": ") + QLatin1String(entry.call)))
-            return true;
-    return false;
+    return sourceguard::fileForms(text, sourceguard::FileForms::PathOperations, headers);
 }
 
 TEST(SharedFolderGuard, FindsEveryForbiddenFormAndNothingInCommentsOrTexts)
@@ -523,39 +195,29 @@ TEST(SharedFolderGuard, FindsEveryForbiddenFormAndNothingInCommentsOrTexts)
     }
 }
 
+// A member declared in a header that the code reaches through another header it includes.
+TEST(SharedFolderGuard, SeesAMemberDeclaredInAHeaderReachedThroughAnother)
+{
+    const QHash<QString, QString> tree{
+        {QStringLiteral("common/orders/Panel.h"), QStringLiteral("#include \"common/orders/Sheet.h\"\nstruct Panel { Sheet sheet; };")},
+        {QStringLiteral("common/orders/Sheet.h"), QStringLiteral("#include <QImage>\nstruct Sheet { QImage picture_; };")},
+    };
+    const QString code = QStringLiteral("#include \"common/orders/Panel.h\"\nvoid keep(Panel& p) { p.sheet.picture_.save(path); }");
+    EXPECT_EQ(forbiddenCalls(code, sourceguard::includedHeaders(code, sourceguard::headersOf(tree))).join(u'|'), QStringLiteral("2: QImage::save"));
+}
+
 TEST(SharedFolderGuard, GuardedFoldersCallNoPathBasedFileOperation)
 {
-    const QDir source(QStringLiteral(KELVANA_SOURCE_DIR));
-    QStringList offenders;
-    QStringList used;
-    for (const QString& folder : kGuardedFolders) {
-        ASSERT_TRUE(QDir(source.filePath(folder)).exists()) << folder.toStdString();
-        QStringList files;
-        QDirIterator found(source.filePath(folder), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
-                           QDirIterator::Subdirectories);
-        while (found.hasNext())
-            files << source.relativeFilePath(found.next());
-        files.sort();
-        for (const QString& file : files) {
-            if (file.endsWith(QLatin1String("_test.cpp")))
-                continue;
-            QFile text(source.filePath(file));
-            ASSERT_TRUE(text.open(QIODevice::ReadOnly)) << file.toStdString();
-            const QString code = QString::fromUtf8(text.readAll());
-            for (const QString& finding : forbiddenCalls(code, includedHeaders(source, code))) {
-                if (allowed(file, finding))
-                    used << file + QLatin1Char(' ') + finding.section(QStringLiteral(": "), 1);
-                else
-                    offenders << file + QLatin1Char(':') + finding;
-            }
-        }
-    }
-    EXPECT_TRUE(offenders.isEmpty()) << "use platform/os/OpenFolder.h instead:\n"
-                                     << offenders.join(QLatin1Char('\n')).toStdString();
+    const sourceguard::ScanResult scan = sourceguard::scanTree(
+        QDir(QStringLiteral(KELVANA_SOURCE_DIR)), kGuardedFolders, sourceguard::FileForms::PathOperations,
+        [](const QString& file) { return file.endsWith(QLatin1String("_test.cpp")); }, kAllowed);
+    EXPECT_TRUE(scan.missingFolders.isEmpty() && scan.unreadable.isEmpty())
+        << (scan.missingFolders + scan.unreadable).join(u' ').toStdString();
+    EXPECT_TRUE(scan.offenders.isEmpty()) << "use platform/os/OpenFolder.h instead:\n"
+                                          << scan.offenders.join(QLatin1Char('\n')).toStdString();
     // Every entry of the allow list still stands for a call: a converted file leaves it.
-    for (const Allowed& entry : kAllowed)
-        EXPECT_TRUE(used.contains(QLatin1String(entry.file) + QLatin1Char(' ') + QLatin1String(entry.call)))
-            << entry.file << " no longer calls " << entry.call << ": remove it from the allow list";
+    EXPECT_TRUE(scan.stale.isEmpty()) << "no longer called, remove from the allow list:\n"
+                                      << scan.stale.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace

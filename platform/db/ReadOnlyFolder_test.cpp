@@ -1,0 +1,91 @@
+// A write to a database whose folder the user may not write, and whose journal therefore
+// cannot be made (none stands there, or the one there is another user's to write), is
+// refused with a failure that names the journal and why.
+
+#include "platform/db/Error.h"
+#include "platform/db/Transaction.h"
+#include "platform/runtime/SystemErrorText.h"
+#include "schema/Schema.h"
+#include "testing/core/OtherUser.h"
+#include "testing/database/DatabaseTest.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cerrno>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+class ReadOnlyFolderTest : public DatabaseTest {
+protected:
+    // A database in a folder of its own, both kOtherUser's.
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        // kOtherUser may go through the test's root to the folder.
+        ASSERT_EQ(::chmod(QFile::encodeName(root()).constData(), 0755), 0);
+        folder = rootPath(QStringLiteral("Datenbank"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        path = folder + QStringLiteral("/Kelvana.kvdb");
+        schema::createDatabase(path);
+        for (const QString& name : {folder, path})
+            ASSERT_EQ(::chown(QFile::encodeName(name).constData(), kOtherUser, kOtherUser), 0);
+    }
+    void TearDown() override
+    {
+        ::chmod(QFile::encodeName(folder).constData(), 0755);
+        DatabaseTest::TearDown();
+    }
+    // What a write of kOtherUser's into the database ends with: "" when written.
+    QString writeAsOtherUser() const
+    {
+        QString failure = QStringLiteral("nicht gelaufen");
+        runAsOtherUser([&] {
+            try {
+                const db::Connection connection = db::Connection::open(path);
+                db::Transaction write(connection);
+                connection.execute("INSERT INTO Ini (Feld1) VALUES ('neu')");
+                write.commit();
+                failure.clear();
+            } catch (const db::Error& error) {
+                failure = error.description();
+            }
+        });
+        return failure;
+    }
+
+    QString folder;
+    QString path;
+};
+
+TEST_F(ReadOnlyFolderTest, AWriteWhoseJournalCannotBeMadeNamesTheJournal)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another user takes root's rights";
+    const QString refused = QStringLiteral("Das Journal der Datenbank kann nicht angelegt werden: ") + path
+                            + QStringLiteral("-journal (") + runtime::systemErrorText(EACCES) + QStringLiteral(").");
+    // No journal stands there.
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+    EXPECT_EQ(writeAsOtherUser().toStdString(), refused.toStdString());
+    // The journal that stands there is another user's, and SQLite opens it to read alone.
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+    {
+        const db::Connection byRoot = db::Connection::open(path);
+        db::Transaction write(byRoot);
+        byRoot.execute("INSERT INTO Ini (Feld1) VALUES ('alt')");
+        write.commit();
+        const QByteArray journal = QFile::encodeName(path + QStringLiteral("-journal"));
+        ASSERT_EQ(::chown(journal.constData(), 0, 0), 0);
+        ASSERT_EQ(::chmod(journal.constData(), 0644), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+        EXPECT_EQ(writeAsOtherUser().toStdString(), refused.toStdString());
+    }
+    // Once the folder may be written, so may the database.
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+    EXPECT_EQ(writeAsOtherUser().toStdString(), "");
+}
+
+}  // namespace

@@ -1,0 +1,485 @@
+#include "testing/sourceguard/FileForms.h"
+
+#include "testing/sourceguard/CppTokens.h"
+
+#include <QFile>
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+
+namespace sourceguard {
+
+namespace {
+
+// The forms in tokens, each found where the compiler would see it.
+class FormFinder {
+public:
+    // declarations: the texts of the headers the code includes, whose members it may use.
+    explicit FormFinder(const QString& text, const QStringList& declarations = {})
+        : tokens_(cppTokens(text))
+    {
+        resolveAliases();
+        // A header is read once for all the files that include it.
+        static QHash<QString, QHash<QString, QString>> declaredIn;
+        for (const QString& header : declarations) {
+            if (!declaredIn.contains(header)) {
+                FormFinder declared(header);
+                declared.collectTyped();
+                declaredIn.insert(header, declared.typed_);
+            }
+            typed_.insert(declaredIn.value(header));
+        }
+    }
+
+    // "line: form" for each form found, in the order of the code.
+    QStringList find()
+    {
+        collectTyped();
+        for (qsizetype i = 0; i < tokens_.size(); ++i)
+            check(i);
+        std::stable_sort(found_.begin(), found_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        QStringList lines;
+        for (const auto& [at, form] : found_)
+            lines << QStringLiteral("%1: %2").arg(tokens_[at].line).arg(form);
+        return lines;
+    }
+
+private:
+    bool name(qsizetype i, const char* text) const
+    {
+        return i >= 0 && i < tokens_.size() && tokens_[i].kind == Token::Kind::Identifier
+               && tokens_[i].text == QLatin1String(text);
+    }
+    bool punct(qsizetype i, const char* text) const
+    {
+        return i >= 0 && i < tokens_.size() && tokens_[i].kind == Token::Kind::Punct && tokens_[i].text == QLatin1String(text);
+    }
+    bool identifier(qsizetype i) const { return i >= 0 && i < tokens_.size() && tokens_[i].kind == Token::Kind::Identifier; }
+    QString text(qsizetype i) const { return i >= 0 && i < tokens_.size() ? tokens_[i].text : QString(); }
+
+    void add(qsizetype at, const QString& form) { found_.append({at, form}); }
+
+    // Whether the bracket at open holds an argument.
+    bool withArguments(qsizetype open) const { return (punct(open, "(") || punct(open, "{")) && !punct(open + 1, ")") && !punct(open + 1, "}"); }
+
+    // The type at i made with arguments: "T name(…)", "T name{…}", "T(…)", "new T(…)" or "make_unique<T>(…)".
+    bool madeWithArguments(qsizetype i) const
+    {
+        if (punct(i - 1, "<") && (name(i - 2, "make_unique") || name(i - 2, "make_shared")))
+            return punct(i + 1, ">") && withArguments(i + 2);
+        if (punct(i - 1, "::") || punct(i + 1, "::"))
+            return false;
+        return withArguments(i + 1) || (identifier(i + 1) && withArguments(i + 2));
+    }
+
+    // A type alias ("using F = QFile;", "typedef QFile F;") is the type it names: its uses are
+    // written as that type.
+    void resolveAliases()
+    {
+        QHash<QString, QString> aliases;
+        for (qsizetype i = 0; i + 3 < tokens_.size(); ++i) {
+            qsizetype last = -1;
+            QString alias;
+            if (name(i, "using") && identifier(i + 1) && punct(i + 2, "=")) {
+                alias = text(i + 1);
+                for (last = i + 3; last < tokens_.size() && !punct(last + 1, ";"); ++last) {
+                }
+            } else if (name(i, "typedef")) {
+                for (last = i + 1; last < tokens_.size() && !punct(last + 1, ";"); ++last) {
+                }
+                alias = text(last + 0);
+                --last;
+            }
+            if (alias.isEmpty() || last >= tokens_.size())
+                continue;
+            while (last > i && !identifier(last))
+                --last;
+            if (last > i && text(last) != alias)
+                aliases.insert(alias, text(last));
+        }
+        for (Token& token : tokens_)
+            if (token.kind == Token::Kind::Identifier && aliases.contains(token.text))
+                token.text = aliases.value(token.text);
+    }
+
+    // A global, std:: or unqualified call of the C library's function at i (not a member, not
+    // a declaration); named with "::" or "std::" it need not be called to be used.
+    bool libraryCall(qsizetype i) const
+    {
+        if (punct(i - 1, "::"))
+            return !identifier(i - 2) || name(i - 2, "std");
+        if (!punct(i + 1, "("))
+            return false;
+        if (punct(i - 1, ".") || punct(i - 1, "->") || punct(i - 1, "~"))
+            return false;
+        if (identifier(i - 1))
+            return QStringList{"return", "throw", "else", "do", "co_return", "co_await", "case"}.contains(text(i - 1));
+        return !(punct(i - 1, "*") || punct(i - 1, "&") || punct(i - 1, ">"));
+    }
+
+    // The variables of the types that take a path in a member call: declared with the type (a
+    // value, reference, pointer or smart pointer) or made from it with auto.
+    void collectTyped()
+    {
+        static const QStringList types{"AnsiTextWriter", "QDir",  "QImage",         "QPixmap",     "QPicture",
+                                       "QFile",          "QTemporaryFile", "QFileDevice", "QImageWriter"};
+        for (qsizetype i = 0; i < tokens_.size(); ++i) {
+            if (!identifier(i) || !types.contains(text(i)) || punct(i + 1, "::"))
+                continue;
+            qsizetype k = i + 1;
+            while (punct(k, ">") || punct(k, "*") || punct(k, "&") || punct(k, "&&") || name(k, "const"))
+                ++k;
+            if (identifier(k) && (punct(k + 1, ";") || punct(k + 1, "=") || punct(k + 1, "(") || punct(k + 1, "{")
+                                  || punct(k + 1, ",") || punct(k + 1, ")") || punct(k + 1, "[")))
+                typed_.insert(text(k), text(i));
+            collectAuto(i, text(i));
+        }
+        // auto name = QFileInfo(path).dir();
+        for (qsizetype i = 0; i < tokens_.size(); ++i)
+            if (const qsizetype made = dirMadeAt(i); made >= 0 && punct(made, ";"))
+                collectAuto(i, QStringLiteral("QDir"));
+    }
+
+    // Gives "auto name = …" around the token at i the type.
+    void collectAuto(qsizetype i, const QString& type)
+    {
+        for (qsizetype b = i - 1; b > 0 && !punct(b, ";") && !punct(b, "{") && !punct(b, "}"); --b)
+            if (punct(b, "=") && identifier(b - 1)
+                && (name(b - 2, "auto") || ((punct(b - 2, "*") || punct(b - 2, "&")) && name(b - 3, "auto"))))
+                typed_.insert(text(b - 1), type);
+    }
+
+    void check(qsizetype i)
+    {
+        const Token& t = tokens_[i];
+        if (t.kind == Token::Kind::Header) {
+            static const QHash<QString, QString> headers{{"filesystem", "std::filesystem"}, {"experimental/filesystem", "std::filesystem"},
+                                                         {"fstream", "std::ofstream"},       {"QSaveFile", "QSaveFile"},
+                                                         {"QDirIterator", "QDirIterator"},   {"QLockFile", "QLockFile"}};
+            if (headers.contains(t.text))
+                add(i, headers[t.text]);
+            return;
+        }
+        if (t.kind != Token::Kind::Identifier)
+            return;
+        const QString& word = t.text;
+        // Mentioned at all.
+        static const QStringList anyMention{"QSaveFile", "QDirIterator", "QLockFile"};
+        if (anyMention.contains(word))
+            add(i, word);
+        if (word == u"AT_FDCWD")
+            add(i, QStringLiteral("AT_FDCWD"));
+        if (name(i - 2, "std") && punct(i - 1, "::")) {
+            if (word == u"filesystem")
+                add(i, QStringLiteral("std::filesystem"));
+            if (QStringList{"ofstream", "ifstream", "fstream", "basic_ofstream", "basic_ifstream", "basic_fstream", "filebuf"}.contains(word))
+                add(i, QStringLiteral("std::ofstream"));
+        }
+        if (QStringList{"zip_open", "zip_source_file", "zip_source_file_create"}.contains(word))
+            add(i, QStringLiteral("libzip by path"));
+        // Static path operations of QFile and QDir.
+        if (punct(i - 1, "::") && (name(i - 2, "QFile") || name(i - 2, "QFileDevice"))) {
+            static const QHash<QString, QString> statics{
+                {"rename", "QFile::rename"},   {"copy", "QFile::copy"},         {"remove", "QFile::remove"},
+                {"resize", "QFile::resize"},   {"moveToTrash", "QFile::moveToTrash"}, {"setPermissions", "QFile::setPermissions"},
+                {"link", "QFile::link"},       {"symLinkTarget", "QFile::link"}};
+            if (statics.contains(word))
+                add(i, statics[word]);
+        }
+        static const QHash<QString, QString> dirChanges{{"rename", "QDir::rename"},         {"remove", "QDir::remove"},
+                                                        {"rmdir", "QDir::remove"},          {"rmpath", "QDir::remove"},
+                                                        {"removeRecursively", "QDir::remove"}};
+        if (punct(i - 1, "::") && name(i - 2, "QDir") && dirChanges.contains(word))
+            add(i, dirChanges[word]);
+        // A QDir made for the call: QDir(folder).remove(name), QFileInfo(path).dir().remove(name),
+        // QDir::current().remove(name).
+        if (const qsizetype made = dirMadeAt(i); made >= 0) {
+            if (punct(made, ".") && dirChanges.contains(text(made + 1)) && punct(made + 2, "("))
+                add(i, dirChanges[text(made + 1)]);
+        }
+        // Objects made from a path.
+        static const QHash<QString, QString> byPath{{"QFile", "QFile opened by path"},
+                                                    {"QTemporaryFile", "QTemporaryFile by path"},
+                                                    {"QTemporaryDir", "QTemporaryDir by path"},
+                                                    {"QSettings", "QSettings by path"}};
+        if (byPath.contains(word) && madeWithArguments(i))
+            add(i, byPath[word]);
+        // Picture and document writers take a path or "&device" first.
+        static const QHash<QString, QString> deviceOrPath{{"QImageWriter", "QImageWriter by path"},
+                                                          {"QImageReader", "QImageReader by path"},
+                                                          {"QPdfWriter", "QPdfWriter by path"}};
+        if (deviceOrPath.contains(word) && madeWithArguments(i) && !punct(madeArguments(i) + 1, "&"))
+            add(i, deviceOrPath[word]);
+        if ((punct(i - 1, ".") || punct(i - 1, "->")) && punct(i + 1, "(")) {
+            if (word == u"setFileName")
+                add(i, QStringLiteral("QFile opened by path"));
+            if (word == u"setFileTemplate")
+                add(i, QStringLiteral("QTemporaryFile by path"));
+            if (word == u"setOutputFileName")
+                add(i, QStringLiteral("QPrinter::setOutputFileName"));
+        }
+        if ((word == u"mkpath" || word == u"mkdir") && punct(i + 1, "("))
+            add(i, QStringLiteral("QDir::mkpath"));
+        if ((word == u"entryList" || word == u"entryInfoList") && punct(i + 1, "("))
+            add(i, QStringLiteral("QDir::entryList"));
+        // The C library's calls on a path.
+        static const QStringList library{
+            "open",     "open64",    "creat",     "fopen",     "freopen",  "unlink",   "rename",      "remove",
+            "truncate", "chmod",     "chown",     "lchown",    "symlink",  "link",     "rmdir",       "mkfifo",
+            "mknod",    "utime",     "utimes",    "lutimes",   "opendir",  "mkstemp",  "mkstemps",    "mkostemp",
+            "mkostemps", "mkdtemp",  "setxattr",  "lsetxattr", "getxattr", "lgetxattr", "removexattr", "lremovexattr",
+            "listxattr", "llistxattr"};
+        if (library.contains(word) && libraryCall(i)) {
+            // std::remove of <algorithm> takes a range, not a path.
+            if (word != u"remove" || !punct(i + 1, "(") || bracketArguments(tokens_, i + 1).size() == 1)
+                add(i, (name(i - 2, "std") ? QStringLiteral("std::") : QStringLiteral("::")) + word);
+        }
+        // platform/os's own calls on a path.
+        static const QStringList osByPath{"openRegularFile", "removeFileAt",      "setReadOnly", "setModificationTime",
+                                          "readRegularFile", "readRegularFileEnd", "copyInto"};
+        if (osByPath.contains(word) && punct(i + 1, "(") && !punct(i - 1, ".") && !punct(i - 1, "->")
+            && (!punct(i - 1, "::") || name(i - 2, "os")))
+            add(i, word);
+        // The door's copy of a file it reaches by its path, a link on its way followed.
+        if (word == u"copyIn" && (punct(i - 1, ".") || punct(i - 1, "->")) && punct(i + 1, "("))
+            add(i, QStringLiteral("OpenFolder::copyIn"));
+        // Member calls that take a path on a variable or member of a path-taking type, the
+        // member also reached through an object ("this->picture_", "w.picture_").
+        if ((punct(i + 1, ".") || punct(i + 1, "->")) && typed_.contains(word) && identifier(i + 2) && punct(i + 3, "(")) {
+            const QString type = typed_.value(word);
+            const QString member = text(i + 2);
+            const auto arguments = bracketArguments(tokens_, i + 3);
+            if (type == u"AnsiTextWriter" && QStringList{"open", "create", "rewrite"}.contains(member) && arguments.size() == 1)
+                add(i, QStringLiteral("AnsiTextWriter by path"));
+            if (type == u"QDir" && dirChanges.contains(member))
+                add(i, dirChanges[member]);
+            if (pictureTypes().contains(type))
+                pictureByPath(i, i + 1);
+            if (fileTypes().contains(type) && member == u"open" && opensForWriting(i + 3, type))
+                add(i, QStringLiteral("QFile opened for writing"));
+            if (type == u"QImageWriter" && member == u"setFileName")
+                add(i, QStringLiteral("QImageWriter by path"));
+        }
+        // A picture made for the call: QImage(…).save(path), QPixmap::fromImage(…).save(path),
+        // widget->grab().save(path), screen->grabWindow(…).save(path).
+        qsizetype made = -1;
+        if (pictureTypes().contains(word) && (punct(i + 1, "(") || punct(i + 1, "{")) && !punct(i - 1, "::"))
+            made = closingBracket(tokens_, i + 1) + 1;
+        else if (pictureTypes().contains(word) && punct(i + 1, "::") && identifier(i + 2) && punct(i + 3, "("))
+            made = closingBracket(tokens_, i + 3) + 1;
+        else if ((word == u"grab" || word == u"grabWindow") && (punct(i - 1, ".") || punct(i - 1, "->")) && punct(i + 1, "("))
+            made = closingBracket(tokens_, i + 1) + 1;
+        if (made >= 0)
+            pictureByPath(i, made);
+        // A file made for the call: QFile(path).open(QIODevice::WriteOnly).
+        if (fileTypes().contains(word) && (punct(i + 1, "(") || punct(i + 1, "{")) && !punct(i - 1, "::")) {
+            const qsizetype after = closingBracket(tokens_, i + 1) + 1;
+            if (punct(after, ".") && name(after + 1, "open") && opensForWriting(after + 2, word))
+                add(i, QStringLiteral("QFile opened for writing"));
+        }
+        checkWrites(i);
+    }
+
+    static const QStringList& pictureTypes()
+    {
+        static const QStringList types{"QImage", "QPixmap", "QPicture", "QBitmap"};
+        return types;
+    }
+    static const QStringList& fileTypes()
+    {
+        static const QStringList types{"QFile", "QTemporaryFile", "QFileDevice"};
+        return types;
+    }
+
+    // Whether the open call whose bracket is at open, on a file of type, opens it for
+    // writing: a mode that writes, or a temporary file's open() that reads and writes.
+    bool opensForWriting(qsizetype open, const QString& type) const
+    {
+        if (!punct(open, "("))
+            return false;
+        if (punct(open + 1, ")"))
+            return type == u"QTemporaryFile";
+        static const QStringList modes{"WriteOnly", "ReadWrite", "Append", "Truncate", "NewOnly"};
+        for (qsizetype k = open + 1; k < closingBracket(tokens_, open); ++k)
+            if (identifier(k) && modes.contains(text(k)))
+                return true;
+        return false;
+    }
+
+    // Whether the argument [begin, end) names a flag that writes (O_WRONLY, O_RDWR, O_CREAT, …)
+    // or cannot be read here (a variable, a call): a value the code does not spell may write.
+    bool writingFlags(qsizetype begin, qsizetype end) const
+    {
+        static const QStringList reading{"O_RDONLY", "O_CLOEXEC", "O_NOFOLLOW", "O_NONBLOCK", "O_DIRECTORY",
+                                         "O_NOCTTY", "O_PATH",    "O_NOATIME",  "O_LARGEFILE"};
+        for (qsizetype k = begin; k < end; ++k)
+            if (identifier(k) && !reading.contains(text(k)))
+                return true;
+        return false;
+    }
+
+    // Whether the argument names one of open(2)'s flags.
+    bool spellsFlag(const std::pair<qsizetype, qsizetype>& argument) const
+    {
+        for (qsizetype k = argument.first; k < argument.second; ++k)
+            if (identifier(k) && text(k).startsWith(QLatin1String("O_")))
+                return true;
+        return false;
+    }
+
+    // The writes of a file by another road than the one writer: open(2) and fopen(3) for
+    // writing, renames of the C library, libxlsxwriter given a path.
+    void checkWrites(qsizetype i)
+    {
+        const QString& word = tokens_[i].text;
+        const bool called = punct(i + 1, "(") && libraryCall(i);
+        static const QHash<QString, int> opens{{"open", 1}, {"open64", 1}, {"openat", 2}, {"openat64", 2}};
+        if (opens.contains(word) && called) {
+            const auto arguments = bracketArguments(tokens_, i + 1);
+            const int flags = opens.value(word);
+            // Unqualified, a call is open(2)'s when its flags say so (a member open() does not).
+            const bool system = punct(i - 1, "::") || (arguments.size() > flags && spellsFlag(arguments[flags]));
+            if (system && arguments.size() > flags && writingFlags(arguments[flags].first, arguments[flags].second))
+                add(i, QStringLiteral("::open for writing"));
+        }
+        if ((word == u"fopen" || word == u"fopen64" || word == u"freopen") && called) {
+            const auto arguments = bracketArguments(tokens_, i + 1);
+            const bool literal = arguments.size() > 1 && arguments[1].second == arguments[1].first + 1
+                                 && tokens_[arguments[1].first].kind == Token::Kind::String;
+            const QString mode = literal ? tokens_[arguments[1].first].text : QString();
+            if (!literal || mode.contains(u'w') || mode.contains(u'a') || mode.contains(u'+'))
+                add(i, QStringLiteral("fopen for writing"));
+        }
+        if ((word == u"renameat" || word == u"renameat2") && called)
+            add(i, QStringLiteral("::") + word);
+        if ((word == u"workbook_new" || word == u"workbook_new_opt") && punct(i + 1, "("))
+            add(i, QStringLiteral("libxlsxwriter by path"));
+        // A program's output into a file by path; the null device writes nothing.
+        if ((word == u"setStandardOutputFile" || word == u"setStandardErrorFile") && punct(i + 1, "(")
+            && !(name(i + 2, "QProcess") && punct(i + 3, "::") && name(i + 4, "nullDevice")))
+            add(i, QStringLiteral("QProcess output by path"));
+    }
+
+    // Where the arguments of the type at i made with arguments open.
+    qsizetype madeArguments(qsizetype i) const
+    {
+        if (punct(i - 1, "<"))
+            return i + 2;
+        return identifier(i + 1) ? i + 2 : i + 1;
+    }
+
+    // After the QDir that the tokens from i make (QDir(…), QDir{…}, QDir::current() and the
+    // like, or a QFileInfo's dir() or absoluteDir()), or -1 when they make none.
+    qsizetype dirMadeAt(qsizetype i) const
+    {
+        if (name(i, "QDir") && (punct(i + 1, "(") || punct(i + 1, "{")) && !punct(i - 1, "::"))
+            return closingBracket(tokens_, i + 1) + 1;
+        if (name(i, "QDir") && punct(i + 1, "::") && identifier(i + 2) && punct(i + 3, "(")
+            && QStringList{"current", "home", "root", "temp"}.contains(text(i + 2)))
+            return closingBracket(tokens_, i + 3) + 1;
+        if ((name(i, "dir") || name(i, "absoluteDir")) && (punct(i - 1, ".") || punct(i - 1, "->")) && punct(i + 1, "(")
+            && punct(i + 2, ")"))
+            return i + 3;
+        return -1;
+    }
+
+    // Notes at i a save or load by path that the calls from at on a picture end in
+    // (".scaled(…).save(…)"): a picture saved to or loaded from a device passes "&device".
+    void pictureByPath(qsizetype i, qsizetype at)
+    {
+        for (qsizetype k = at; (punct(k, ".") || (k == at && punct(k, "->"))) && identifier(k + 1) && punct(k + 2, "(");) {
+            if (name(k + 1, "save") || name(k + 1, "load")) {
+                const auto arguments = bracketArguments(tokens_, k + 2);
+                if (!arguments.isEmpty() && !punct(arguments.first().first, "&"))
+                    add(i, name(k + 1, "save") ? QStringLiteral("QImage::save") : QStringLiteral("QImage::load"));
+                return;
+            }
+            k = closingBracket(tokens_, k + 2) + 1;
+        }
+    }
+
+    QList<Token> tokens_;
+    QHash<QString, QString> typed_;  // variable -> its type
+    QList<std::pair<qsizetype, QString>> found_;
+};
+
+
+// The forms of each set: those an operation on a path makes, and those that write a file.
+const QSet<QString>& writeForms()
+{
+    static const QSet<QString> forms{
+        "QSaveFile",          "QFile opened for writing", "std::ofstream",        "std::filesystem",
+        "fopen for writing",  "::open for writing",       "::creat",              "QFile::copy",
+        "QFile::rename",      "QDir::rename",             "::rename",             "std::rename",
+        "::renameat",         "::renameat2",              "QFile::resize",        "::truncate",
+        "QImage::save",       "QImageWriter by path",     "QPdfWriter by path",   "QPrinter::setOutputFileName",
+        "QSettings by path",  "libxlsxwriter by path",    "libzip by path",       "AnsiTextWriter by path",
+        "QProcess output by path",
+    };
+    return forms;
+}
+
+// The forms added for the writes alone, which the shared folders' guard leaves to the others.
+const QSet<QString>& writeOnlyForms()
+{
+    static const QSet<QString> forms{"QFile opened for writing", "fopen for writing",   "::open for writing",
+                                     "::renameat",               "::renameat2",         "libxlsxwriter by path",
+                                     "QProcess output by path"};
+    return forms;
+}
+
+}  // namespace
+
+QStringList fileForms(const QString& text, FileForms set, const QStringList& headers)
+{
+    QStringList found;
+    for (const QString& line : FormFinder(text, headers).find()) {
+        const QString form = line.section(QStringLiteral(": "), 1);
+        const bool wanted = set == FileForms::Writes ? writeForms().contains(form) : !writeOnlyForms().contains(form);
+        if (wanted)
+            found << line;
+    }
+    return found;
+}
+
+HeaderSource treeHeaders(const QDir& source)
+{
+    return [source](const QString& name) -> std::optional<QString> {
+        QFile header(source.filePath(name));
+        if (!header.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        return QString::fromUtf8(header.readAll());
+    };
+}
+
+HeaderSource headersOf(const QHash<QString, QString>& tree)
+{
+    return [tree](const QString& name) -> std::optional<QString> {
+        if (!tree.contains(name))
+            return std::nullopt;
+        return tree.value(name);
+    };
+}
+
+QStringList includedHeaders(const QString& text, const HeaderSource& headers)
+{
+    QStringList texts;
+    QSet<QString> seen;
+    QStringList waiting{text};
+    while (!waiting.isEmpty()) {
+        const QString next = waiting.takeFirst();
+        for (const Token& token : cppTokens(next)) {
+            if (token.kind != Token::Kind::Header || seen.contains(token.text))
+                continue;
+            seen.insert(token.text);
+            if (const std::optional<QString> header = headers(token.text)) {
+                texts << *header;
+                waiting << *header;
+            }
+        }
+    }
+    return texts;
+}
+
+}  // namespace sourceguard
