@@ -219,7 +219,7 @@ TEST_F(FinderWindowsTest, TheMainWindowOpensItsBrowserOnTheDatabaseAndTheCaption
     EXPECT_EQ(state.TypeMode[0], kModeRows);
     EXPECT_EQ(state.TypeRecordCount[0], 2);
     EXPECT_EQ(documents->LabelDAZada->text(), "  Solid Edge - Dokumente, Bauteile, Anzahl: 2");
-    EXPECT_EQ(window.windowTitle(), databasePath() + "    Tormida Version 2.6.0") << "the browser's caption";
+    EXPECT_EQ(window.windowTitle(), databasePath() + "    Tormida Version 2.7.0") << "the browser's caption";
     window.StatusBarUpdate->setPanelText(3, "alt");
     documents->LoadPartTable();
     EXPECT_EQ(window.StatusBarUpdate->panelText(3), "") << "the part table's load empties its change panel";
