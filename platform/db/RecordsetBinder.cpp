@@ -13,9 +13,24 @@ RecordsetBinder::RecordsetBinder(QItemSelectionModel* selection, Recordset* reco
     connect(recordset, &Recordset::currentChanged, this, &RecordsetBinder::selectCurrentRow);
     connect(selection, &QItemSelectionModel::currentRowChanged, this, &RecordsetBinder::followView);
     // A click makes its row current before it selects it: the row is chosen once selected.
-    connect(selection, &QItemSelectionModel::selectionChanged, this,
-            [this] { followView(selection_->currentIndex()); });
+    connect(selection, &QItemSelectionModel::selectionChanged, this, &RecordsetBinder::followChoice);
     selectCurrentRow();
+}
+
+bool RecordsetBinder::changingRows() const
+{
+    const auto* model = qobject_cast<const RecordsetTableModel*>(selection_->model());
+    return model && model->isChangingRows();
+}
+
+// Whether row is shown chosen, and no other row: the current index on it and the
+// selection that row alone.
+bool RecordsetBinder::shownAlone(int row) const
+{
+    const QModelIndex current = selection_->currentIndex();
+    const QItemSelection chosen = selection_->selection();
+    return current.isValid() && current.row() == row && chosen.size() == 1 && chosen.first().top() == row
+           && chosen.first().bottom() == row;
 }
 
 void RecordsetBinder::selectCurrentRow()
@@ -24,22 +39,20 @@ void RecordsetBinder::selectCurrentRow()
         return;
     syncing_ = true;
     const int row = recordset_->currentIndex();
-    const QModelIndex current = selection_->currentIndex();
     if (row < 0)
         selection_->clear();
-    else if (current.row() != row || !current.isValid())
-        selection_->setCurrentIndex(selection_->model()->index(row, std::max(current.column(), 0)),
+    else if (!shownAlone(row))
+        selection_->setCurrentIndex(selection_->model()->index(row, std::max(selection_->currentIndex().column(), 0)),
                                     QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     syncing_ = false;
 }
 
 void RecordsetBinder::followView(const QModelIndex& current)
 {
-    const auto* model = qobject_cast<const RecordsetTableModel*>(selection_->model());
     // A row the view makes current without selecting it (the focus coming to the grid by Tab
     // or with its window) is shown as nobody's choice, and nobody chose it.
-    if (syncing_ || !recordset_ || (model && model->isChangingRows()) || !current.isValid()
-        || !selection_->isSelected(current) || current.row() == recordset_->currentIndex())
+    if (syncing_ || !recordset_ || changingRows() || !current.isValid() || !selection_->isSelected(current)
+        || current.row() == recordset_->currentIndex())
         return;
     syncing_ = true;
     try {
@@ -47,6 +60,29 @@ void RecordsetBinder::followView(const QModelIndex& current)
         syncing_ = false;
     } catch (const Error& error) {
         syncing_ = false;
+        selectCurrentRow();
+        Q_EMIT moveFailed(error.number(), error.source(), error.description());
+    }
+}
+
+void RecordsetBinder::followChoice()
+{
+    if (syncing_ || !recordset_ || changingRows())
+        return;
+    const QModelIndex current = selection_->currentIndex();
+    if (current.isValid() && selection_->isSelected(current)) {
+        followView(current);
+        // A click with Ctrl or Shift adds rows to the choice: the clicked row alone stays.
+        selectCurrentRow();
+        return;
+    }
+    const int row = recordset_->currentIndex();
+    if (row < 0 || selection_->rowIntersectsSelection(row))
+        return;
+    // The view took the highlight from the chosen row: no row is chosen, none is current.
+    try {
+        recordset_->moveBeforeFirst();
+    } catch (const Error& error) {
         selectCurrentRow();
         Q_EMIT moveFailed(error.number(), error.source(), error.description());
     }

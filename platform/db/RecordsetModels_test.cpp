@@ -129,13 +129,21 @@ TEST_F(RecordsetModelsTest, BinderKeepsGridRowAndRecordsetRowInStep)
     EXPECT_EQ(selection.currentIndex().row(), 2);
     selection.setCurrentIndex(model.index(1, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     EXPECT_EQ(documents["DokuBez"].text(), "A-2");
-    // A row only made current (as the grid's focus does) is nobody's choice; a click makes
-    // its row current first and selects it then.
-    selection.clear();
+    // The choice taken away in the view (as Ctrl+click on the chosen row does) leaves no row
+    // current; a row only made current (as the grid's focus does) is nobody's choice; a click
+    // makes its row current first and selects it then.
+    selection.select(model.index(1, 0), QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+    EXPECT_TRUE(documents.bof());
+    EXPECT_FALSE(selection.currentIndex().isValid());
     selection.setCurrentIndex(model.index(2, 0), QItemSelectionModel::NoUpdate);
-    EXPECT_EQ(documents["DokuBez"].text(), "A-2");
+    EXPECT_TRUE(documents.bof());
     selection.select(model.index(2, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     EXPECT_EQ(documents.absolutePosition(), 3);
+    // A row added to the choice (Ctrl+click on another row of a grid that allows more) is
+    // chosen alone: the recordset stands on one row.
+    selection.setCurrentIndex(model.index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    EXPECT_EQ(documents.absolutePosition(), 1);
+    EXPECT_EQ(selection.selectedRows(), QModelIndexList{model.index(0, 0)});
     EXPECT_FALSE(documents.find("DokuBez = 'X'", db::FindStart::FirstRow));
     EXPECT_FALSE(selection.currentIndex().isValid());
     documents.setFilter("DokuBez = 'B-1'");
