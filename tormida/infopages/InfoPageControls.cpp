@@ -184,8 +184,8 @@ void InfoPages::connectEvents()
     QTableView* sendTo = DataGridSendTo.view;
     connect(sendTo, &QTableView::clicked, this, &InfoPages::SelectSendToRow);
     connect(sendTo->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
-        followSelection(DataGridSendTo, current);
-        SelectSendToRow();
+        if (chosenRow(DataGridSendTo, current))
+            SelectSendToRow();
     });
     connect(sendTo, &QTableView::doubleClicked, this, &InfoPages::CmSendToClick);
     connect(browser_.CmSendTo, &QPushButton::clicked, this, &InfoPages::CmSendToClick);
@@ -194,10 +194,8 @@ void InfoPages::connectEvents()
     connect(additional, &QTableView::clicked, this, &InfoPages::ShowZusDokuDetail);
     connect(additional->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
-                if (!DataGridZusDoku.rows || DataGridZusDoku.rows->recordCount() == 0)
-                    return;
-                followSelection(DataGridZusDoku, current);
-                ShowZusDokuDetail();
+                if (chosenRow(DataGridZusDoku, current))
+                    ShowZusDokuDetail();
             });
     connect(additional, &QTableView::doubleClicked, this, [this] {
         if (DataGridZusDoku.rows && DataGridZusDoku.rows->recordCount() > 0)
@@ -215,11 +213,10 @@ void InfoPages::connectEvents()
                 [this, entry](QTreeWidgetItem* item) { BuildExtendedNodes(int(entry) + 1, item); });
 }
 
-void InfoPages::followSelection(PageGrid& grid, const QModelIndex& current)
+bool InfoPages::chosenRow(const PageGrid& grid, const QModelIndex& current)
 {
-    db::Recordset* rows = grid.rows.get();
-    if (rows && current.isValid() && current.row() < rows->recordCount() && rows->currentIndex() != current.row())
-        rows->setAbsolutePosition(current.row() + 1);
+    const db::Recordset* rows = grid.rows.get();
+    return rows && rows->recordCount() > 0 && current.isValid() && rows->currentIndex() == current.row();
 }
 
 void InfoPages::bindGrid(PageGrid& grid, std::unique_ptr<db::Recordset> rows)
