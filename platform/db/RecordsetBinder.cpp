@@ -7,13 +7,44 @@
 
 namespace db {
 
-RecordsetBinder::RecordsetBinder(QItemSelectionModel* selection, Recordset* recordset, QObject* parent)
-    : QObject(parent), selection_(selection), recordset_(recordset)
+int chosenRow(const QItemSelectionModel& selection)
 {
-    connect(recordset, &Recordset::currentChanged, this, &RecordsetBinder::selectCurrentRow);
+    const QModelIndex current = selection.currentIndex();
+    return current.isValid() && selection.isSelected(current) ? current.row() : -1;
+}
+
+RecordsetBinder::RecordsetBinder(QItemSelectionModel* selection, Recordset* recordset, QObject* parent)
+    : QObject(parent), selection_(selection)
+{
     connect(selection, &QItemSelectionModel::currentRowChanged, this, &RecordsetBinder::followView);
     // A click makes its row current before it selects it: the row is chosen once selected.
     connect(selection, &QItemSelectionModel::selectionChanged, this, &RecordsetBinder::followChoice);
+    bind(recordset);
+}
+
+RecordsetBinder::RecordsetBinder(QItemSelectionModel* selection, QObject* parent)
+    : RecordsetBinder(selection, nullptr, parent)
+{
+    auto* model = qobject_cast<RecordsetTableModel*>(selection->model());
+    if (!model)
+        return;
+    // A reset empties the selection: the recordset's row is shown chosen again.
+    connect(model, &QAbstractItemModel::modelReset, this, [this, model] {
+        bind(model->recordset());
+        selectCurrentRow();
+    });
+    bind(model->recordset());
+}
+
+void RecordsetBinder::bind(Recordset* recordset)
+{
+    if (recordset == recordset_)
+        return;
+    if (recordset_)
+        disconnect(recordset_, nullptr, this, nullptr);
+    recordset_ = recordset;
+    if (recordset)
+        connect(recordset, &Recordset::currentChanged, this, &RecordsetBinder::selectCurrentRow);
     selectCurrentRow();
 }
 
@@ -51,13 +82,14 @@ void RecordsetBinder::followView(const QModelIndex& current)
 {
     // A row the view makes current without selecting it (the focus coming to the grid by Tab
     // or with its window) is shown as nobody's choice, and nobody chose it.
-    if (syncing_ || !recordset_ || changingRows() || !current.isValid() || !selection_->isSelected(current)
+    if (syncing_ || !recordset_ || changingRows() || !current.isValid() || chosenRow(*selection_) != current.row()
         || current.row() == recordset_->currentIndex())
         return;
     syncing_ = true;
     try {
         recordset_->setAbsolutePosition(current.row() + 1);
         syncing_ = false;
+        Q_EMIT chosenInView();
     } catch (const Error& error) {
         syncing_ = false;
         selectCurrentRow();
@@ -69,9 +101,8 @@ void RecordsetBinder::followChoice()
 {
     if (syncing_ || !recordset_ || changingRows())
         return;
-    const QModelIndex current = selection_->currentIndex();
-    if (current.isValid() && selection_->isSelected(current)) {
-        followView(current);
+    if (chosenRow(*selection_) >= 0) {
+        followView(selection_->currentIndex());
         // A click with Ctrl or Shift adds rows to the choice: the clicked row alone stays.
         selectCurrentRow();
         return;
@@ -82,6 +113,7 @@ void RecordsetBinder::followChoice()
     // The view took the highlight from the chosen row: no row is chosen, none is current.
     try {
         recordset_->moveBeforeFirst();
+        Q_EMIT chosenInView();
     } catch (const Error& error) {
         selectCurrentRow();
         Q_EMIT moveFailed(error.number(), error.source(), error.description());

@@ -16,19 +16,29 @@
 
 namespace db {
 
+// The row a view shows chosen: its current row while that row is selected; -1 for none.
+int chosenRow(const QItemSelectionModel& selection);
+
 class RecordsetBinder : public QObject {
     Q_OBJECT
 
 public:
     // Binds the selection to the recordset and selects the recordset's current row.
     RecordsetBinder(QItemSelectionModel* selection, Recordset* recordset, QObject* parent = nullptr);
+    // Binds the selection to the recordset its model shows, and to each one the model is
+    // given later (none while the model shows none).
+    explicit RecordsetBinder(QItemSelectionModel* selection, QObject* parent = nullptr);
 
 Q_SIGNALS:
+    // The user chose a row in the view, or took the choice away: the recordset stands on
+    // that row, or before its first.
+    void chosenInView();
     // Moving the recordset to the chosen row, or off the row whose choice was taken away,
     // failed (a pending edit could not be saved); the view shows the current row again.
     void moveFailed(int number, const QString& source, const QString& description);
 
 private:
+    void bind(Recordset* recordset);
     void selectCurrentRow();
     void followView(const QModelIndex& current);
     void followChoice();

@@ -175,6 +175,34 @@ TEST_F(RecordsetModelsTest, BinderKeepsGridRowAndRecordsetRowInStep)
     EXPECT_EQ(selection.currentIndex().row(), 0);
 }
 
+// A binder of the model follows each recordset the model is given, and tells of the user's
+// choices in the view only, not of the recordset's own moves.
+TEST_F(RecordsetModelsTest, ABinderOfTheModelFollowsEachRecordsetItShows)
+{
+    QItemSelectionModel selection(&model);
+    db::RecordsetBinder binder(&selection);
+    int chosen = 0;
+    QObject::connect(&binder, &db::RecordsetBinder::chosenInView, [&] { ++chosen; });
+    EXPECT_EQ(db::chosenRow(selection), 0);
+
+    db::Recordset other(connection, "SELECT DokuBez, RevBez, Gewicht, Erstellt, Titel FROM PartTabelle ORDER BY DokuBez DESC");
+    other.moveLast();
+    model.setRecordset(&other);
+    EXPECT_EQ(db::chosenRow(selection), 2);
+    documents.moveLast();
+    EXPECT_EQ(db::chosenRow(selection), 2) << "the recordset no longer shown moved the choice";
+    selection.setCurrentIndex(model.index(1, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    EXPECT_EQ(other["DokuBez"].text(), "A-2");
+    EXPECT_EQ(chosen, 1);
+    other.moveFirst();
+    EXPECT_EQ(db::chosenRow(selection), 0);
+    EXPECT_EQ(chosen, 1);
+    selection.select(model.index(0, 0), QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+    EXPECT_TRUE(other.bof());
+    EXPECT_EQ(db::chosenRow(selection), -1);
+    EXPECT_EQ(chosen, 2);
+}
+
 TEST_F(RecordsetModelsTest, ListShowsOneFieldOfEveryRow)
 {
     db::RecordsetListModel list("RevBez");
