@@ -68,6 +68,14 @@ protected:
         connection.execute(QStringLiteral("INSERT INTO Adresstabelle (Kennung, Firma) VALUES ('Signatur, mueller', 'Wir')"));
         startOnOrdersTab();
     }
+    // The button of the status toolbar with caption; nullptr when there is none.
+    QToolButton* statusButton(const char* caption) const
+    {
+        for (QToolButton* candidate : window->tbrStatusOrder->findChildren<QToolButton*>())
+            if (candidate->text() == QString::fromUtf8(caption))
+                return candidate;
+        return nullptr;
+    }
     QStringList orderNames()
     {
         QStringList names;
@@ -398,12 +406,6 @@ TEST_F(OrdersTest, AfterAStatusChangeNoRowIsChosenUntilTheUserChoosesOne)
                                      QStringLiteral("PC13/user2/Kunde Süd/Solid Edge/E-Mail/0"))};
     startOnOrders();
     window->show();
-    const auto statusButton = [this](const char* caption) -> QToolButton* {
-        for (QToolButton* candidate : window->tbrStatusOrder->findChildren<QToolButton*>())
-            if (candidate->text() == QString::fromUtf8(caption))
-                return candidate;
-        return nullptr;
-    };
     // The status digit of each protocol, in the order of paths.
     const auto digits = [&] {
         QString shown;
@@ -470,10 +472,7 @@ TEST_F(OrdersTest, TheGridTakingTheFocusAfterAStatusChangeChoosesNoRow)
                           QStringLiteral("PC12/user1/Inhaus, user1/Solid Edge/Kopie/0"));
     startOnOrders();
     window->show();
-    QToolButton* done = nullptr;
-    for (QToolButton* candidate : window->tbrStatusOrder->findChildren<QToolButton*>())
-        if (candidate->text() == QStringLiteral("Status auf 'Erledigt'"))
-            done = candidate;
+    QToolButton* done = statusButton("Status auf 'Erledigt'");
     ASSERT_NE(done, nullptr);
     const auto doneCount = [&] {
         int count = 0;
@@ -517,10 +516,7 @@ TEST_F(OrdersTest, ACtrlClickOnTheChosenRowLeavesNoRowForTheCommands)
                                   QStringLiteral("PC12/user1/Inhaus, user1/Solid Edge/Kopie/0"));
     startOnOrders();
     window->show();
-    QToolButton* done = nullptr;
-    for (QToolButton* candidate : window->tbrStatusOrder->findChildren<QToolButton*>())
-        if (candidate->text() == QStringLiteral("Status auf 'Erledigt'"))
-            done = candidate;
+    QToolButton* done = statusButton("Status auf 'Erledigt'");
     ASSERT_NE(done, nullptr);
     QTableView& grid = *window->DGOrders;
     ASSERT_TRUE(testing_focus::activated(*window));
