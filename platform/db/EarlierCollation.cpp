@@ -41,7 +41,8 @@ QList<SchemaEntry> renamedEntries(Database& database)
 }
 
 // Ends the writing of the schema table however the rewrite ends; RESET also reloads the
-// connection's schema. Never throws: a rewrite that failed is rolled back by the caller.
+// connection's schema. On the way out of a failed rewrite it never throws: the caller rolls
+// the rewrite back.
 struct SchemaWriting {
     Database& database;
     bool ended = false;
@@ -64,11 +65,11 @@ bool namesEarlierCollation(Database& database)
     return !renamedEntries(database).isEmpty();
 }
 
-bool renameEarlierCollation(Database& database)
+void renameEarlierCollation(Database& database)
 {
     const QList<SchemaEntry> entries = renamedEntries(database);
     if (entries.isEmpty())
-        return false;
+        return;
     // SQLite's own way to change a declaration in place: the statements of the schema table
     // rewritten, its version counted up so that every connection reads it anew, and this
     // connection's schema reloaded (RESET also ends the writing of the schema table).
@@ -88,7 +89,6 @@ bool renameEarlierCollation(Database& database)
     }
     database.run(QStringLiteral("PRAGMA schema_version = %1").arg(schemaVersion + 1));
     writing.end();
-    return true;
 }
 
 }  // namespace db

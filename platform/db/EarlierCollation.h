@@ -12,7 +12,7 @@ class Database;
 bool namesEarlierCollation(Database& database);
 // Declares every such column and index with kTextCollation instead, inside the caller's
 // write transaction, and reloads the schema; the indexes keep their entries (the caller
-// rebuilds them where their order differs). False when the schema names no such collation.
-bool renameEarlierCollation(Database& database);
+// rebuilds them where their order differs). Nothing when the schema names no such collation.
+void renameEarlierCollation(Database& database);
 
 }  // namespace db

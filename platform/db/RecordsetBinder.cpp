@@ -13,6 +13,11 @@ int chosenRow(const QItemSelectionModel& selection)
     return current.isValid() && selection.isSelected(current) ? current.row() : -1;
 }
 
+bool standsOn(const Recordset* rows, const QModelIndex& current)
+{
+    return rows && current.isValid() && rows->recordCount() > 0 && rows->currentIndex() == current.row();
+}
+
 RecordsetBinder::RecordsetBinder(QItemSelectionModel* selection, Recordset* recordset, QObject* parent)
     : QObject(parent), selection_(selection)
 {

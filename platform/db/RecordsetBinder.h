@@ -18,6 +18,9 @@ namespace db {
 
 // The row a view shows chosen: its current row while that row is selected; -1 for none.
 int chosenRow(const QItemSelectionModel& selection);
+// Whether rows stand on the row of the view's current index, as its binder moves them to a
+// row the user chooses; false for a row only made current (the focus coming by Tab).
+bool standsOn(const Recordset* rows, const QModelIndex& current);
 
 class RecordsetBinder : public QObject {
     Q_OBJECT

@@ -184,7 +184,7 @@ void InfoPages::connectEvents()
     QTableView* sendTo = DataGridSendTo.view;
     connect(sendTo, &QTableView::clicked, this, &InfoPages::SelectSendToRow);
     connect(sendTo->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
-        if (chosenRow(DataGridSendTo, current))
+        if (db::standsOn(DataGridSendTo.rows.get(), current))
             SelectSendToRow();
     });
     connect(sendTo, &QTableView::doubleClicked, this, &InfoPages::CmSendToClick);
@@ -194,7 +194,7 @@ void InfoPages::connectEvents()
     connect(additional, &QTableView::clicked, this, &InfoPages::ShowZusDokuDetail);
     connect(additional->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
-                if (chosenRow(DataGridZusDoku, current))
+                if (db::standsOn(DataGridZusDoku.rows.get(), current))
                     ShowZusDokuDetail();
             });
     connect(additional, &QTableView::doubleClicked, this, [this] {
@@ -211,12 +211,6 @@ void InfoPages::connectEvents()
     for (size_t entry = 0; entry < browser_.TreeView.size(); ++entry)
         connect(browser_.TreeView[entry], &QTreeWidget::itemExpanded, this,
                 [this, entry](QTreeWidgetItem* item) { BuildExtendedNodes(int(entry) + 1, item); });
-}
-
-bool InfoPages::chosenRow(const PageGrid& grid, const QModelIndex& current)
-{
-    const db::Recordset* rows = grid.rows.get();
-    return rows && rows->recordCount() > 0 && current.isValid() && rows->currentIndex() == current.row();
 }
 
 void InfoPages::bindGrid(PageGrid& grid, std::unique_ptr<db::Recordset> rows)

@@ -170,9 +170,6 @@ private:
     void connectEvents();
     // Binds rows to a page grid; the grid keeps them until the next bind.
     void bindGrid(PageGrid& grid, std::unique_ptr<db::Recordset> rows);
-    // Whether the view's current row is the grid's chosen row: its binder moved the rows
-    // there. A row only made current (the focus coming by Tab) is nobody's choice.
-    static bool chosenRow(const PageGrid& grid, const QModelIndex& current);
     // Turns a kept page's slot from chosen (1) into filled (2).
     void markFilled(KeptPage page);
     // Adds an extended node under parent and makes it current.

@@ -210,11 +210,9 @@ void WhereUsedViews::connectEvents()
         // focus coming by Tab) is nobody's choice and fills nothing.
         connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                 [this, pane, fill](const QModelIndex& current) {
-                    LinkList& list = lists[size_t(pane)];
-                    if (list.binding || !list.rows || list.rows->recordCount() == 0 || !current.isValid()
-                        || list.rows->currentIndex() != current.row())
-                        return;
-                    fill();
+                    const LinkList& list = lists[size_t(pane)];
+                    if (!list.binding && db::standsOn(list.rows.get(), current))
+                        fill();
                 });
         const bool containingList = pane == PaneAssemblies || pane == PaneDrawings || pane == PaneWeldments;
         connect(view, &QTableView::doubleClicked, this, [this, pane, containingList] {
