@@ -4,15 +4,15 @@
 -- number, and AUTOINCREMENT never hands out the number of a deleted row again.
 
 CREATE TABLE CheckInOut (
-    DokuBezNutzer   VARCHAR(100) COLLATE NOCASE_DE,
-    RevBezNutzer    VARCHAR(10) COLLATE NOCASE_DE,
-    DateinameNutzer VARCHAR(255) COLLATE NOCASE_DE,
+    DokuBezNutzer   VARCHAR(100) COLLATE GERMAN_NOCASE,
+    RevBezNutzer    VARCHAR(10) COLLATE GERMAN_NOCASE,
+    DateinameNutzer VARCHAR(255) COLLATE GERMAN_NOCASE,
     ADNutzer        SMALLINT,
-    AnwenderNutzer  VARCHAR(255) COLLATE NOCASE_DE,
-    RechnerNutzer   VARCHAR(255) COLLATE NOCASE_DE,
+    AnwenderNutzer  VARCHAR(255) COLLATE GERMAN_NOCASE,
+    RechnerNutzer   VARCHAR(255) COLLATE GERMAN_NOCASE,
     DateTimeNutzer  DATETIME,
-    filenameNutzer  VARCHAR(255) COLLATE NOCASE_DE,
-    KommentarNutzer VARCHAR(255) COLLATE NOCASE_DE,
+    filenameNutzer  VARCHAR(255) COLLATE GERMAN_NOCASE,
+    KommentarNutzer VARCHAR(255) COLLATE GERMAN_NOCASE,
     Nr              INTEGER PRIMARY KEY AUTOINCREMENT
 );
 CREATE INDEX CheckInOut_filenameNutzer ON CheckInOut (filenameNutzer);

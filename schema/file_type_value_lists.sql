@@ -2,9 +2,9 @@
 -- ({FileTypeWord}): the keywords and the predefined user-defined properties.
 
 CREATE TABLE "{FileTypeWord}Stichwörter" (
-    Stichwoerter VARCHAR(255) COLLATE NOCASE_DE
+    Stichwoerter VARCHAR(255) COLLATE GERMAN_NOCASE
 );
 CREATE TABLE {FileTypeWord}BenutzDefMerkmale (
-    Name VARCHAR(255) COLLATE NOCASE_DE,
-    Wert VARCHAR(255) COLLATE NOCASE_DE
+    Name VARCHAR(255) COLLATE GERMAN_NOCASE,
+    Wert VARCHAR(255) COLLATE GERMAN_NOCASE
 );

@@ -2,9 +2,9 @@
 -- (Schriftkopf01 and on) and its offset on the sheet (millimetres).
 
 CREATE TABLE Blattformat (
-    Template           VARCHAR(255) COLLATE NOCASE_DE,
-    Blattformat        VARCHAR(255) COLLATE NOCASE_DE,
+    Template           VARCHAR(255) COLLATE GERMAN_NOCASE,
+    Blattformat        VARCHAR(255) COLLATE GERMAN_NOCASE,
     VersatzX           DOUBLE PRECISION,
     VersatzY           DOUBLE PRECISION,
-    Schriftkopftabelle VARCHAR(50) COLLATE NOCASE_DE
+    Schriftkopftabelle VARCHAR(50) COLLATE GERMAN_NOCASE
 );

@@ -8,9 +8,9 @@
 #include "brenvik/attributes/AttributeRegisters.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
+#include "platform/db/Collation.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
-#include "platform/runtime/GermanOrder.h"
 #include "platform/ui/ScriptedUi.h"
 #include "schema/Schema.h"
 
@@ -122,11 +122,7 @@ sqlite3* openDirectly()
     sqlite3_open_v2(fixture().path.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
                     nullptr);
     // The database's text columns sort by its collation, in whose order the indexes lie.
-    sqlite3_create_collation(handle, "NOCASE_DE", SQLITE_UTF8, nullptr,
-                             [](void*, int n1, const void* a, int n2, const void* b) {
-                                 return runtime::compareGermanUtf8(QByteArrayView(static_cast<const char*>(a), n1),
-                                                                   QByteArrayView(static_cast<const char*>(b), n2));
-                             });
+    db::registerTextCollation(handle);
     return handle;
 }
 

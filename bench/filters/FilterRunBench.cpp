@@ -8,11 +8,11 @@
 
 #include "bench/RateReporter.h"
 #include "bench/documents/DocumentDatabase.h"
+#include "platform/db/Collation.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/DateText.h"
-#include "platform/runtime/GermanOrder.h"
 #include "platform/ui/ScriptedUi.h"
 #include "tormida/filterengine/FilterRecordsets.h"
 #include "tormida/mainwindow/MDIForm1.h"
@@ -182,12 +182,7 @@ void HandWrittenUserDefPage(benchmark::State& benchmarkState)
     sqlite3_open_v2(runDatabase().path.toUtf8().constData(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
                     nullptr);
     // The schema's collation, in whose order the indexes lie.
-    sqlite3_create_collation(handle, "NOCASE_DE", SQLITE_UTF8, nullptr,
-                             [](void*, int leftSize, const void* left, int rightSize, const void* right) {
-                                 return runtime::compareGermanUtf8(
-                                     QByteArrayView(static_cast<const char*>(left), leftSize),
-                                     QByteArrayView(static_cast<const char*>(right), rightSize));
-                             });
+    db::registerTextCollation(handle);
     int found = 0;
     for (auto _ : benchmarkState) {
         sqlite3_exec(handle, "BEGIN", nullptr, nullptr, nullptr);  // one shared lock for the pass

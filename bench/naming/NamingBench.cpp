@@ -6,9 +6,9 @@
 #include "bench/documents/DocumentDatabase.h"
 #include "brenvik/naming/FormAssistentSE.h"
 #include "brenvik/startup/BrenvikState.h"
+#include "platform/db/Collation.h"
 #include "platform/db/Transaction.h"
 #include "platform/runtime/Clock.h"
-#include "platform/runtime/GermanOrder.h"
 #include "platform/ui/ScriptedUi.h"
 
 #include <QApplication>
@@ -77,19 +77,13 @@ struct Page {
     std::unique_ptr<FormAssistentSE> assistant;
 };
 
-// The schema's collation, in whose order the indexes lie.
-int compareNoCase(void*, int leftSize, const void* left, int rightSize, const void* right)
-{
-    return runtime::compareGermanUtf8(QByteArrayView(static_cast<const char*>(left), leftSize),
-                                      QByteArrayView(static_cast<const char*>(right), rightSize));
-}
 
 sqlite3* bareConnection()
 {
     static sqlite3* handle = nullptr;
     if (!handle) {
         sqlite3_open_v2(database().path.toUtf8().constData(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-        sqlite3_create_collation_v2(handle, "NOCASE_DE", SQLITE_UTF8, nullptr, compareNoCase, nullptr);
+        db::registerTextCollation(handle);  // the schema's, in whose order the indexes lie
     }
     return handle;
 }

@@ -57,8 +57,14 @@ void AttributeRegisters::showAdditionalDocuments()
 void AttributeRegisters::SelectZusDokuRow()
 {
     db::Recordset* rows = state_.ZusDokuRecordset.get();
-    if (state_.ZusDokuListBusy || !rows || rows->recordCount() == 0 || rows->currentIndex() < 0)
+    if (state_.ZusDokuListBusy || !rows || rows->recordCount() == 0)
         return;
+    // No row chosen (the user took the choice away): no document is selected.
+    if (rows->currentIndex() < 0) {
+        SelectedZusDokuNr.clear();
+        SelectedZusDokuFile.clear();
+        return;
+    }
     try {
         SelectedZusDokuNr = rows->field(QStringLiteral("Nr")).textOrEmpty();
         SelectedZusDokuFile = rows->field(QStringLiteral("filename")).textOrEmpty();

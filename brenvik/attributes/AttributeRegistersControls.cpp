@@ -6,6 +6,7 @@
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/RecordsetBinder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -337,11 +338,10 @@ void AttributeRegisters::createUserPropertyRegister()
     connect(CmDeleteBenutzDef, &QPushButton::clicked, this, [this] { CmDeleteBenutzDef_Click(); });
     connect(CmViewOrder, &QPushButton::clicked, this, [this] { CmViewOrder_Click(); });
     QTableView* rows = form_.DataGridBenutzDef;
-    connect(rows, &QTableView::clicked, this, [this](const QModelIndex& index) {
-        if (db::Recordset* list = state_.CustomPropsRecordset.get(); list && index.isValid())
-            list->setAbsolutePosition(index.row() + 1);
-        SelectBenutzDefRow();
-    });
+    // The binder keeps the shown properties on the row the user chooses.
+    auto* properties = new db::RecordsetBinder(rows->selectionModel(), rows);
+    connect(properties, &db::RecordsetBinder::chosenInView, this, [this] { SelectBenutzDefRow(); });
+    connect(rows, &QTableView::clicked, this, [this] { SelectBenutzDefRow(); });
     connect(rows, &QTableView::doubleClicked, this, [this] { DataGridBenutzDef_DblClick(); });
 }
 
@@ -381,11 +381,10 @@ void AttributeRegisters::createAdditionalDocumentRegister()
     layout->addLayout(buttons);
 
     QTableView* rows = form_.DataGridZusDoku;
-    connect(rows, &QTableView::clicked, this, [this](const QModelIndex& index) {
-        if (db::Recordset* list = state_.ZusDokuRecordset.get(); list && index.isValid())
-            list->setAbsolutePosition(index.row() + 1);
-        SelectZusDokuRow();
-    });
+    // The binder keeps the shown additional documents on the row the user chooses.
+    auto* documents = new db::RecordsetBinder(rows->selectionModel(), rows);
+    connect(documents, &db::RecordsetBinder::chosenInView, this, [this] { SelectZusDokuRow(); });
+    connect(rows, &QTableView::clicked, this, [this] { SelectZusDokuRow(); });
     connect(rows, &QTableView::doubleClicked, this, [this] { CmStartZusDoku_Click(); });
     connect(form_.CboFilterZusDoku, &QComboBox::activated, this,
             [this] { state_.ZusDokuFilter = form_.CboFilterZusDoku->currentText(); });

@@ -9,8 +9,11 @@
 #include "platform/cad/AutomationFactory.h"
 #include "platform/cad/DocumentFile.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/RecordsetTableModel.h"
 #include "platform/os/MountTable.h"
 #include "testing/cadfiles/FinerValues.h"
+#include "testing/core/FocusRoads.h"
+#include "testing/core/RowClicks.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,6 +25,7 @@
 #include <QRadioButton>
 #include <QStandardItemModel>
 #include <QTabWidget>
+#include <QTableView>
 #include <QWidget>
 
 #include <memory>
@@ -678,6 +682,42 @@ TEST_F(AttributeRegistersTest, SendMarkAndDeletionChangeTheLinkRowsAtOnce)
     EXPECT_FALSE(QFile::exists(tiff));
     EXPECT_EQ(state.ZusDokuRecordset->recordCount(), 0);
     EXPECT_TRUE(state.EntriesChanged);
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+// Ctrl+click on the chosen additional document takes its highlight away: none is selected,
+// and "Löschen" deletes none (neither its row, nor its link, nor its file).
+TEST_F(AttributeRegistersTest, ACtrlClickOnTheChosenAdditionalDocumentLeavesNoneToDelete)
+{
+    const QString document = rootPath(QStringLiteral("Z100.dft"));
+    const QString sheet = rootPath(QStringLiteral("Liste.xls"));
+    QFile(sheet).open(QIODevice::WriteOnly);
+    state.CurrentDocument.filename = document;
+    form->Txtfilename->setText(document);
+    state.ZusDokuRecordset = fileprops::newZusDokuList();
+    ASSERT_TRUE(records::AddZusDokuRow(state, sheet, false, false));
+    connection.execute(QStringLiteral("INSERT INTO VerbindungPartZusDoku (Dokufilename, ZusDokufilename, "
+                                      "ZusDokuDateiname) VALUES (?, ?, 'Liste.xls')"),
+                       {document, sheet});
+    // The grid shows the list as the document's load binds it.
+    static_cast<db::RecordsetTableModel*>(form->DataGridZusDoku->model())->setRecordset(state.ZusDokuRecordset.get());
+    openRegister(6);
+    form->show();
+    ASSERT_TRUE(testing_focus::activated(*form));
+    QTableView& grid = *form->DataGridZusDoku;
+    clickRow(grid, 0);
+    ASSERT_EQ(registers->SelectedZusDokuFile, sheet);
+
+    clickRow(grid, 0, Qt::ControlModifier);
+    EXPECT_TRUE(grid.selectionModel()->selectedRows().isEmpty());
+    EXPECT_TRUE(registers->SelectedZusDokuFile.isEmpty());
+    registers->ChDeleteZusDokuFile->setChecked(true);
+    ui.queueAnswer(ui::Answer::Ok);
+    registers->CmDeleteZusDoku_Click();
+    EXPECT_TRUE(boxShown(QStringLiteral("DA-Zada: Datensatz"), QStringLiteral("Es ist kein Datensatz ausgewählt!")));
+    EXPECT_EQ(state.ZusDokuRecordset->recordCount(), 1);
+    EXPECT_EQ(connection.allRows(QStringLiteral("SELECT * FROM VerbindungPartZusDoku")).size(), 1);
+    EXPECT_TRUE(QFile::exists(sheet));
     EXPECT_TRUE(noFurtherBoxes());
 }
 

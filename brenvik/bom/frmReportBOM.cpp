@@ -6,6 +6,7 @@
 #include "common/startup/Failure.h"
 #include "platform/cad/viewer/DocumentViewer.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/RecordsetBinder.h"
 #include "platform/db/RecordsetTableModel.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ToolBar.h"
@@ -226,13 +227,9 @@ void frmReportBOM::createControls()
     connect(TggBtRow, &QPushButton::toggled, this, [this] { TggBtRow_Change(); });
     connect(TggBtDraw, &QPushButton::toggled, this, [this] { TggBtDraw_Change(); });
     connect(CmOKStck, &QPushButton::clicked, this, [this] { CmOKStck_Click(); });
-    connect(DataGridBOM->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& current) {
-                if (!BomReportRows || !current.isValid() || gridModel_->isChangingRows())
-                    return;
-                BomReportRows->setAbsolutePosition(current.row() + 1);
-                rowSelectionChanged();
-            });
+    // The binder keeps the report's rows on the row the user chooses.
+    auto* rows = new db::RecordsetBinder(DataGridBOM->selectionModel(), DataGridBOM);
+    connect(rows, &db::RecordsetBinder::chosenInView, this, [this] { rowSelectionChanged(); });
     connect(DataGridBOM, &QTableView::clicked, this, [this] { rowSelectionChanged(); });
 }
 

@@ -99,10 +99,13 @@ int wholeNumber(const QComboBox& box)
 // The rows of the order: the included drawings (or, without drawings, models) in report order.
 void collectRows(BrenvikState& state, const frmReportBOM& window, bool drawings, orders::OfflineOrderRequest& request)
 {
+    // The rows are read by index: the walk leaves the report's current row (the grid's
+    // chosen one) alone until the end.
     db::Recordset& rows = *window.BomReportRows;
-    const auto text = [&rows](const char* field) {
+    int read = 0;
+    const auto text = [&rows, &read](const char* field) {
         const int index = rows.fieldIndex(QString::fromUtf8(field));
-        return index < 0 ? QString() : rows.value(index).toString();
+        return index < 0 ? QString() : rows.valueAt(read, index).toString();
     };
     const QString naming = window.OpFormatName[0]->isChecked() ? QStringLiteral("(1)") : QStringLiteral("(2)");
     const bool plotKind = request.kind == orders::OfflineKind::Plot || request.kind == orders::OfflineKind::PlotDispatch;
@@ -117,7 +120,7 @@ void collectRows(BrenvikState& state, const frmReportBOM& window, bool drawings,
                              || state.BomDrawingTask == QStringLiteral("Export");
     state.BomRowEventsSuppressed = true;
     try {
-        for (rows.moveFirst(); withEntries && !rows.eof(); rows.moveNext()) {
+        for (read = 0; withEntries && read < rows.recordCount(); ++read) {
             const QString path = text(drawings ? "filenameDraft" : "filename");
             if (path.isEmpty() || text(drawings ? "IncludeDraw" : "Include") != QStringLiteral("Ja"))
                 continue;

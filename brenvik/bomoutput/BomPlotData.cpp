@@ -183,7 +183,9 @@ void CbPlotDatenChange(BrenvikState& state, frmReportBOM& window, int index)
 {
     using namespace bomplotdata;
     const QString chosen = window.CbPlotDaten[size_t(index)]->currentText();
-    if (chosen.isEmpty() || window.FillingControls || !window.drawingMode())
+    const db::Recordset* report = window.BomReportRows.get();
+    // Without a row chosen in the report there is none to give the value.
+    if (chosen.isEmpty() || window.FillingControls || !window.drawingMode() || (report && report->bof()))
         return;
     try {
         db::Recordset& rows = currentRow(window);

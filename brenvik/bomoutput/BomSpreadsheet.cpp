@@ -8,6 +8,7 @@
 #include "common/records/PathParts.h"
 #include "common/startup/ErrorBox.h"
 #include "common/startup/Failure.h"
+#include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
 #include "platform/office/StandardPalette.h"
 #include "platform/office/XlsxWorkbook.h"
@@ -107,21 +108,23 @@ public:
             book_.setColumnWidth(first + int(i), columns_[i].width);
         }
         ++row;
-        rows_.moveFirst();
+        // The rows are read where they stand, the report's current row (the grid's chosen
+        // one) left alone until the end.
+        read_ = 0;
         if (drawings_) {
             const int firstDrawing = first + int(std::count_if(columns_.begin(), columns_.end(),
                                                                [](const SheetColumn& c) { return c.group != 3; }));
             book_.writeText(row, first, QStringLiteral("Modell"), {true});
             book_.writeText(row++, firstDrawing, QStringLiteral("Zeichnung"), {true});
-            rows_.moveNext();
+            read_ = 1;
             book_.writeText(row, first, QStringLiteral("Baugruppe"));
             for (int i = 0; i < columns_.size(); ++i)
                 if (columns_[i].group == 3)
                     writeCell(row, first + i, columns_[i]);
             ++row;
-            rows_.moveNext();
+            read_ = 2;
         }
-        for (; !rows_.eof(); rows_.moveNext()) {
+        for (; read_ < rows_.recordCount(); ++read_) {
             if (text(QStringLiteral("Include")) == QStringLiteral("Nein"))
                 continue;
             if (levels_)
@@ -162,13 +165,21 @@ private:
         if (index < 0)
             throw runtime::Error(kNoCurrentRecord, state_.ui->programName(),
                                  QStringLiteral("Das Feld %1 fehlt im Bericht.").arg(field));
-        return rows_.value(index);
+        return valueOf(index);
     }
 
     QString text(const QString& field) const
     {
         const int index = rows_.fieldIndex(field);
-        return index < 0 ? QString() : rows_.value(index).toString();
+        return index < 0 ? QString() : valueOf(index).toString();
+    }
+
+    // The value of a field in the row read; fails as a read past the report's last row does.
+    QVariant valueOf(int index) const
+    {
+        if (read_ >= rows_.recordCount())
+            throw db::Error(db::Error::Kind::NoCurrentRow, QStringLiteral("BomReportRows"));
+        return rows_.valueAt(read_, index);
     }
 
     void writeLevel(int row)
@@ -230,6 +241,7 @@ private:
     BrenvikState& state_;
     frmReportBOM& window_;
     db::Recordset& rows_;
+    int read_ = 0;  // the row of rows_ read
     office::XlsxWorkbook book_;
     bool levels_;
     bool drawings_;

@@ -6,6 +6,7 @@
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "common/orders/UnheldNames.h"
 #include "common/startup/Failure.h"
+#include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
 #include "platform/os/PrivateOutput.h"
 #include "platform/runtime/Clock.h"
@@ -134,21 +135,23 @@ public:
         out << line([](const TextColumn& c) { return QString(c.width, QLatin1Char('-')); },
                     QString(kLevelWidth, QLatin1Char('-')));
         state_.BomRowEventsSuppressed = true;
-        rows_.moveFirst();
+        // The rows are read where they stand, the report's current row (the grid's chosen
+        // one) left alone until the end.
+        row_ = 0;
         if (drawings_) {
             out << markerLine();
-            rows_.moveNext();
+            row_ = 1;
             out << assemblyLine() << QString();
-            rows_.moveNext();
+            row_ = 2;
         }
         qint64 total = 0;
         const QString program = state_.ui->programName();
-        for (; !rows_.eof(); rows_.moveNext()) {
+        for (; row_ < rows_.recordCount(); ++row_) {
             if (text(include_) == QStringLiteral("Nein"))
                 continue;
             out << line([this, &program](const TextColumn& c) { return cell(c, program); }, text(level_));
             if (window_.columnSets.HasQuantityColumn)
-                total += quantityOf(quantity_ < 0 ? QVariant() : rows_.value(quantity_));
+                total += quantityOf(quantity_ < 0 ? QVariant() : valueOf(quantity_));
         }
         rows_.moveFirst();
         if (window_.columnSets.HasQuantityColumn && total > 0)
@@ -164,7 +167,15 @@ private:
 
     QString text(int index) const
     {
-        return index < 0 ? QString() : rows_.value(index).toString();
+        return index < 0 ? QString() : valueOf(index).toString();
+    }
+
+    // The value of a field in the row read; fails as a read past the report's last row does.
+    QVariant valueOf(int index) const
+    {
+        if (row_ >= rows_.recordCount())
+            throw db::Error(db::Error::Kind::NoCurrentRow, QStringLiteral("BomReportRows"));
+        return rows_.valueAt(row_, index);
     }
 
     // The quantity of a line: the number itself, or the one its text begins with.
@@ -239,7 +250,7 @@ private:
 
     QString cell(const TextColumn& column, const QString& program) const
     {
-        const QVariant value = column.index < 0 ? QVariant() : rows_.value(column.index);
+        const QVariant value = column.index < 0 ? QVariant() : valueOf(column.index);
         switch (column.format) {
         case CellFormat::Quantity: {
             const qint64 number = value.toLongLong();
@@ -262,6 +273,7 @@ private:
     BrenvikState& state_;
     frmReportBOM& window_;
     db::Recordset& rows_;
+    int row_ = 0;  // the row of rows_ read
     bool levels_;
     bool drawings_;
     bool newest_;

@@ -82,10 +82,10 @@ namespace bom_dispatch_order {
                 docuLine(assembly.DokuBez, assembly.RevBez, assembly.Dateiname);
                 table_.PrintPathLine(assembly.filename, word_);
             } else {
-                rows_.moveFirst();
-                if (!rows_.eof())
-                    rows_.moveNext();
-                if (!rows_.eof() && text(Field::Include) == QStringLiteral("Baugruppe")) {
+                row_ = 0;
+                if (!atEnd())
+                    ++row_;
+                if (!atEnd() && text(Field::Include) == QStringLiteral("Baugruppe")) {
                     const QString drawing = text(Field::filenameDraft);
                     if (drawing.isEmpty())
                         throw NoAssemblyDrawing{};
@@ -113,8 +113,7 @@ namespace bom_dispatch_order {
                 docuLine(assembly.DokuBez, assembly.RevBez, assembly.Dateiname);
                 table_.PrintPathLine(assembly.filename, word_);
                 zusDokuFromDb(assembly.filename);
-                for (rows_.moveNext(); !rows_.eof() && text(Field::DokuBez).isEmpty() && !text(Field::filenameDraft).isEmpty();
-                     rows_.moveNext()) {
+                for (++row_; !atEnd() && text(Field::DokuBez).isEmpty() && !text(Field::filenameDraft).isEmpty(); ++row_) {
                     const QString drawing = text(Field::filenameDraft);
                     if (!QFileInfo::exists(drawing)) {
                         table_.put(kDocumentMissing);
@@ -129,7 +128,7 @@ namespace bom_dispatch_order {
                     zusDokuFromDb(assembly.filename);
                 }
             } else if (source_.drawings) {
-                rows_.moveNext();
+                ++row_;
             }
             table_.put(QStringLiteral(" _") + QString(table_.dispatchWidths().path, QLatin1Char('_')) + QLatin1Char(' '));
             table_.put(QString());
@@ -140,11 +139,11 @@ namespace bom_dispatch_order {
         void components(db::ReadSnapshot* snapshot)
         {
             if (!source_.drawings)
-                rows_.moveFirst();
+                row_ = 0;
             lastModel_ = {source_.assembly.DokuBez, source_.assembly.RevBez, source_.assembly.filename};
             // The lines of a few rows at a time reach the file together.
             table_.beginEntry();
-            for (int listed = 1; !rows_.eof(); rows_.moveNext(), ++listed) {
+            for (int listed = 1; !atEnd(); ++row_, ++listed) {
                 if (snapshot != nullptr && listed % kRowsPerSnapshot == 0)
                     snapshot->renew();
                 componentEntry();
@@ -164,7 +163,7 @@ namespace bom_dispatch_order {
             if (!source_.withZusDoku)
                 return;
             QStringList paths{source_.assembly.filename};
-            for (rows_.moveFirst(); !rows_.eof(); rows_.moveNext())
+            for (row_ = 0; !atEnd(); ++row_)
                 for (const Field field : {Field::filename, Field::filenameDraft})
                     if (const QString path = text(field); !path.isEmpty())
                         paths << path;
@@ -202,8 +201,11 @@ namespace bom_dispatch_order {
         {
             const int index = fieldIndexes_[size_t(field)];
             // The fields read are text fields, whose display text is their value.
-            return index < 0 ? QString() : rows_.textAt(rows_.currentIndex(), index);
+            return index < 0 ? QString() : rows_.textAt(row_, index);
         }
+
+        // Whether the walk has read past the report's last row.
+        bool atEnd() const { return row_ >= rows_.recordCount(); }
 
         void docuLine(const QString& name, const QString& revision, const QString& fileName)
         {
@@ -248,7 +250,10 @@ namespace bom_dispatch_order {
         orders::OrderContext& context_;
         orders::ProtocolTable& table_;
         const BomDispatchSource& source_;
-        db::Recordset& rows_;
+        // The report's rows, read by index: the walk leaves their current row (the grid's
+        // chosen one) alone.
+        const db::Recordset& rows_;
+        int row_ = 0;  // the row of rows_ the walk reads
         QString word_;
         bool withModels_;
         BomDispatchResult& result_;

@@ -8,6 +8,7 @@
 #include "platform/ui/ToolBar.h"
 #include "testing/core/CutTexts.h"
 #include "testing/core/FocusRoads.h"
+#include "testing/core/RowClicks.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -159,6 +160,30 @@ TEST_F(ManageOrdersTest, TheGridTakingTheFocusAfterARebuildChoosesNoRow)
         EXPECT_EQ(ui.boxes().size(), asked) << "the archiving of a row nobody chose was asked";
         EXPECT_EQ(grid.model()->rowCount(), 1);
     }
+    EXPECT_TRUE(w->close());
+}
+
+// Ctrl+click on the chosen order takes its highlight away: no order is chosen, the detail
+// shows none, and "Zeile löschen" asks about none and deletes none.
+TEST_F(ManageOrdersTest, ACtrlClickOnTheChosenRowLeavesNoRowForTheCommands)
+{
+    writeOrder("VersandM071205100000.txt", "R1/anna/Kunde/PDF/Versand/0");
+    clickTop("Aufträge...");
+    frmManageOrders* w = window();
+    ASSERT_NE(w, nullptr);
+    QTableView& grid = *w->DGOrders;
+    ASSERT_TRUE(testing_focus::activated(*w));
+    clickRow(grid, 0);
+    ASSERT_EQ(grid.selectionModel()->selectedRows().size(), 1);
+    ASSERT_EQ(w->LblKopfOrders[1]->text(), "Kunde vom 05.12.07  10:00:00");
+
+    clickRow(grid, 0, Qt::ControlModifier);
+    EXPECT_EQ(grid.selectionModel()->selectedRows().size(), 0);
+    EXPECT_EQ(w->LblKopfOrders[1]->text(), "");
+    const qsizetype asked = ui.boxes().size();
+    w->TlbOrders->click(w->TlbOrders->indexOf("Zeile löschen"));
+    EXPECT_EQ(ui.boxes().size(), asked) << "the deletion of an order nobody chose was asked";
+    EXPECT_TRUE(QFile::exists(rootPath("O/R1/anna/VersandM071205100000.txt")));
     EXPECT_TRUE(w->close());
 }
 

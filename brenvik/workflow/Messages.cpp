@@ -60,6 +60,13 @@ int typePicture(const QString& path)
     return 12;
 }
 
+// The warning of a command of the list that needs a chosen message.
+void warnNoMessageChosen(BrenvikState& state)
+{
+    state.ui->inform(QStringLiteral("Keine Nachricht ausgewählt"), QStringLiteral("Es ist keine Nachricht ausgewählt!"),
+                     ui::Icon::Warning);
+}
+
 void showSwitchPicture(FormDozezazAZ& w, int picture)
 {
     w.TbarForwardVerl->setButtonIcon(kSwitchTo, QIcon(w.ImageList[7].value(picture - 1)));
@@ -217,8 +224,7 @@ void TbarForwardVerl_ButtonClick(BrenvikState& state, FormDozezazAZ& workbench, 
             workbench.ChForwardAll->show();
         } else if (caption == u"Pfad in ZSp") {
             if (!messages::hasCurrentRow(workbench.ForwardRecordset.get())) {
-                state.ui->inform(QStringLiteral("Keine Nachricht ausgewählt"), QStringLiteral("Es ist keine Nachricht ausgewählt!"),
-                                 ui::Icon::Warning);
+                messages::warnNoMessageChosen(state);
                 return;
             }
             state.ui->clearClipboard();
@@ -227,6 +233,12 @@ void TbarForwardVerl_ButtonClick(BrenvikState& state, FormDozezazAZ& workbench, 
             messages::closeList(workbench);
             RestartWorkflowTimer(state, workbench);
         } else if (caption == u"Wechseln zu") {
+            // A list standing before its first row has none of its messages chosen: it opens none.
+            const db::Recordset* list = workbench.ForwardRecordset.get();
+            if (list && list->recordCount() > 0 && list->bof()) {
+                messages::warnNoMessageChosen(state);
+                return;
+            }
             OpenMessageDocument(state, workbench);
         }
     } catch (const std::exception& caught) {
@@ -257,8 +269,9 @@ void TbarForwardVerw_ButtonClick(BrenvikState& state, FormDozezazAZ& workbench, 
                 deleteMessages(state.DbConnection, state.UserName, all);
                 for (list->moveFirst(); !list->eof(); list->moveFirst())
                     list->deleteRow();
-            } else {
-                if (list->eof() || list->bof())
+            } else if (!list->bof()) {
+                // Past the end: the first row; before the first no row is chosen, and none goes.
+                if (list->eof())
                     list->moveFirst();
                 deleteMessages(state.DbConnection, state.UserName, {keyOfCurrent()});
                 list->deleteRow();

@@ -6,12 +6,15 @@
 #include "brenvik/workflow/frmMessageForward.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/ToolBar.h"
+#include "testing/core/FocusRoads.h"
+#include "testing/core/RowClicks.h"
 
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTimer>
 #include <QToolButton>
 
@@ -95,6 +98,34 @@ TEST_F(MessagesTest, TheListShowsTheUsersMessagesAndMarksTheFirstFilesMessagesRe
                                    "51 schulz mueller /cad/c.par "}));
     ui.expectBox("Keine Nachricht ausgewählt", "Es ist keine Nachricht ausgewählt!");
     workbench->TbarForwardVerl->click(workbench->TbarForwardVerl->indexOf("Pfad in ZSp"));
+}
+
+// Ctrl+click on the chosen message takes its highlight away: no message is chosen, the detail
+// shows none, "Zeile löschen" deletes none and "Wechseln zu" opens none.
+TEST_F(MessagesTest, ACtrlClickOnTheChosenMessageLeavesNoneForTheCommands)
+{
+    addRow(6, "schulz", "mueller", "/cad/a.par");
+    addRow(12, "hahn", "mueller", "/cad/b.dft");
+    workflow::CreateRecordsetForward(state, *workbench);
+    workbench->show();
+    workbench->FrmArray[12]->show();
+    ASSERT_TRUE(testing_focus::activated(*workbench));
+    QTableView& grid = *workbench->DGForward;
+    clickRow(grid, 1);
+    ASSERT_EQ(workbench->LblInfoMessage[1]->text(), "hahn");
+
+    clickRow(grid, 1, Qt::ControlModifier);
+    EXPECT_TRUE(grid.selectionModel()->selectedRows().isEmpty());
+    EXPECT_EQ(workbench->LblInfoMessage[1]->text(), "");
+    workbench->TbarForwardVerw->click(workbench->TbarForwardVerw->indexOf("Zeile löschen"));
+    EXPECT_EQ(workbench->ForwardRecordset->recordCount(), 2);
+    EXPECT_EQ(rows().size(), 2) << "a message nobody chose was deleted";
+    workbench->hooks.calls.clear();
+    ui.queueAnswer(ui::Answer::Ok);
+    workbench->TbarForwardVerl->click(workbench->TbarForwardVerl->indexOf("Wechseln zu"));
+    EXPECT_TRUE(boxShown("Keine Nachricht ausgewählt", "Es ist keine Nachricht ausgewählt!"));
+    EXPECT_FALSE(workbench->hooks.calls.contains("ReadDocumentFile"));
+    EXPECT_TRUE(noFurtherBoxes());
 }
 
 TEST_F(MessagesTest, OpeningAMessageLoadsOnlyAnExistingCadFile)

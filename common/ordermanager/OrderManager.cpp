@@ -208,8 +208,11 @@ void OrderManager::ShowOrderDetail(bool offerDone)
 {
     try {
         db::Recordset* rs = rsOrders_.get();
-        if (!rs || rs->recordCount() < 1 || rs->bof() || rs->eof())
+        // No order chosen: the detail shows none.
+        if (!rs || rs->recordCount() < 1 || rs->bof() || rs->eof()) {
+            clearDetail();
             return;
+        }
         using order_manager::fieldText;
         const QString name = fieldText(*rs, kOrderName);
         const QString path = fieldText(*rs, kOrderfilename);

@@ -9,12 +9,22 @@
 #include <cstdint>
 #include <cstring>
 
-namespace db {
+#include <sqlite3.h>
 
+namespace db {
 
 int compareNoCaseDe(QByteArrayView a, QByteArrayView b)
 {
     return runtime::compareGermanUtf8(a, b);
+}
+
+int registerTextCollation(sqlite3* handle)
+{
+    const auto compare = [](void*, int lengthA, const void* a, int lengthB, const void* b) {
+        return compareNoCaseDe(QByteArrayView(static_cast<const char*>(a), lengthA),
+                               QByteArrayView(static_cast<const char*>(b), lengthB));
+    };
+    return sqlite3_create_collation_v2(handle, kTextCollation, SQLITE_UTF8, nullptr, compare, nullptr);
 }
 
 QByteArray prefixOfPattern(const QString& pattern)

@@ -1,7 +1,8 @@
 #pragma once
-// Internal to platform/db: the database's text order NOCASE_DE, German text in the order
-// German readers expect, equal without regard to letter case (runtime/GermanOrder.h), on
-// the stored UTF-8 bytes; the usual Like test of a beginning ("P1*") decided on those bytes.
+// Internal to platform/db: the database's text order, the collation kTextCollation: German
+// text in the order German readers expect, equal without regard to letter case
+// (runtime/GermanOrder.h), on the stored UTF-8 bytes; the usual Like test of a beginning
+// ("P1*") decided on those bytes.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -9,7 +10,17 @@
 
 #include <optional>
 
+struct sqlite3;
+
 namespace db {
+
+// The collation that the schema gives every text column. Earlier versions knew the order
+// only as NOCASE_DE, in an order of their own: under this name their statements on text
+// columns fail instead of writing into indexes out of their order.
+inline constexpr char kTextCollation[] = "GERMAN_NOCASE";
+
+// Registers kTextCollation on a connection of SQLite's; SQLite's result code.
+int registerTextCollation(sqlite3* handle);
 
 // An ASCII letter in lower case; every other byte as it is.
 inline unsigned char asciiFolded(unsigned char c)
@@ -17,7 +28,7 @@ inline unsigned char asciiFolded(unsigned char c)
     return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c;
 }
 
-// Compares two UTF-8 texts as the collation NOCASE_DE does: <0, 0, >0.
+// Compares two UTF-8 texts as the collation kTextCollation does: <0, 0, >0.
 int compareNoCaseDe(QByteArrayView a, QByteArrayView b);
 
 // The lower-case ASCII beginning of a Like pattern that is only that beginning followed by

@@ -1,9 +1,11 @@
 #include "platform/db/Connection.h"
 
+#include "platform/db/Collation.h"
 #include "platform/db/Error.h"
 #include "platform/db/ReadSnapshot.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "platform/runtime/GermanOrder.h"
 #include "platform/runtime/Text.h"
 #include "testing/database/DatabaseTest.h"
 
@@ -12,6 +14,8 @@
 #include <QFile>
 
 #include <sqlite3.h>
+
+#include <initializer_list>
 
 using ConnectionTest = DatabaseTest;
 
@@ -26,6 +30,73 @@ QStringList firstColumn(const db::Connection& connection, const QString& sql, co
         values.append(rows.field(0).textOrEmpty());
     return values;
 }
+
+// A workstation of an earlier version on a database file: SQLite opened directly with the
+// text collation under the name that version gave it, NOCASE_DE, in the order it had.
+class EarlierVersion {
+public:
+    enum class Order { CharacterCodes, German };
+
+    EarlierVersion(const QString& path, Order order)
+    {
+        sqlite3_open_v2(path.toUtf8().constData(), &handle_, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_create_collation(handle_, "NOCASE_DE", SQLITE_UTF8, nullptr,
+                                 order == Order::German ? compareGerman : compareCharacterCodes);
+    }
+    ~EarlierVersion() { sqlite3_close(handle_); }
+    EarlierVersion(const EarlierVersion&) = delete;
+    EarlierVersion& operator=(const EarlierVersion&) = delete;
+
+    // Runs one statement with text parameters; SQLite's result code.
+    int run(const QString& sql, std::initializer_list<QString> texts = {})
+    {
+        sqlite3_stmt* statement = nullptr;
+        int rc = sqlite3_prepare_v2(handle_, sql.toUtf8().constData(), -1, &statement, nullptr);
+        int index = 0;
+        for (const QString& text : texts) {
+            const QByteArray bytes = text.toUtf8();
+            sqlite3_bind_text(statement, ++index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+        }
+        while (rc == SQLITE_OK || rc == SQLITE_ROW)
+            rc = sqlite3_step(statement);
+        sqlite3_finalize(statement);
+        return rc == SQLITE_DONE ? SQLITE_OK : rc;
+    }
+    // SQLite's message of the last failure.
+    QString message() const { return QString::fromUtf8(sqlite3_errmsg(handle_)); }
+
+    // Makes a file of today the version's own: its text columns under NOCASE_DE, their
+    // indexes built in its order, its mark of the order (0 before the German order).
+    void makeFileItsOwn(int mark)
+    {
+        sqlite3_stmt* read = nullptr;
+        sqlite3_prepare_v2(handle_, "PRAGMA schema_version", -1, &read, nullptr);
+        sqlite3_step(read);
+        const int version = sqlite3_column_int(read, 0);
+        sqlite3_finalize(read);
+        const QString rename = QStringLiteral(
+            "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, '%1', 'NOCASE_DE'); "
+            "PRAGMA schema_version = %2; PRAGMA writable_schema = RESET; REINDEX NOCASE_DE; PRAGMA user_version = %3");
+        ASSERT_EQ(sqlite3_exec(handle_, rename.arg(QLatin1String(db::kTextCollation)).arg(version + 1).arg(mark).toUtf8(),
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK)
+            << message().toStdString();
+    }
+
+private:
+    static int compareCharacterCodes(void*, int lengthA, const void* a, int lengthB, const void* b)
+    {
+        return QString::fromUtf8(static_cast<const char*>(a), lengthA)
+            .compare(QString::fromUtf8(static_cast<const char*>(b), lengthB), Qt::CaseInsensitive);
+    }
+    static int compareGerman(void*, int lengthA, const void* a, int lengthB, const void* b)
+    {
+        return runtime::compareGermanUtf8(QByteArrayView(static_cast<const char*>(a), lengthA),
+                                          QByteArrayView(static_cast<const char*>(b), lengthB));
+    }
+
+    sqlite3* handle_ = nullptr;
+};
 
 }  // namespace
 
@@ -128,8 +199,10 @@ TEST_F(ConnectionTest, TextComparesWithoutRegardToCaseUmlautsIncluded)
 }
 
 // Mixed names list in the German order through the key's index, on a new database and on
-// one that an earlier version made, whose indexes lie in the order of character codes with
-// letter case aside; the key still takes names that differ only in letter case as one.
+// those that earlier versions made: before the German order (its indexes in the order of
+// character codes with letter case aside, no mark), and in it under the collation's earlier
+// name. Opened once, each names only today's collation; the key still takes names that
+// differ only in letter case as one.
 TEST_F(ConnectionTest, NamesSortInTheGermanOrderAlsoInADatabaseMadeBefore)
 {
     const QStringList names = {"Zylinder", "über", "Öse", "ärmel", "ßchraube", "Arm", "WELLE", "armut",
@@ -139,37 +212,34 @@ TEST_F(ConnectionTest, NamesSortInTheGermanOrderAlsoInADatabaseMadeBefore)
     const QString insert = "INSERT INTO PartTabelle (DokuBez, RevBez) VALUES (?, ?)";
     connection.close();
 
-    // The earlier version's file: the same schema, its indexes built in the earlier order,
-    // no mark of the order.
-    const QString before = rootPath("Vorher.kvdb");
-    ASSERT_TRUE(QFile::copy(databasePath(), before));
-    sqlite3* handle = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(before.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-    sqlite3_create_collation(handle, "NOCASE_DE", SQLITE_UTF8, nullptr,
-                             [](void*, int lengthA, const void* a, int lengthB, const void* b) {
-                                 return QString::fromUtf8(static_cast<const char*>(a), lengthA)
-                                     .compare(QString::fromUtf8(static_cast<const char*>(b), lengthB), Qt::CaseInsensitive);
-                             });
-    ASSERT_EQ(sqlite3_exec(handle, "PRAGMA user_version = 0; REINDEX NOCASE_DE", nullptr, nullptr, nullptr), SQLITE_OK);
-    for (const QString& name : names) {
-        sqlite3_stmt* statement = nullptr;
-        ASSERT_EQ(sqlite3_prepare_v2(handle, insert.toUtf8().constData(), -1, &statement, nullptr), SQLITE_OK);
-        const QByteArray bytes = name.toUtf8();
-        sqlite3_bind_text(statement, 1, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_text(statement, 2, "A", 1, SQLITE_STATIC);
-        ASSERT_EQ(sqlite3_step(statement), SQLITE_DONE);
-        sqlite3_finalize(statement);
+    const struct {
+        QString path;
+        EarlierVersion::Order order;
+        int mark;
+    } earlier[] = {
+        {rootPath("Vorher.kvdb"), EarlierVersion::Order::CharacterCodes, 0},
+        {rootPath("Deutsch.kvdb"), EarlierVersion::Order::German, runtime::germanOrderMark()},
+    };
+    for (const auto& file : earlier) {
+        ASSERT_TRUE(QFile::copy(databasePath(), file.path));
+        EarlierVersion version(file.path, file.order);
+        version.makeFileItsOwn(file.mark);
+        for (const QString& name : names)
+            ASSERT_EQ(version.run(insert, {name, "A"}), SQLITE_OK) << version.message().toStdString();
     }
-    sqlite3_close(handle);
 
     db::Connection fresh = db::Connection::open(databasePath());
     for (const QString& name : names)
         fresh.execute(insert, {name, "A"});
     fresh.close();
 
-    for (const QString& path : {databasePath(), before}) {
+    for (const QString& path : {databasePath(), earlier[0].path, earlier[1].path}) {
         SCOPED_TRACE(path.toStdString());
         db::Connection opened = db::Connection::open(path);
+        EXPECT_EQ(firstColumn(opened, "SELECT name FROM sqlite_master WHERE instr(upper(sql), 'NOCASE_DE') > 0")
+                      .join(", ")
+                      .toStdString(),
+                  "");
         EXPECT_EQ(firstColumn(opened, "SELECT DokuBez FROM PartTabelle INDEXED BY PartTabelle_Schluessel "
                                       "WHERE DokuBez >= '' ORDER BY DokuBez, RevBez DESC")
                       .join(", ")
@@ -185,6 +255,48 @@ TEST_F(ConnectionTest, NamesSortInTheGermanOrderAlsoInADatabaseMadeBefore)
         } catch (const db::Error& error) {
             EXPECT_EQ(error.kind(), db::Error::Kind::DuplicateKey) << error.description().toStdString();
         }
+    }
+}
+
+// In an office that updates one workstation at a time: once today's version has made or
+// opened a database, a program of the earlier version, running since before or started
+// after, writes nothing into its text columns (each such statement fails) and the key's
+// index stays whole; it took "ÄRMEL" beside "ärmel" before.
+TEST_F(ConnectionTest, AnEarlierVersionWritesNothingIntoADatabaseOfTodaysOrder)
+{
+    const QString insert = "INSERT INTO PartTabelle (DokuBez, RevBez) VALUES (?, ?)";
+    for (const char* name : {"ärmel", "Öse"})
+        connection.execute(insert, {QString::fromUtf8(name), "A"});
+    connection.close();
+    const QString before = rootPath("Vorher.kvdb");
+    ASSERT_TRUE(QFile::copy(databasePath(), before));
+    EarlierVersion running(before, EarlierVersion::Order::CharacterCodes);
+    running.makeFileItsOwn(0);
+    ASSERT_EQ(running.run(insert, {"Zylinder", "A"}), SQLITE_OK) << running.message().toStdString();
+    db::Connection::open(before).close();
+
+    const struct {
+        QString sql;
+        std::initializer_list<QString> texts;
+    } writes[] = {
+        {insert, {"ÄRMEL", "A"}},
+        {insert, {"Welle", "A"}},
+        {"UPDATE PartTabelle SET DokuBez = ? WHERE DokuBez = ?", {"ÖSE", "Öse"}},
+        {"UPDATE PartTabelle SET DokuBez = ? WHERE rowid = 1", {"ÖSE"}},
+        {"DELETE FROM PartTabelle WHERE DokuBez = ?", {"ärmel"}},
+    };
+    for (const QString& path : {databasePath(), before}) {
+        SCOPED_TRACE(path.toStdString());
+        const QStringList rows = firstColumn(db::Connection::open(path), "SELECT DokuBez FROM PartTabelle ORDER BY rowid");
+        EarlierVersion started(path, EarlierVersion::Order::CharacterCodes);
+        for (EarlierVersion* version : {&started, path == before ? &running : &started})
+            for (const auto& write : writes) {
+                EXPECT_EQ(version->run(write.sql, write.texts), SQLITE_ERROR) << write.sql.toStdString();
+                EXPECT_TRUE(version->message().startsWith("no such collation sequence")) << version->message().toStdString();
+            }
+        db::Connection opened = db::Connection::open(path);
+        EXPECT_EQ(firstColumn(opened, "SELECT DokuBez FROM PartTabelle ORDER BY rowid"), rows);
+        EXPECT_EQ(firstColumn(opened, "PRAGMA integrity_check"), QStringList{"ok"});
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/db/Collation.h"
 #include "platform/db/Connection.h"
+#include "platform/db/EarlierCollation.h"
 #include "platform/db/HeldLocks.h"
 #include "platform/db/OpenDatabases.h"
 #include "platform/db/Statement.h"
@@ -29,13 +30,6 @@
 namespace db {
 
 namespace {
-
-// The collation NOCASE_DE as SQLite calls it.
-int compareNoCase(void*, int lengthA, const void* a, int lengthB, const void* b)
-{
-    return compareNoCaseDe(QByteArrayView(static_cast<const char*>(a), lengthA),
-                           QByteArrayView(static_cast<const char*>(b), lengthB));
-}
 
 // One nap of a wait for another connection's lock or write turn, attempt counting the
 // naps taken so far: short naps of 1 to 3 ms, so that a waiting writer finds the lock free
@@ -345,7 +339,7 @@ void Database::configure()
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_handler(db_, waitForLock, &lockWait);
     constexpr int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
-    if (sqlite3_create_collation_v2(db_, "NOCASE_DE", SQLITE_UTF8, nullptr, compareNoCase, nullptr) != SQLITE_OK
+    if (registerTextCollation(db_) != SQLITE_OK
         || sqlite3_create_function_v2(db_, "like", 2, flags, nullptr, like, nullptr, nullptr, nullptr) != SQLITE_OK
         || sqlite3_create_function_v2(db_, "kelvana_date", 1, flags, nullptr, storedDate, nullptr, nullptr, nullptr)
             != SQLITE_OK)
@@ -367,10 +361,12 @@ void Database::configure()
     installDateRule();
 }
 
-// Every index of a text column is ordered by NOCASE_DE, whose order the file's
-// user_version names by its mark. A file of another mark (made before the German order,
-// or by other collation data) has those indexes built anew once, under the write lock and
-// with the mark read again there: another program may have done it meanwhile.
+// Every index of a text column is ordered by kTextCollation, whose order the file's
+// user_version names by its mark. A file that an earlier version made (its columns under
+// the earlier collation name, perhaps another mark) or one of another mark (other
+// collation data) is brought up to date once, under the write lock and judged again there:
+// another program may have done it meanwhile. A new name keeps the indexes that lie in
+// today's order; another mark has them built anew.
 void Database::alignTextOrder(Mode mode)
 {
     const int32_t mark = runtime::germanOrderMark();
@@ -383,12 +379,13 @@ void Database::alignTextOrder(Mode mode)
         run(setMark);
         return;
     }
-    if (fileMark() == mark)
+    if (fileMark() == mark && !namesEarlierCollation(*this))
         return;
     begin();
     try {
+        renameEarlierCollation(*this);
         if (fileMark() != mark) {
-            run(QStringLiteral("REINDEX NOCASE_DE"));
+            run(QStringLiteral("REINDEX ") + QLatin1String(kTextCollation));
             run(setMark);
         }
         commit();

@@ -1,7 +1,8 @@
 #pragma once
 // Internal to platform/db: one open SQLite database file with the layer's settings
-// (rollback journal, busy timeout, writers in turn), the collation NOCASE_DE (German
-// order, case-blind equality; its indexes rebuilt where the file's were built in another),
+// (rollback journal, busy timeout, writers in turn), the collation kTextCollation (German
+// order, case-blind equality; a file of an earlier version renamed to it, its indexes
+// rebuilt where the file's were built in another order),
 // the Like function, the date rule of every write, the catalogue cache, nested
 // transactions and the translation of SQLite's failures into db::Error.
 

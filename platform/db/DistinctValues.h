@@ -1,8 +1,8 @@
 #pragma once
 // The distinct values of each result column of one query, read in one pass: a column's
 // values as SELECT DISTINCT of it with ORDER BY it would give them. Null comes first, then
-// numbers by value, then texts (of a text column case-blind in the order of NOCASE_DE, the
-// collation of every text column; else by their bytes), then binary values; of values that
+// numbers by value, then texts (of a text column case-blind in the order of the collation
+// of every text column; else by their bytes), then binary values; of values that
 // order as equal the first read stays. Only the distinct values are kept, never the rows,
 // so a whole table costs one pass and the memory of its distinct values.
 //

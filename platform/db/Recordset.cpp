@@ -386,6 +386,11 @@ void Recordset::movePrevious()
     moveTo(d_->pos - 1);
 }
 
+void Recordset::moveBeforeFirst()
+{
+    moveTo(-1);
+}
+
 int Recordset::recordCount() const
 {
     return d_->size();

@@ -93,6 +93,8 @@ public:
     void moveNext();
     // Moves to the previous row; fails with NoCurrentRow at BOF.
     void movePrevious();
+    // Makes no row current: the position before the first row (BOF).
+    void moveBeforeFirst();
     // Number of rows that pass the filter.
     int recordCount() const;
     // 1-based number of the current row among those that pass the filter; PositionBof,

@@ -129,13 +129,21 @@ TEST_F(RecordsetModelsTest, BinderKeepsGridRowAndRecordsetRowInStep)
     EXPECT_EQ(selection.currentIndex().row(), 2);
     selection.setCurrentIndex(model.index(1, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     EXPECT_EQ(documents["DokuBez"].text(), "A-2");
-    // A row only made current (as the grid's focus does) is nobody's choice; a click makes
-    // its row current first and selects it then.
-    selection.clear();
+    // The choice taken away in the view (as Ctrl+click on the chosen row does) leaves no row
+    // current; a row only made current (as the grid's focus does) is nobody's choice; a click
+    // makes its row current first and selects it then.
+    selection.select(model.index(1, 0), QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+    EXPECT_TRUE(documents.bof());
+    EXPECT_FALSE(selection.currentIndex().isValid());
     selection.setCurrentIndex(model.index(2, 0), QItemSelectionModel::NoUpdate);
-    EXPECT_EQ(documents["DokuBez"].text(), "A-2");
+    EXPECT_TRUE(documents.bof());
     selection.select(model.index(2, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     EXPECT_EQ(documents.absolutePosition(), 3);
+    // A row added to the choice (Ctrl+click on another row of a grid that allows more) is
+    // chosen alone: the recordset stands on one row.
+    selection.setCurrentIndex(model.index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    EXPECT_EQ(documents.absolutePosition(), 1);
+    EXPECT_EQ(selection.selectedRows(), QModelIndexList{model.index(0, 0)});
     EXPECT_FALSE(documents.find("DokuBez = 'X'", db::FindStart::FirstRow));
     EXPECT_FALSE(selection.currentIndex().isValid());
     documents.setFilter("DokuBez = 'B-1'");
@@ -165,6 +173,34 @@ TEST_F(RecordsetModelsTest, BinderKeepsGridRowAndRecordsetRowInStep)
     EXPECT_EQ(failures, QList<int>{3197});
     EXPECT_EQ(documents.absolutePosition(), 1);
     EXPECT_EQ(selection.currentIndex().row(), 0);
+}
+
+// A binder of the model follows each recordset the model is given, and tells of the user's
+// choices in the view only, not of the recordset's own moves.
+TEST_F(RecordsetModelsTest, ABinderOfTheModelFollowsEachRecordsetItShows)
+{
+    QItemSelectionModel selection(&model);
+    db::RecordsetBinder binder(&selection);
+    int chosen = 0;
+    QObject::connect(&binder, &db::RecordsetBinder::chosenInView, [&] { ++chosen; });
+    EXPECT_EQ(db::chosenRow(selection), 0);
+
+    db::Recordset other(connection, "SELECT DokuBez, RevBez, Gewicht, Erstellt, Titel FROM PartTabelle ORDER BY DokuBez DESC");
+    other.moveLast();
+    model.setRecordset(&other);
+    EXPECT_EQ(db::chosenRow(selection), 2);
+    documents.moveLast();
+    EXPECT_EQ(db::chosenRow(selection), 2) << "the recordset no longer shown moved the choice";
+    selection.setCurrentIndex(model.index(1, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    EXPECT_EQ(other["DokuBez"].text(), "A-2");
+    EXPECT_EQ(chosen, 1);
+    other.moveFirst();
+    EXPECT_EQ(db::chosenRow(selection), 0);
+    EXPECT_EQ(chosen, 1);
+    selection.select(model.index(0, 0), QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+    EXPECT_TRUE(other.bof());
+    EXPECT_EQ(db::chosenRow(selection), -1);
+    EXPECT_EQ(chosen, 2);
 }
 
 TEST_F(RecordsetModelsTest, ListShowsOneFieldOfEveryRow)

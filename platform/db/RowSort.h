@@ -22,7 +22,7 @@ struct SortKey {
 std::vector<SortKey> parseSortKeys(const QString& text, const Predicate::FieldLookup& lookup);
 
 // Orders the rows stably by the keys: Null first, then numbers, then texts in the
-// database's order of NOCASE_DE (ISO dates sort as their texts do).
+// database's text collation (ISO dates sort as their texts do).
 void sortRows(std::vector<uint32_t>& rows, const RowStore& store, const std::vector<SortKey>& keys);
 
 // A cell's value as the database compares it: its kind and its number or its bytes.
@@ -36,7 +36,7 @@ struct CellValue {
 // The value of a cell of the store (its bytes valid as long as the store).
 CellValue valueOf(const RowStore& store, Cell cell);
 // Orders two values as the database orders those of a column: Null first, then numbers by
-// value, then texts (case-blind in the order of NOCASE_DE, the collation of every text
+// value, then texts (case-blind in the order of the collation of every text
 // column, else by their bytes), then binary values by their bytes. <0, 0, >0.
 int compareValues(const CellValue& a, const CellValue& b, bool caseBlind);
 

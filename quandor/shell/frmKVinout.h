@@ -71,7 +71,7 @@ public:
     // missing CAD object, a second Quandor, leaving beside Brenvik); otherwise the window
     // is ready with or without a database.
     void load();
-    // Sets the caption "<DbPath>    Quandor Version 2.6.0".
+    // Sets the caption "<DbPath>    Quandor Version 2.7.0".
     void updateCaption();
     // The Click of TabMain for the tab now in front; also runs when code sets the tab.
     void TabMain_Click(int tab);

@@ -2,6 +2,8 @@
 #include "quandor/shell/frmKVinoutFixture.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "testing/core/CutTexts.h"
+#include "testing/core/FocusRoads.h"
+#include "testing/core/RowClicks.h"
 
 #include "platform/cad/Session.h"
 #include "platform/db/Recordset.h"
@@ -87,6 +89,46 @@ TEST_F(OfflineTest, TheQueueAndTheArchiveShowTheirRows)
     ui.expectBoxContaining(failedOpen, QStringLiteral("konnte nicht gestartet werden."));
     window->DataGridPlot_DblClick();
     EXPECT_TRUE(boxShownContaining(failedOpen, QStringLiteral("PDF1KVP060315143022.txt konnte nicht gestartet werden.")));
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+// Ctrl+click on the chosen row of the queue or of the archive takes its highlight away: no
+// row is chosen, and the toolbar's commands tell so and act on none.
+TEST_F(OfflineTest, ACtrlClickOnTheChosenRowLeavesNoRowForTheCommands)
+{
+    file(QStringLiteral("PDF1KVP060315143022.kvp"),
+         {QStringLiteral("PC12/anna/Kunde A/KVP/Inhaus/0"),
+          QStringLiteral("||(2) |PDF |DIN A4 |In Farbe |300 |Hochformat |1,0 |1 |1 |"), QStringLiteral("||/T/b.dft")});
+    file(QStringLiteral("PC12/anna/PDF1KVP060315143022.txt"), {QStringLiteral("PC12/anna/Kunde A/KVP/Inhaus/0")});
+    file(QStringLiteral("Auftragsarchiv/0603/Kunde A/PlotKVP060301101010.txt"), {QStringLiteral("x/y/1")});
+    startOnOffline();
+    window->show();
+    ASSERT_TRUE(testing_focus::activated(*window));
+    for (const bool archive : {false, true}) {
+        SCOPED_TRACE(archive ? "archive" : "queue");
+        window->ChOrderArchive->setChecked(archive);
+        QTableView& grid = archive ? *window->DGOfflineArchive : *window->DataGridPlot;
+        db::Recordset& rows = archive ? *window->rsOfflineArchive : *window->rsPlotAuftrag;
+        ASSERT_EQ(grid.model()->rowCount(), 1);
+        clickRow(grid, 0);
+        ASSERT_EQ(rows.absolutePosition(), 1);
+
+        clickRow(grid, 0, Qt::ControlModifier);
+        EXPECT_TRUE(grid.selectionModel()->selectedRows().isEmpty());
+        EXPECT_TRUE(rows.bof());
+        const QString noRow = QStringLiteral("Es ist keine Zeile eines Auftrags ausgewählt!");
+        ui.queueAnswer(ui::Answer::Ok);
+        window->OfflineOrderToolbar(QStringLiteral("ViewOrder"));
+        EXPECT_TRUE(boxShown(QStringLiteral("Auftrag anschauen"), noRow));
+        ui.queueAnswer(ui::Answer::Ok);
+        window->OfflineOrderToolbar(QStringLiteral("CheckOkOrder"));
+        EXPECT_TRUE(boxShown(archive ? QStringLiteral("Auftrag im Archiv löschen") : QStringLiteral("Auftrag auf 'Erledigt' setzen"),
+                            noRow));
+        EXPECT_EQ(grid.model()->rowCount(), 1);
+    }
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(QFile::exists(orderDirectory + QStringLiteral("/PDF1KVP060315143022.kvp")));
+    EXPECT_TRUE(QFile::exists(orderDirectory + QStringLiteral("/Auftragsarchiv/0603/Kunde A/PlotKVP060301101010.txt")));
     EXPECT_TRUE(noFurtherBoxes());
 }
 

@@ -157,8 +157,11 @@ void frmKVinout::ShowOrderDetail()
         Label[88]->clear();
         resetOrderPanels();
         OpDokuIn[0]->setChecked(true);
-        if (!rsOrders || rsOrders->recordCount() == 0 || rsOrders->bof() || rsOrders->eof())
+        // No order chosen: none is what the copy, zip, mail and receiver pages act on.
+        if (!rsOrders || rsOrders->recordCount() == 0 || rsOrders->bof() || rsOrders->eof()) {
+            clearOrderSelection();
             return;
+        }
         SSTabCopySend->setCurrentIndex(0);
         order.OrderFolderFileCount = 0;
         order.OrderMainAssembly.clear();

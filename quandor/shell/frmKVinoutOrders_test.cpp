@@ -11,6 +11,7 @@
 #include "testing/core/FocusRoads.h"
 #include "testing/core/OtherUser.h"
 #include "testing/core/QueuedClicks.h"
+#include "testing/core/RowClicks.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -69,6 +70,14 @@ protected:
                                           "'Weg 1', '24103', 'Kiel', '0431 1', '-22', '0431 9', 'berg@kunde.example')"));
         connection.execute(QStringLiteral("INSERT INTO Adresstabelle (Kennung, Firma) VALUES ('Signatur, mueller', 'Wir')"));
         startOnOrdersTab();
+    }
+    // The button of the status toolbar with caption; nullptr when there is none.
+    QToolButton* statusButton(const char* caption) const
+    {
+        for (QToolButton* candidate : window->tbrStatusOrder->findChildren<QToolButton*>())
+            if (candidate->text() == QString::fromUtf8(caption))
+                return candidate;
+        return nullptr;
     }
     QStringList orderNames()
     {
@@ -477,12 +486,6 @@ TEST_F(OrdersTest, AfterAStatusChangeNoRowIsChosenUntilTheUserChoosesOne)
                                      QStringLiteral("PC13/user2/Kunde Süd/Solid Edge/E-Mail/0"))};
     startOnOrders();
     window->show();
-    const auto statusButton = [this](const char* caption) -> QToolButton* {
-        for (QToolButton* candidate : window->tbrStatusOrder->findChildren<QToolButton*>())
-            if (candidate->text() == QString::fromUtf8(caption))
-                return candidate;
-        return nullptr;
-    };
     // The status digit of each protocol, in the order of paths.
     const auto digits = [&] {
         QString shown;
@@ -549,10 +552,7 @@ TEST_F(OrdersTest, TheGridTakingTheFocusAfterAStatusChangeChoosesNoRow)
                           QStringLiteral("PC12/user1/Inhaus, user1/Solid Edge/Kopie/0"));
     startOnOrders();
     window->show();
-    QToolButton* done = nullptr;
-    for (QToolButton* candidate : window->tbrStatusOrder->findChildren<QToolButton*>())
-        if (candidate->text() == QStringLiteral("Status auf 'Erledigt'"))
-            done = candidate;
+    QToolButton* done = statusButton("Status auf 'Erledigt'");
     ASSERT_NE(done, nullptr);
     const auto doneCount = [&] {
         int count = 0;
@@ -585,6 +585,34 @@ TEST_F(OrdersTest, TheGridTakingTheFocusAfterAStatusChangeChoosesNoRow)
         QTest::mouseClick(done, Qt::LeftButton);
         EXPECT_EQ(doneCount(), before + 1) << "an order nobody chose was set done";
     }
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+// Ctrl+click on the chosen order takes its highlight away: no order is chosen, the detail
+// and the copy and send pages show none, and "Status auf 'Erledigt'" sets none done.
+TEST_F(OrdersTest, ACtrlClickOnTheChosenRowLeavesNoRowForTheCommands)
+{
+    const QString path = protocol(QStringLiteral("PC12/user1/KopieS060315143022.txt"),
+                                  QStringLiteral("PC12/user1/Inhaus, user1/Solid Edge/Kopie/0"));
+    startOnOrders();
+    window->show();
+    QToolButton* done = statusButton("Status auf 'Erledigt'");
+    ASSERT_NE(done, nullptr);
+    QTableView& grid = *window->DGOrders;
+    ASSERT_TRUE(testing_focus::activated(*window));
+    clickRow(grid, 0);
+    ASSERT_EQ(window->LblOrderFrom[1]->text(), QStringLiteral("PC12"));
+    ASSERT_TRUE(window->SSTabCopySend->isEnabled());
+
+    clickRow(grid, 0, Qt::ControlModifier);
+    EXPECT_TRUE(grid.selectionModel()->selectedRows().isEmpty());
+    EXPECT_TRUE(window->rsOrders->bof());
+    EXPECT_EQ(window->LblOrderFrom[1]->text(), QString());
+    EXPECT_EQ(window->order.SelectedOrderFile, QString());
+    EXPECT_FALSE(window->SSTabCopySend->isEnabled());
+    QTest::mouseClick(done, Qt::LeftButton);
+    const QByteArray bytes = read(path);
+    EXPECT_EQ(bytes.at(bytes.indexOf('\r') - 1), '0') << "an order nobody chose was set done";
     EXPECT_TRUE(noFurtherBoxes());
 }
 

@@ -96,7 +96,7 @@ bool frmKVinout::materialMayBeWritten()
     if (material.isEmpty())
         return true;
     if (state_.DbConnection.firstRow(
-            QStringLiteral("SELECT 1 FROM Material WHERE Material = ? COLLATE NOCASE_DE LIMIT 1"), {material}))
+            QStringLiteral("SELECT 1 FROM Material WHERE Material = ? LIMIT 1"), {material}))
         return true;
     const QString name = state_.PropertyDisplayNames[QuandorNameMaterial];
     return state_.ui->askYesNo(

@@ -5,6 +5,7 @@
 
 #include "common/mainwindow/FolderLists.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/RecordsetBinder.h"
 #include "platform/db/RecordsetTableModel.h"
 #include "platform/os/DesktopOpener.h"
 #include "platform/runtime/Clock.h"
@@ -125,11 +126,11 @@ void frmKVinout::deleteCurrentWorkListRow()
         newWorkListInGrid();
         return;
     }
-    const QModelIndex marked = DataGridZT->currentIndex();
-    if (marked.isValid() && marked.row() < table.recordCount())
-        table.setAbsolutePosition(marked.row() + 1);
-    else if (table.currentIndex() < 0)
-        table.moveFirst();
+    // The row the grid shows chosen goes; with none shown chosen none goes.
+    const int marked = db::chosenRow(*DataGridZT->selectionModel());
+    if (marked < 0 || marked >= table.recordCount())
+        return;
+    table.setAbsolutePosition(marked + 1);
     const int type = worklist::typeIndexOfFileName(table.field(worklist::kFileNameField).textOrEmpty());
     if (type >= 0)
         --state_.Progress.CachedTypeCount[size_t(type)];

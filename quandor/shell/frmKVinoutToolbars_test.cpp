@@ -3,6 +3,8 @@
 #include "platform/db/Recordset.h"
 #include "quandor/shell/frmKVinoutFixture.h"
 #include "quandor/worklist/WorkListTable.h"
+#include "testing/core/FocusRoads.h"
+#include "testing/core/RowClicks.h"
 #include "testing/spreadsheet/XlsxReader.h"
 
 #include <QCheckBox>
@@ -129,12 +131,20 @@ TEST_F(WorkListToolbarsTest, DeleteAllAndDeleteRow)
     EXPECT_EQ(window->LblZwSpInfo[0]->text(), "2");
     EXPECT_EQ(window->Label[81]->text(), "2");
 
+    // A row the grid does not show chosen is not deleted, wherever the work list stands.
     worklist::appendWorkListRow(*state.IntermediateTable, "liste.txt", "/cad/liste.txt");
     state.IntermediateTable->moveLast();
     window->DataGridZT->setCurrentIndex({});
     window->tbrDeleteZT_ButtonClick("DeleteRow");
     EXPECT_EQ(state.Progress.CachedTypeCount[0], 2);
-    EXPECT_EQ(state.IntermediateTable->recordCount(), 2);
+    EXPECT_EQ(state.IntermediateTable->recordCount(), 3);
+    // Nor one whose highlight a Ctrl+click took away.
+    window->show();
+    ASSERT_TRUE(testing_focus::activated(*window));
+    clickRow(*window->DataGridZT, 0);
+    clickRow(*window->DataGridZT, 0, Qt::ControlModifier);
+    window->tbrDeleteZT_ButtonClick("DeleteRow");
+    EXPECT_EQ(state.IntermediateTable->recordCount(), 3);
 
     state.ZtHoldsMissingEntries = true;
     window->OpDateiTyp[5]->setChecked(true);

@@ -43,7 +43,7 @@
 
 namespace {
 
-const QString kVersionCaption = QStringLiteral("    Quandor Version 2.6.0");
+const QString kVersionCaption = QStringLiteral("    Quandor Version 2.7.0");
 
 TEST_F(FrmKVinoutTest, TheWindowWiresEveryHookWhenItIsMade)
 {

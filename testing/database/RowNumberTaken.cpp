@@ -39,10 +39,10 @@ void useForm(const db::Connection& connection, CheckInOutForm form)
         return;
     connection.runScript(QStringLiteral(
         "DROP TABLE CheckInOut;"
-        "CREATE TABLE CheckInOut (DokuBezNutzer VARCHAR(100) COLLATE NOCASE_DE, RevBezNutzer VARCHAR(10) COLLATE "
-        "NOCASE_DE, DateinameNutzer VARCHAR(255) COLLATE NOCASE_DE, ADNutzer SMALLINT, AnwenderNutzer VARCHAR(255) "
-        "COLLATE NOCASE_DE, RechnerNutzer VARCHAR(255) COLLATE NOCASE_DE, DateTimeNutzer DATETIME, filenameNutzer "
-        "VARCHAR(255) COLLATE NOCASE_DE, KommentarNutzer VARCHAR(255) COLLATE NOCASE_DE);"
+        "CREATE TABLE CheckInOut (DokuBezNutzer VARCHAR(100) COLLATE GERMAN_NOCASE, RevBezNutzer VARCHAR(10) COLLATE "
+        "GERMAN_NOCASE, DateinameNutzer VARCHAR(255) COLLATE GERMAN_NOCASE, ADNutzer SMALLINT, AnwenderNutzer VARCHAR(255) "
+        "COLLATE GERMAN_NOCASE, RechnerNutzer VARCHAR(255) COLLATE GERMAN_NOCASE, DateTimeNutzer DATETIME, filenameNutzer "
+        "VARCHAR(255) COLLATE GERMAN_NOCASE, KommentarNutzer VARCHAR(255) COLLATE GERMAN_NOCASE);"
         "CREATE INDEX CheckInOut_filenameNutzer ON CheckInOut (filenameNutzer);"));
 }
 

@@ -80,7 +80,7 @@ TEST_P(ProgramsSmokeTest, StartsShowsItsTitleAndClosesCleanly)
     ASSERT_TRUE(process.waitForStarted());
 
     const QString title = waitForWindow(QString::fromUtf8(program.name));
-    EXPECT_EQ(title, QStringLiteral("    %1 Version 2.6.0").arg(QString::fromUtf8(program.name)));
+    EXPECT_EQ(title, QStringLiteral("    %1 Version 2.7.0").arg(QString::fromUtf8(program.name)));
 
     process.terminate();
     ASSERT_TRUE(process.waitForFinished(kStateWaitMs));

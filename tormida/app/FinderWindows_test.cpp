@@ -15,7 +15,9 @@
 #include "platform/ui/WheelNeedsFocus.h"
 #include "schema/Schema.h"
 #include "testing/core/CutTexts.h"
+#include "testing/core/FocusRoads.h"
 #include "testing/core/HookWiring.h"
+#include "testing/core/RowClicks.h"
 #include "testing/core/WheelTurn.h"
 #include "testing/database/IniTest.h"
 #include "tormida/browser/FormDAZada.h"
@@ -219,7 +221,7 @@ TEST_F(FinderWindowsTest, TheMainWindowOpensItsBrowserOnTheDatabaseAndTheCaption
     EXPECT_EQ(state.TypeMode[0], kModeRows);
     EXPECT_EQ(state.TypeRecordCount[0], 2);
     EXPECT_EQ(documents->LabelDAZada->text(), "  Solid Edge - Dokumente, Bauteile, Anzahl: 2");
-    EXPECT_EQ(window.windowTitle(), databasePath() + "    Tormida Version 2.6.0") << "the browser's caption";
+    EXPECT_EQ(window.windowTitle(), databasePath() + "    Tormida Version 2.7.0") << "the browser's caption";
     window.StatusBarUpdate->setPanelText(3, "alt");
     documents->LoadPartTable();
     EXPECT_EQ(window.StatusBarUpdate->panelText(3), "") << "the part table's load empties its change panel";
@@ -364,6 +366,57 @@ TEST_F(FinderWindowsTest, AFilterWithoutRowsLeavesNoDocumentToEdit)
     window.ToolbarMidiFrm->click(window.ToolbarMidiFrm->indexOf(QStringLiteral("Bearbeiten")));
     window.CmMDIStartSE_Click();
     EXPECT_TRUE(connection.allRows(QStringLiteral("SELECT * FROM CheckInOut")).isEmpty());
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+// Ctrl+click on the chosen row takes its highlight away, in a where-used list and in the
+// document list: nothing is chosen there, the panes show nothing, and the commands act on
+// nothing ("   Pfad in ZwSp" copies no path, "Bearbeiten" opens nothing and checks nothing out).
+TEST_F(FinderWindowsTest, ACtrlClickOnTheChosenRowLeavesNothingForTheCommands)
+{
+    addDrawingOf(QStringLiteral("Z-1"), QStringLiteral("/cad/"), QStringLiteral("W-1.par"));
+    state.TreeviewOptions.fill(true);
+    app::FinderWindows windows(state);
+    MDIForm1& window = windows.mainWindow();
+    window.load();
+    window.show();
+    ASSERT_TRUE(testing_focus::activated(window));
+    browser::FormDAZada& documents = *windows.documentBrowser();
+    QTableView& grid = *documents.DataGrid[0];
+    clickRow(grid, 0);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(state.SelectedDocument.DokuBez, "W-1");
+
+    const QList<QTreeWidgetItem*> nodes =
+        documents.TreeView[0]->findItems(QStringLiteral("Enthalten in Zeichnung"), Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_FALSE(nodes.isEmpty());
+    windows.structureView()->NodeClick(1, nodes.first());
+    QTableView& drawings = *documents.InfoDraftDG;
+    ASSERT_TRUE(drawings.isVisible());
+    ui::ToolBar& drawingTools = *documents.TlbModellInDraft;
+    const int copyPath = drawingTools.indexOf(QStringLiteral("   Pfad in ZwSp"));
+    clickRow(drawings, 0);
+    drawingTools.click(copyPath);
+    ASSERT_EQ(ui.clipboardText(), "/cad/Z-1.dft");
+    clickRow(drawings, 0, Qt::ControlModifier);
+    EXPECT_TRUE(drawings.selectionModel()->selectedRows().isEmpty());
+    drawingTools.click(copyPath);
+    EXPECT_EQ(ui.clipboardText(), "") << "the path of a drawing nobody chose was copied";
+
+    clickRow(grid, 0, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(grid.selectionModel()->selectedRows().isEmpty());
+    EXPECT_TRUE(state.TypeRecordset[0]->bof());
+    EXPECT_TRUE(state.SelectedDocument.filename.isEmpty());
+    EXPECT_TRUE(documents.BrowserDocumentRecord[0].DokuBez.isEmpty());
+    EXPECT_EQ(documents.TreeView[0]->topLevelItemCount(), 0);
+    window.ToolbarMidiFrm->click(window.ToolbarMidiFrm->indexOf(QStringLiteral("Bearbeiten")));
+    window.CmMDIStartSE_Click();
+    EXPECT_TRUE(connection.allRows(QStringLiteral("SELECT * FROM CheckInOut")).isEmpty());
+
+    clickRow(grid, 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(state.SelectedDocument.DokuBez, "W-2");
     EXPECT_TRUE(noFurtherBoxes());
 }
 

@@ -55,7 +55,7 @@ TEST_F(FormDAZadaTest, StartTableBauteileLoadsThePartTableAndShowsItsCount)
     EXPECT_EQ(state.Filter.TypeMainValueRecordset[7]->recordCount(), 7);
     EXPECT_EQ(browser().hooks.calls,
               QStringList({"SetUpdatePanelText(3,)", "BuildPartTree",
-                           "SetMainWindowCaption(" + state.DbPath + "    Tormida Version 2.6.0)",
+                           "SetMainWindowCaption(" + state.DbPath + "    Tormida Version 2.7.0)",
                            "FillPlotChoiceLists"}));
     EXPECT_EQ(state.AccessCaption, "Zugriffsberechtigung:             Alle Stati von 0 bis 5");
     EXPECT_TRUE(noFurtherBoxes());
@@ -107,7 +107,7 @@ TEST_F(FormDAZadaTest, ALoadWithoutDatabaseMakesNoInitialState)
     EXPECT_EQ(state.TypeMode[0], 0);
     EXPECT_TRUE(browser().StartStateDbPath.isEmpty());
     EXPECT_EQ(browser().hooks.calls,
-              QStringList({"SetMainWindowCaption(    Tormida Version 2.6.0)", "FillPlotChoiceLists"}));
+              QStringList({"SetMainWindowCaption(    Tormida Version 2.7.0)", "FillPlotChoiceLists"}));
 }
 
 TEST_F(FormDAZadaTest, WorkflowTimerAndSearchList)

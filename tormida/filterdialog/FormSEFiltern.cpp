@@ -7,6 +7,7 @@
 #include "common/startup/Failure.h"
 #include "platform/cad/viewer/DocumentViewer.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/RecordsetBinder.h"
 #include "platform/db/RecordsetListModel.h"
 #include "platform/db/RecordsetTableModel.h"
 #include "platform/runtime/Clock.h"
@@ -249,10 +250,9 @@ void FormSEFiltern::bindList(QListView* list, std::shared_ptr<db::Recordset> row
 
 QString FormSEFiltern::listText(QListView* list) const
 {
-    const QModelIndex current = list->currentIndex();
-    if (!current.isValid() || !list->selectionModel()->isSelected(current))
+    if (db::chosenRow(*list->selectionModel()) < 0)
         return QString();
-    return current.data().toString();
+    return list->currentIndex().data().toString();
 }
 
 int FormSEFiltern::currentTable() const

@@ -107,6 +107,11 @@ void InfoPages::ShowZusDokuDetail()
     try {
         if (list->eof())
             list->moveFirst();
+        // Before its first row the list has none chosen: the page holds no document.
+        if (list->bof()) {
+            CurrentZusDokuPath.clear();
+            return;
+        }
         CurrentZusDokuPath = (*list)[QStringLiteral("ZusDokufilename")].textOrEmpty();
         const QVariant created = (*list)[QStringLiteral("ZusDokuCreated")].value();
         const QVariant changed = (*list)[QStringLiteral("ZusDokuDatum")].value();
@@ -197,6 +202,8 @@ void InfoPages::ChViewGrafikZusDokuClick()
             return;
         if (list->eof())
             list->moveFirst();
+        if (list->bof())
+            return;
         ShowZusDokuPicture((*list)[QStringLiteral("ZusDokufilename")].textOrEmpty());
     } else {
         ImgZusDoku->clear();

@@ -71,7 +71,8 @@ void InfoPages::SelectSendToRow()
     try {
         if (list->eof())
             list->moveFirst();
-        CurrentSendToOrder = (*list)[QStringLiteral("Orderfilename")].textOrEmpty();
+        // Before its first row the list has none chosen: the page holds no order.
+        CurrentSendToOrder = list->bof() ? QString() : (*list)[QStringLiteral("Orderfilename")].textOrEmpty();
     } catch (const std::exception& caught) {
         startup::reportFailure(*state_.ui, nullptr, QStringLiteral("Auswahl Versandauftrag / Protokoll"),
                                QStringLiteral("Fehler bei Auswahl Versandauftrag / Protokoll!"), caught);

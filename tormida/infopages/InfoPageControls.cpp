@@ -184,8 +184,8 @@ void InfoPages::connectEvents()
     QTableView* sendTo = DataGridSendTo.view;
     connect(sendTo, &QTableView::clicked, this, &InfoPages::SelectSendToRow);
     connect(sendTo->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
-        followSelection(DataGridSendTo, current);
-        SelectSendToRow();
+        if (db::standsOn(DataGridSendTo.rows.get(), current))
+            SelectSendToRow();
     });
     connect(sendTo, &QTableView::doubleClicked, this, &InfoPages::CmSendToClick);
     connect(browser_.CmSendTo, &QPushButton::clicked, this, &InfoPages::CmSendToClick);
@@ -194,10 +194,8 @@ void InfoPages::connectEvents()
     connect(additional, &QTableView::clicked, this, &InfoPages::ShowZusDokuDetail);
     connect(additional->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
-                if (!DataGridZusDoku.rows || DataGridZusDoku.rows->recordCount() == 0)
-                    return;
-                followSelection(DataGridZusDoku, current);
-                ShowZusDokuDetail();
+                if (db::standsOn(DataGridZusDoku.rows.get(), current))
+                    ShowZusDokuDetail();
             });
     connect(additional, &QTableView::doubleClicked, this, [this] {
         if (DataGridZusDoku.rows && DataGridZusDoku.rows->recordCount() > 0)
@@ -213,13 +211,6 @@ void InfoPages::connectEvents()
     for (size_t entry = 0; entry < browser_.TreeView.size(); ++entry)
         connect(browser_.TreeView[entry], &QTreeWidget::itemExpanded, this,
                 [this, entry](QTreeWidgetItem* item) { BuildExtendedNodes(int(entry) + 1, item); });
-}
-
-void InfoPages::followSelection(PageGrid& grid, const QModelIndex& current)
-{
-    db::Recordset* rows = grid.rows.get();
-    if (rows && current.isValid() && current.row() < rows->recordCount() && rows->currentIndex() != current.row())
-        rows->setAbsolutePosition(current.row() + 1);
 }
 
 void InfoPages::bindGrid(PageGrid& grid, std::unique_ptr<db::Recordset> rows)

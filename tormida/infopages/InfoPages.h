@@ -170,8 +170,6 @@ private:
     void connectEvents();
     // Binds rows to a page grid; the grid keeps them until the next bind.
     void bindGrid(PageGrid& grid, std::unique_ptr<db::Recordset> rows);
-    // Makes the grid's rows stand on the row the view selected (before the binder follows).
-    void followSelection(PageGrid& grid, const QModelIndex& current);
     // Turns a kept page's slot from chosen (1) into filled (2).
     void markFilled(KeptPage page);
     // Adds an extended node under parent and makes it current.

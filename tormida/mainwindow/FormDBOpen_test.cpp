@@ -102,7 +102,7 @@ TEST_F(DatabaseSwitchTest, ASecondDatabaseIsTakenAndTheFinderFollows)
     ui.queueAnswer(ui::Answer::Yes);
     page().FileDB->clickFile("Zweite.kvdb");
     EXPECT_FALSE(state.DatabaseOpen);
-    EXPECT_EQ(window->windowTitle(), "    Tormida Version 2.6.0");
+    EXPECT_EQ(window->windowTitle(), "    Tormida Version 2.7.0");
     EXPECT_EQ(page().LabelDB[0]->text(), "  Datenbank:  ");
 
     answerEmptyGroups();
@@ -110,7 +110,7 @@ TEST_F(DatabaseSwitchTest, ASecondDatabaseIsTakenAndTheFinderFollows)
     EXPECT_TRUE(state.DatabaseOpen);
     EXPECT_EQ(state.DbPath, secondPath);
     EXPECT_EQ(startup::ReadIniDatabasePath(ui, state.DatabasePathFolder), secondPath);
-    EXPECT_EQ(window->windowTitle(), secondPath + "    Tormida Version 2.6.0");
+    EXPECT_EQ(window->windowTitle(), secondPath + "    Tormida Version 2.7.0");
     EXPECT_EQ(state.AccessCaption, "Berechtigung: 3=Freigegeben; 4=Festgeschr.;");
     EXPECT_TRUE(window->hooks.calls.contains("ShowAccessLegend(Berechtigung: 3=Freigegeben; 4=Festgeschr.;)"));
     EXPECT_TRUE(window->hooks.calls.contains("CmStartPartVonDB"));

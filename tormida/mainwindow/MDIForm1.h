@@ -46,7 +46,7 @@ public:
     // against a second finder. A failure before the browser is shown ends the program
     // after its warning and the error box.
     void load();
-    // Sets the caption from the database path: "<DbPath>    Tormida Version 2.6.0".
+    // Sets the caption from the database path: "<DbPath>    Tormida Version 2.7.0".
     void updateCaption();
     // The MDI area that holds the pages.
     QMdiArea* mdiArea() const { return mdiArea_; }

@@ -46,7 +46,7 @@ TEST_F(MDIForm1Test, WithoutDatabaseTheStartPageShowsAndNoWatchRuns)
     EXPECT_TRUE(window.formDBShown());
     EXPECT_TRUE(state.FormDBLoaded);
     EXPECT_EQ(window.windowTitle(), "    Tormida Version " + startup::suiteVersion());
-    EXPECT_EQ(window.windowTitle(), "    Tormida Version 2.6.0");
+    EXPECT_EQ(window.windowTitle(), "    Tormida Version 2.7.0");
     EXPECT_EQ(visibleButtons(window), "1 8 9 16 17") << "no rights are loaded: the viewer layout";
     EXPECT_FALSE(window.TimerDBUpdate->isActive());
     EXPECT_FALSE(window.TimerCheckInOut->isActive());
@@ -77,7 +77,7 @@ TEST_F(MDIForm1Test, WithADatabaseTheBrowserShowsAndTheWatchesRun)
     window.show();
     EXPECT_TRUE(window.hooks.calls.contains("ShowFormDAZada"));
     EXPECT_FALSE(window.formDBLoaded());
-    EXPECT_EQ(window.windowTitle(), databasePath() + "    Tormida Version 2.6.0");
+    EXPECT_EQ(window.windowTitle(), databasePath() + "    Tormida Version 2.7.0");
     EXPECT_TRUE(window.TimerDBUpdate->isActive());
     EXPECT_EQ(window.TimerDBUpdate->interval(), 10000);
     EXPECT_TRUE(window.TimerCheckInOut->isActive());
@@ -210,7 +210,7 @@ TEST_F(MDIForm1Test, TheLoadReconcilesOnlyWithoutBrenvikAndDeletesTheReviewRowsO
         connector.setRunning(std::make_shared<cad::Session>());
         std::unique_ptr<os::WindowRegistration> creator;
         if (creatorRunning)
-            creator = std::make_unique<os::WindowRegistration>("Brenvik", "Brenvik Version 2.6.0");
+            creator = std::make_unique<os::WindowRegistration>("Brenvik", "Brenvik Version 2.7.0");
         MDIForm1 window(state);
         recordHookCalls(window.hooks);
         window.show();

@@ -4,6 +4,7 @@
 #include "platform/ui/ToolBar.h"
 #include "testing/core/CutTexts.h"
 #include "testing/core/FocusRoads.h"
+#include "testing/core/RowClicks.h"
 #include "tormida/browser/BrowserTest.h"
 
 #include <QCheckBox>
@@ -127,6 +128,33 @@ TEST_F(OrderManagerPanelTest, TheGridTakingTheFocusAfterARebuildChoosesNoRow)
         EXPECT_EQ(ui.boxes().size(), asked) << "the archiving of a row nobody chose was asked";
         EXPECT_EQ(grid.model()->rowCount(), 1);
     }
+}
+
+// Ctrl+click on the chosen order takes its highlight away: no order is chosen, the detail
+// shows none, and "Zeile löschen" asks about none and deletes none; a click chooses it again.
+TEST_F(OrderManagerPanelTest, ACtrlClickOnTheChosenRowLeavesNoRowForTheCommands)
+{
+    browser::FormDAZada& b = browser();
+    b.show();
+    b.FrmPlotauftrag->show();
+    press(b.TlbPlotauftrag, "Verwalten.....");
+    QTableView& grid = *b.DGOrders;
+    ASSERT_EQ(grid.model()->rowCount(), 1);
+    ASSERT_TRUE(testing_focus::activated(b));
+    clickRow(grid, 0);
+    ASSERT_EQ(panel->LblKopfOrders[1]->text(), "R vom 03.12.07  15:45:12");
+
+    clickRow(grid, 0, Qt::ControlModifier);
+    EXPECT_EQ(grid.selectionModel()->selectedRows().size(), 0);
+    EXPECT_EQ(panel->LblKopfOrders[1]->text(), "");
+    const qsizetype asked = ui.boxes().size();
+    press(b.TlbOrders, "Zeile löschen");
+    EXPECT_EQ(ui.boxes().size(), asked) << "the deletion of an order nobody chose was asked";
+    EXPECT_TRUE(QFile::exists(rootPath("O/PC1/mueller/PlotKVP071203154512.txt")));
+
+    clickRow(grid, 0);
+    EXPECT_EQ(grid.selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(panel->LblKopfOrders[1]->text(), "R vom 03.12.07  15:45:12");
 }
 
 TEST_F(OrderManagerPanelTest, FromATaskMenuVerlassenReturnsToTheSingleDocument)

@@ -132,7 +132,8 @@ void StructureView::BuildDocumentTree(int tableIndex, db::Recordset& rows)
         pages_.ExtendedNodesBuilt[entry] = false;
         if (state_.TypeMode[entry] < 1)
             return;
-        if (!rows.isOpen() || (rows.bof() && rows.eof())) {
+        // An empty table, or no row chosen in it: no document is shown.
+        if (!rows.isOpen() || rows.bof() || rows.eof()) {
             clearShownDocument(tableIndex);
             return;
         }

@@ -108,19 +108,50 @@ void WhereUsedViews::EmptyPaneViewers()
         pane.viewer->setFileName(QString());
 }
 
+bool WhereUsedViews::paneRowChosen(PaneIndex index)
+{
+    db::Recordset& rows = *lists[size_t(index)].rows;
+    if (rows.eof())
+        rows.moveFirst();
+    if (!rows.bof())
+        return true;
+    switch (index) {
+    case PaneComponents:
+        SelectedComponentFileName.clear();
+        SelectedComponentPath.clear();
+        break;
+    case PaneModels:
+    case PaneWeldAssembly:
+        ContentsFileName.clear();
+        ContentsPath.clear();
+        break;
+    case PaneAssemblies:
+    case PaneDrawings:
+    case PaneWeldments:
+        keyOf(index) = ContainingKey{};
+        break;
+    case kPanes:
+        break;
+    }
+    DetailPane& pane = panes[size_t(index)];
+    clearPaneValues(pane);
+    pane.notice->hide();
+    pane.viewer->setFileName(QString());
+    showPaneViewer(pane, false);
+    return false;
+}
+
 void WhereUsedViews::fillContainingPane(PaneIndex index)
 {
     DetailPane& pane = panes[size_t(index)];
     LinkList& list = lists[size_t(index)];
     pane.notice->hide();
-    if (list.binding || !list.rows || list.rows->recordCount() == 0)
+    if (list.binding || !list.rows || list.rows->recordCount() == 0 || !paneRowChosen(index))
         return;
     ContainingKey& key = keyOf(index);
     browser_.LinkedDocSpecialTable = 0;
     state_.ui->setBusy(true);
     try {
-        if (list.rows->eof())
-            list.rows->moveFirst();
         const std::array<QString, 4> columns{list.rows->field(0).text(), list.rows->field(1).text(),
                                              list.rows->field(2).text(), list.rows->field(3).text()};
         key = {columns[0], columns[1], columns[2], columns[3]};
@@ -216,8 +247,8 @@ void WhereUsedViews::selectPaneRow(PaneIndex index,
     try {
         if (!list.rows || list.rows->recordCount() == 0)
             throw std::runtime_error("Die Liste hat keine Zeile.");
-        if (list.rows->eof())
-            list.rows->moveFirst();
+        if (!paneRowChosen(index))
+            return;
         take(list.rows->field(0).text(), list.rows->field(1).text());
     } catch (const std::exception& caught) {
         const panes::PaneTexts texts = panes::kSelectionFailures[size_t(index)];
@@ -275,10 +306,8 @@ void WhereUsedViews::ChViewGrafikClick(int index)
     case PaneWeldAssembly: {
         // Without a current row there is no path to show: nothing happens.
         db::Recordset* rows = lists[size_t(index)].rows.get();
-        if (!rows || rows->recordCount() == 0)
+        if (!rows || rows->recordCount() == 0 || !paneRowChosen(PaneIndex(index)))
             return;
-        if (rows->eof())
-            rows->moveFirst();
         const QString path = rows->field(1).textOrEmpty();
         if (index == PaneModels)
             ShowDrawingModelDetails(path);

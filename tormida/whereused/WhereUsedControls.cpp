@@ -206,13 +206,13 @@ void WhereUsedViews::connectEvents()
             }
         };
         connect(view, &QTableView::clicked, this, fill);
+        // The list's binder moves it to the row the user chooses; a row only made current (the
+        // focus coming by Tab) is nobody's choice and fills nothing.
         connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                 [this, pane, fill](const QModelIndex& current) {
-                    LinkList& list = lists[size_t(pane)];
-                    if (list.binding || !list.rows || list.rows->recordCount() == 0)
-                        return;
-                    followSelection(pane, current);
-                    fill();
+                    const LinkList& list = lists[size_t(pane)];
+                    if (!list.binding && db::standsOn(list.rows.get(), current))
+                        fill();
                 });
         const bool containingList = pane == PaneAssemblies || pane == PaneDrawings || pane == PaneWeldments;
         connect(view, &QTableView::doubleClicked, this, [this, pane, containingList] {
@@ -225,13 +225,6 @@ void WhereUsedViews::connectEvents()
         connect(toolbars[size_t(index)], &ui::ToolBar::buttonClicked, this,
                 [this, pane](int button) { LinkToolbarClick(pane, button); });
     }
-}
-
-void WhereUsedViews::followSelection(PaneIndex index, const QModelIndex& current)
-{
-    db::Recordset* rows = lists[size_t(index)].rows.get();
-    if (rows && current.isValid() && current.row() < rows->recordCount() && rows->currentIndex() != current.row())
-        rows->setAbsolutePosition(current.row() + 1);
 }
 
 void WhereUsedViews::bindList(PaneIndex index, std::unique_ptr<db::Recordset> rows)

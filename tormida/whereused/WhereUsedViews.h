@@ -135,12 +135,14 @@ private:
     void createPane(PaneIndex index, const QString& caption, bool withNames);
     void connectEvents();
     void bindList(PaneIndex index, std::unique_ptr<db::Recordset> rows);
-    void followSelection(PaneIndex index, const QModelIndex& current);
     bool containing(records::ContainerKind kind, int docType, const QString& path);
     bool contents(PaneIndex index, const QString& name, const QString& revision);
     void fillContainingPane(PaneIndex index);
-    // Hands the list's current row (the first when past the end) to take, reporting a failure
-    // with the pane's own texts; nothing while the list is being bound.
+    // Whether the list has a row chosen, moving it to its first row when it stands past its
+    // end; with none chosen (before its first row) the pane holds no entry and shows none.
+    bool paneRowChosen(PaneIndex index);
+    // Hands the list's chosen row (the first when past the end) to take, reporting a failure
+    // with the pane's own texts; nothing while the list is being bound or none is chosen.
     void selectPaneRow(PaneIndex index, const std::function<void(const QString& fileName, const QString& path)>& take);
     void fillContentsPane(PaneIndex index);
     void showContentsDetails(PaneIndex index, const QString& path);

@@ -239,6 +239,9 @@ void MessagePanel::deleteListed(bool allRows)
     db::Recordset* list = DGForward.rows();
     if (!list || !list->isOpen() || list->recordCount() == 0)
         return;
+    // Before its first row the list has no message chosen: a row's deletion takes none.
+    if (!allRows && list->bof())
+        return;
     if (!hasCurrentRow(list))
         list->moveFirst();
     QList<MessageKey> keys;

@@ -2,10 +2,13 @@
 
 #include "platform/db/Recordset.h"
 #include "platform/ui/ToolBar.h"
+#include "testing/core/FocusRoads.h"
+#include "testing/core/RowClicks.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableView>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -111,6 +114,33 @@ TEST_F(MessagePanelTest, DeletingRemovesTheListedRowsAndOnlyThose)
     press(browser().TbarForwardVerw, "Zeile löschen");
     press(browser().TbarForwardVerw, "Verlassen");
     EXPECT_FALSE(messages->managementView());
+}
+
+// Ctrl+click on the chosen message takes its highlight away: no message is chosen, the detail
+// shows none, and "Zeile löschen" deletes none.
+TEST_F(MessagePanelTest, ACtrlClickOnTheChosenMessageLeavesNoneToDelete)
+{
+    addUse(6, "schulz", "mueller", "/cad/a.par");
+    addUse(91, "maier", "mueller", "/cad/b.par");
+    messages->CmForwardMDIClick();
+    browser().show();
+    browser().FrmForward->show();
+    browser().FrmForward->raise();
+    ASSERT_TRUE(testing_focus::activated(browser()));
+    QTableView& grid = *messages->DGForward.view();
+    ASSERT_TRUE(grid.isVisible());
+    clickRow(grid, 1);
+    ASSERT_FALSE(messages->LblInfoMessage[1]->text().isEmpty());
+
+    clickRow(grid, 1, Qt::ControlModifier);
+    EXPECT_TRUE(grid.selectionModel()->selectedRows().isEmpty());
+    EXPECT_EQ(messages->LblInfoMessage[1]->text(), "");
+    const QStringList stored = uses();
+    press(browser().TbarForwardVerl, "Verwalten.....");
+    press(browser().TbarForwardVerw, "Zeile löschen");
+    EXPECT_EQ(messages->DGForward.rows()->recordCount(), 2);
+    EXPECT_EQ(uses(), stored) << "a message nobody chose was deleted";
+    EXPECT_TRUE(noFurtherBoxes());
 }
 
 TEST_F(MessagePanelTest, ADoubleClickOnAMissingFileNamesIt)
