@@ -111,8 +111,9 @@ TEST_F(OrderFilesTest, AProtocolIsNeverMadeOrRewrittenThroughAUserFolderTurnedLi
     os::AnsiTextWriter file;
     EXPECT_FALSE(orders::CreateOrderProtocol(file, orderDirectory, user, QStringLiteral("E-MailE")));
     auto ctx = context();
+    // The link in the folder's place is named as the system names it.
     ui.expectBox(QStringLiteral("Protokoll 'VersandMAIL'Datum'Uhrzeit'.txt'"),
-                 QStringLiteral("Fehler beim Erstellen Versandprotokoll!"));
+                 QStringLiteral("Fehler beim Erstellen Versandprotokoll! (Ist kein Verzeichnis)"));
     EXPECT_FALSE(orders::HeaderMailVersand(ctx, file, user + QStringLiteral("/E-MailE260304050607.txt"), {}));
     EXPECT_EQ(QDir(outside).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("E-MailE260304050607.txt")});
     EXPECT_EQ(bytesOf(outside + QStringLiteral("/E-MailE260304050607.txt")), QByteArray("fremd"));

@@ -165,8 +165,9 @@ TEST_F(CopyOrTranslateTest, FailedCopiesAskAndNothingLandsOutsideTheOrderFolder)
     const QString sneaky = registered(rootPath("Konstr/Proj/../../Auftraege/p.par"));
     write(rootPath("Auftraege/p.par"), "fremd");
     const QString missing = registered(rootPath("Konstr/Proj/fehlt.par"));
-    const QString copyText = "Von:\r\n%1\r\nNach:\r\n%2\r\n\r\nDas Dokument %3 konnte nicht kopiert werden!"
-                             "\r\n\r\nMöchten Sie fortfahren?";
+    // The copy of a source that is gone names why.
+    const QString copyText = "Von:\r\n%1\r\nNach:\r\n%2\r\n\r\nDas Dokument %3 konnte nicht kopiert werden! "
+                             "(Datei oder Verzeichnis nicht gefunden)\r\n\r\nMöchten Sie fortfahren?";
 
     // A path with ".." is not read, whatever lies there: the run names it when it ends.
     const QString viaParent = registered(rootPath("Konstr/Proj/A/../x.par"));
