@@ -8,6 +8,7 @@
 #include "platform/ui/ScriptedUi.h"
 #include "quandor/send/SendFormats.h"
 #include "testing/database/DatabaseTest.h"
+#include "testing/core/SmallFileSystem.h"
 #include "testing/database/RegisteredFile.h"
 #include "testing/syscalls/FileCalls.h"
 
@@ -16,6 +17,7 @@
 #include <QFileInfo>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <thread>
 
@@ -268,6 +270,7 @@ TEST_F(CopyOrTranslateTest, CopiesAreOnTheDiskBeforeTheirNamesAndAFailedFlushLea
         const send::FinishedCopies failed = copyAll();
         EXPECT_GE(failing.failures(), 1);
         EXPECT_EQ(failed.unplaced, documents);
+        EXPECT_EQ(failed.error, EIO);
         EXPECT_TRUE(QDir(order).entryList(QDir::Files | QDir::Hidden).isEmpty());
     }
     const filecalls::FileCallLog log;
@@ -277,6 +280,23 @@ TEST_F(CopyOrTranslateTest, CopiesAreOnTheDiskBeforeTheirNamesAndAFailedFlushLea
         EXPECT_TRUE(log.flushedBeforeItsName(order + "/" + QFileInfo(path).fileName()));
     }
     EXPECT_TRUE(ui.boxes().isEmpty());
+}
+
+// In a full order folder a copy and a translation fail, their questions naming the full disk.
+TEST_F(CopyOrTranslateTest, InAFullOrderFolderACopyAndATranslationFailNamingIt)
+{
+    SmallFileSystem disk(order, 256 << 10);
+    if (!disk.mounted())
+        GTEST_SKIP() << qPrintable(disk.whyNot());
+    disk.fill(0);
+    const QString noSpace = " (Kein Speicherplatz auf dem Gerät)\r\n\r\nMöchten Sie fortfahren?";
+    ui.expectBoxContaining(kTitle, "Das Dokument a.par konnte nicht kopiert werden!" + noSpace, ui::Answer::Yes);
+    EXPECT_TRUE(run(cadFile("a.par")));
+    context.OrderSendFormat = "STEP";
+    ui.expectBoxContaining(kTitle, "Dokument Welle.stp konnte nicht kopiert werden!" + noSpace, ui::Answer::Yes);
+    EXPECT_TRUE(run(cadFile("Welle.par")));
+    EXPECT_TRUE(ui.unusedAnswers().isEmpty());
+    EXPECT_EQ(orderFiles(), QStringList{".Fueller"});
 }
 
 // The order folder itself swapped for a link (after the page made it): no copy, folder
