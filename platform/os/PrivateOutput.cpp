@@ -45,9 +45,8 @@ bool PrivateOutput::write(const QByteArray& bytes) const
     int error = 0;
     {
         const OpenFolder folder = OpenFolder::openRoot(folder_->path());
-        if (folder.isOpen())
-            written = folder.create(QFileInfo(path_).fileName(), bytes);
-        error = folder.isOpen() ? errno : folder.error();
+        written = folder.create(QFileInfo(path_).fileName(), bytes);
+        error = errno;
     }
     // Why the write failed, kept past the folder's close.
     errno = error;
