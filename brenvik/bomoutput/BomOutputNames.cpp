@@ -10,6 +10,7 @@
 #include "common/startup/Failure.h"
 #include "platform/os/PrivateOutput.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/SystemErrorText.h"
 #include "platform/ui/Ui.h"
 
 #include <QDir>
@@ -81,9 +82,10 @@ void ShowBomOutputHeadline(frmReportBOM& window)
 
 void PutBomOutputInPlace(const os::PrivateOutput& made, const QString& path)
 {
-    if (made.placeAt(path, os::Placement::Replace) != os::PlaceOutcome::Done)
-        throw runtime::Error(bomoutputnames::kFileAccess, QStringLiteral("Brenvik"),
-                             QStringLiteral("Fehler beim Zugriff auf Pfad/Datei: ") + path);
+    const os::PlaceOutcome placed = made.placeAt(path, os::Placement::Replace);
+    if (placed != os::PlaceOutcome::Done)
+        throw runtime::systemError(bomoutputnames::kFileAccess, QStringLiteral("Brenvik"),
+                                   QStringLiteral("Fehler beim Zugriff auf Pfad/Datei: ") + path, os::placeError(placed));
 }
 
 void EnterBomOutput(BrenvikState& state, QWidget& window, const QString& path, bool overwrite)

@@ -12,12 +12,15 @@
 #include "platform/os/AnsiTextFile.h"
 #include "platform/runtime/Clock.h"
 #include "platform/ui/ToolBar.h"
+#include "testing/core/SmallFileSystem.h"
 #include "testing/spreadsheet/XlsxReader.h"
 #include "testing/syscalls/FileCalls.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -198,6 +201,41 @@ TEST_F(BomOutputTest, TheWorkbookAndTheTextTableAreOnTheDiskBeforeTheirNames)
         EXPECT_TRUE(log.createdPrivate(folder + name));
         EXPECT_TRUE(log.flushedBeforeItsName(folder + name));
     }
+}
+
+// On a full disk neither bill is placed: each fails with its box naming the full disk.
+TEST_F(BomOutputTest, OnAFullDiskTheWorkbookAndTheTextTableFailNamingIt)
+{
+    const QString noSpace = QStringLiteral(" (Kein Speicherplatz auf dem Gerät)");
+    SmallFileSystem disk(folder, 1 << 20);
+    if (!disk.mounted())
+        GTEST_SKIP() << qPrintable(disk.whyNot());
+    disk.fill(0);
+    struct Case {
+        const char* extension;
+        QPushButton* command;
+        QString title;
+        QString text;
+    };
+    const Case cases[] = {
+        {"xlsx", window->CmCopyExcel, QStringLiteral("Excel-Stückliste"),
+         QStringLiteral("Fehler bei der Erstellung der Excel-Tabelle!") + noSpace
+             + QStringLiteral("\r\n\r\nEmpfehlung:\r\nÜberprüfen Sie den Task-Manager auf EXCEL.EXE.")},
+        {"txt", window->CmCopyText, QStringLiteral("Stückliste"),
+         QStringLiteral("Fehler bei der Erstellung der Text-Tabelle!") + noSpace},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.extension);
+        ui.expectBoxContaining(QStringLiteral("Rahmen@Stückliste.%1 als zusätzliches Dokument eingetragen?").arg(c.extension),
+                               QString(), ui::Answer::Ok);
+        ui.expectBox(c.title, c.text);
+        ui.expectBoxContaining(QStringLiteral("Fehlermeldung"), noSpace);
+        c.command->click();
+        EXPECT_TRUE(ui.unusedAnswers().isEmpty());
+    }
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral(".Fueller")});
+    EXPECT_EQ(state.ZusDokuRecordset->recordCount(), 0);
+    EXPECT_TRUE(ui.openedDocuments().isEmpty());
 }
 
 TEST_F(BomOutputTest, TheTableEntriesPrepareTheSendToPaneAndLeavingClearsTheTaskWord)

@@ -15,6 +15,7 @@
 #include "platform/os/PrivateOutput.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/SystemErrorText.h"
 #include "platform/ui/Ui.h"
 
 #include <QCheckBox>
@@ -275,8 +276,9 @@ void WriteBomExcelTable(BrenvikState& state, frmReportBOM& window)
         state.BomRowEventsSuppressed = false;
         window.BomReportRows->moveFirst();
         startup::reportFailure(*state.ui, nullptr, QStringLiteral("Excel-Stückliste"),
-                               QStringLiteral("Fehler bei der Erstellung der Excel-Tabelle!\r\n\r\nEmpfehlung:\r\n"
-                                              "Überprüfen Sie den Task-Manager auf EXCEL.EXE."),
+                               runtime::withCause(QStringLiteral("Fehler bei der Erstellung der Excel-Tabelle!"),
+                                                  runtime::causeOf(caught))
+                                   + QStringLiteral("\r\n\r\nEmpfehlung:\r\nÜberprüfen Sie den Task-Manager auf EXCEL.EXE."),
                                caught);
         return;
     }

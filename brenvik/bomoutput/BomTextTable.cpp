@@ -11,6 +11,7 @@
 #include "platform/os/PrivateOutput.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/SystemErrorText.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/Ui.h"
 
@@ -20,6 +21,8 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QRegularExpression>
+
+#include <cerrno>
 
 namespace bomoutput {
 
@@ -293,7 +296,8 @@ void writeTable(const QString& path, const QStringList& lines)
     const QByteArray bytes = orders::listFileBytes(QStringLiteral("Brenvik"), lines);
     const os::PrivateOutput made(path);
     if (!made.write(bytes))
-        throw runtime::Error(kFileAccess, QStringLiteral("Brenvik"), QStringLiteral("Fehler beim Zugriff auf Pfad/Datei: ") + path);
+        throw runtime::systemError(kFileAccess, QStringLiteral("Brenvik"),
+                                   QStringLiteral("Fehler beim Zugriff auf Pfad/Datei: ") + path, errno);
     PutBomOutputInPlace(made, path);
 }
 
@@ -318,7 +322,9 @@ void WriteBomTextTable(BrenvikState& state, frmReportBOM& window)
         state.BomRowEventsSuppressed = false;
         window.BomReportRows->moveFirst();
         startup::reportFailure(*state.ui, nullptr, QStringLiteral("Stückliste"),
-                               QStringLiteral("Fehler bei der Erstellung der Text-Tabelle!"), caught);
+                               runtime::withCause(QStringLiteral("Fehler bei der Erstellung der Text-Tabelle!"),
+                                                  runtime::causeOf(caught)),
+                               caught);
         return;
     }
     StartAssociatedApplication(state, &window, path);

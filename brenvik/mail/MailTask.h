@@ -107,9 +107,10 @@ private:
     // Closes a document this send opened, then quits an application it started.
     void closeStep(SendRun& run);
     void quitStep(SendRun& run);
-    // A failed export: the partial file deleted, the document closed and the application
-    // quit when this send opened or started them.
-    void exportFailed(SendRun& run, const QString& target);
+    // A failed export, told with its cause (the system's word for it, or empty): the partial
+    // file deleted, the document closed and the application quit when this send opened or
+    // started them.
+    void exportFailed(SendRun& run, const QString& target, const QString& cause);
     // Switches TimerProgress.
     void progress(bool on);
     // The send after the export stage; may throw.

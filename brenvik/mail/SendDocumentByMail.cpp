@@ -27,6 +27,7 @@
 #include "platform/os/SharedFolders.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/SystemErrorText.h"
 #include "platform/ui/Ui.h"
 
 #include <QCheckBox>
@@ -36,6 +37,7 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include <cerrno>
 #include <utility>
 
 namespace maildispatch {
@@ -46,6 +48,8 @@ const QString kTitle = QStringLiteral("Dokument per E-Mail versenden");
 constexpr int kZipLevelNormal = 5;
 constexpr int kFileNotFound = 53;
 constexpr std::chrono::milliseconds kZipTick{500};
+const QString kProtocolNotMade = QStringLiteral("Versandprotokoll konnte nicht erstellt werden!");
+const QString kProtocolShort = QStringLiteral("Versandprotokoll konnte nicht vollständig erstellt werden!");
 const QString kLimit = QStringLiteral("Es werden max. 5 Dateianlagen verarbeitet!\r\n\r\nEmpfehlung:\r\n"
                                       "Erstellen Sie eine Zip-Datei von den Dokumenten.");
 
@@ -234,10 +238,12 @@ bool MailTask::zipStep(SendRun& run, MailSend& send)
         setStatus(QStringLiteral("0 % bearbeitet"));
         workbench_.TimerZip->start();
         RunningZip = &zip;
+        QString cause;
         try {
             zip.write([this] { TimerZip_Timer(); }, kZipTick);
-        } catch (const std::exception&) {
+        } catch (const std::exception& caught) {
             ZipFailed = true;
+            cause = runtime::causeOf(caught);
         }
         RunningZip = nullptr;
         workbench_.TimerZip->stop();
@@ -246,9 +252,10 @@ bool MailTask::zipStep(SendRun& run, MailSend& send)
             ui.focus(&workbench_);
             const ui::Answer answer = ui.message(
                 {QStringLiteral("Dokument per E-Mail versenden?"),
-                 send.zipPath + QStringLiteral("\r\n\r\nDie Zip-Datei konnte nicht erstellt werden!\r\n\r\n"
-                                               "Es wird die nicht gezippte Datei als Anlage verwendet.\r\n\r\n"
-                                               "Möchten Sie mit der nicht gezippten Datei fortfahren?"),
+                 send.zipPath
+                     + runtime::withCause(QStringLiteral("\r\n\r\nDie Zip-Datei konnte nicht erstellt werden!"), cause)
+                     + QStringLiteral("\r\n\r\nEs wird die nicht gezippte Datei als Anlage verwendet.\r\n\r\n"
+                                      "Möchten Sie mit der nicht gezippten Datei fortfahren?"),
                  ui::Icon::Question, ui::Buttons::YesNoCancel});
             if (answer != ui::Answer::Yes) {
                 ui.setBusy(false);
@@ -287,7 +294,8 @@ bool MailTask::protocolStep(SendRun& run, MailSend& send)
     os::AnsiTextWriter file;
     const auto created = orders::CreateOrderProtocol(file, send.context.OrderDirectory, send.folder, QStringLiteral("E-MailE"));
     if (!created) {
-        ui.message({kTitle, QStringLiteral("Versandprotokoll konnte nicht erstellt werden!"), ui::Icon::Warning});
+        const int cause = errno;
+        ui.message({kTitle, runtime::withCause(kProtocolNotMade, cause), ui::Icon::Warning});
         return false;
     }
     file.close();
@@ -301,7 +309,7 @@ bool MailTask::protocolStep(SendRun& run, MailSend& send)
                           w.ChMailQuerFormat->isChecked(),
                           created->TimeStampParts};
     if (!orders::HeaderMailVersand(send.context, file, send.protocolPath, head)) {
-        ui.message({kTitle, QStringLiteral("Versandprotokoll konnte nicht erstellt werden!"), ui::Icon::Warning});
+        ui.message({kTitle, runtime::withCause(kProtocolNotMade, file.error()), ui::Icon::Warning});
         file.close();
         os::removeUnder(send.protocolPath, send.context.OrderDirectory);
         return false;
@@ -309,8 +317,7 @@ bool MailTask::protocolStep(SendRun& run, MailSend& send)
     orders::ProtocolTable table(send.context, file);
     table.SetDispatchColumnWidths(w.ChMailQuerFormat->isChecked());
     if (!table.PrintDocuLine(w.TxtDokuBezVorh->text(), w.TxtRevBezVorh->text(), w.TxtDateiName->text()))
-        ui.message({kTitle, QStringLiteral("Versandprotokoll konnte nicht vollständig erstellt werden!"),
-                    ui::Icon::Warning});
+        ui.message({kTitle, runtime::withCause(kProtocolShort, file.error()), ui::Icon::Warning});
     table.PutDocumentLine(run.sendFile);
     QStringList documentsListed;
     for (const QString& path : send.goingAlong) {
@@ -343,8 +350,7 @@ bool MailTask::protocolStep(SendRun& run, MailSend& send)
     }
     // A write the file system tells only at the close leaves the protocol short.
     if (!closed)
-        ui.message({kTitle, QStringLiteral("Versandprotokoll konnte nicht vollständig erstellt werden!"),
-                    ui::Icon::Warning});
+        ui.message({kTitle, runtime::withCause(kProtocolShort, file.error()), ui::Icon::Warning});
     return true;
 }
 
@@ -407,11 +413,15 @@ bool MailTask::SetMailOrderDone(const QString& protocolPath)
 {
     if (orders::RewriteOrderStatus(protocolPath, orders::kStatusDone, orders::MailStatusLines(runtime::Clock::now())))
         return true;
+    const int cause = errno;
     startup::reportFailure(*state_.ui, &workbench_, QStringLiteral("Änderung Auftragsstatus beim E-Mail"),
-                           QStringLiteral("Fehler bei der Änderung des Auftragsstatus beim E-Mail auf 'Erledigt'!"),
-                           runtime::Error(75, state_.ui->programName(),
-                                          QStringLiteral("Die Datei ") + protocolPath
-                                              + QStringLiteral(" konnte nicht geschrieben werden.")));
+                           runtime::withCause(QStringLiteral("Fehler bei der Änderung des Auftragsstatus beim E-Mail auf "
+                                                             "'Erledigt'!"),
+                                              cause),
+                           runtime::systemError(75, state_.ui->programName(),
+                                                QStringLiteral("Die Datei ") + protocolPath
+                                                    + QStringLiteral(" konnte nicht geschrieben werden."),
+                                                cause));
     return false;
 }
 

@@ -21,6 +21,7 @@
 #include "platform/os/PrivateOutput.h"
 #include "platform/os/ReadOnlyAttribute.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/SystemErrorText.h"
 #include "platform/ui/Ui.h"
 
 #include <QComboBox>
@@ -202,10 +203,12 @@ bool MailTask::exportStage(SendRun& run)
         const os::PrivateOutput made(target);
         run.application->idle();
         run.workDocument->saveAs(made.path());
-        if (made.placeAt(target, os::Placement::Replace) != os::PlaceOutcome::Done)
-            throw runtime::Error(75, QStringLiteral("Brenvik"), QStringLiteral("Pfad-/Dateizugriffsfehler: ") + target);
-    } catch (const std::exception&) {
-        exportFailed(run, target);
+        const os::PlaceOutcome placed = made.placeAt(target, os::Placement::Replace);
+        if (placed != os::PlaceOutcome::Done)
+            throw runtime::systemError(75, QStringLiteral("Brenvik"), QStringLiteral("Pfad-/Dateizugriffsfehler: ") + target,
+                                       os::placeError(placed));
+    } catch (const std::exception& caught) {
+        exportFailed(run, target, runtime::causeOf(caught));
         return false;
     }
     if (!records::AddZusDokuRow(state_, target, true, false)) {
@@ -229,15 +232,16 @@ bool MailTask::exportStage(SendRun& run)
     return true;
 }
 
-void MailTask::exportFailed(SendRun& run, const QString& target)
+void MailTask::exportFailed(SendRun& run, const QString& target, const QString& cause)
 {
     ui::Ui& ui = *state_.ui;
     ui.setMinimized(state_.MainWindow, false);
     ui.focus(&workbench_);
     ui.message({send_export::kTitle,
                 QStringLiteral("Von:\r\n") + workbench_.Txtfilename->text() + QStringLiteral("\r\nNach:\r\n") + target
-                    + QStringLiteral("\r\n\r\nDokument ") + workbench_.TxtDateiName->text()
-                    + QStringLiteral(" konnte nicht kopiert werden!"),
+                    + QStringLiteral("\r\n\r\nDokument ")
+                    + runtime::withCause(workbench_.TxtDateiName->text() + QStringLiteral(" konnte nicht kopiert werden!"),
+                                         cause),
                 ui::Icon::Warning});
     state_.EventsSuppressed = false;
     closeStep(run);
@@ -252,14 +256,17 @@ bool MailTask::saveStep(SendRun& run)
     ui::Ui& ui = *state_.ui;
     try {
         run.workDocument->save();
-    } catch (const std::exception&) {
+    } catch (const std::exception& caught) {
         setStatus(QStringLiteral("Dokument konnte nicht gespeichert werden!"));
         ui.focus(&workbench_);
         const ui::Answer answer = ui.message(
             {QStringLiteral("Dokument per E-Mail versenden?"),
              workbench_.Txtfilename->text()
-                 + QStringLiteral("\r\n\r\nDer derzeitige Stand des Dokuments konnte vor dem Versenden\r\n"
-                                  "durch die Anwendung 'Versenden' nicht gespeichert werden!\r\n\r\nEmpfehlung:\r\n"
+                 + runtime::withCause(QStringLiteral("\r\n\r\nDer derzeitige Stand des Dokuments konnte vor dem "
+                                                     "Versenden\r\ndurch die Anwendung 'Versenden' nicht gespeichert "
+                                                     "werden!"),
+                                      runtime::causeOf(caught))
+                 + QStringLiteral("\r\n\r\nEmpfehlung:\r\n"
                                   "Speichern Sie das Dokument vor dem Versenden mit Solid Edge.\r\n\r\n"
                                   "Sofern sich das Dokument im aktuellen Zustand befindet\r\n"
                                   "können Sie das Programm fortsetzen.\r\n\r\n"

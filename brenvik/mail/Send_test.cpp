@@ -11,6 +11,7 @@
 #include "platform/runtime/Clock.h"
 #include "testing/archive/SevenZip.h"
 #include "testing/core/QueuedClicks.h"
+#include "testing/core/SmallFileSystem.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -230,6 +231,45 @@ TEST_F(SendTest, AFailedArchiveKeepsTheOlderOne)
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), "alt");
     EXPECT_TRUE(protocol().isEmpty());
+    EXPECT_TRUE(recorder->handedOver().isEmpty());
+}
+
+// On a full disk the send's failures name it: the export beside a drawing on the full disk,
+// and in a full order directory the archive (the send goes on unzipped) and the protocol.
+TEST_F(SendTest, OnAFullDiskTheExportTheArchiveAndTheProtocolFailNamingIt)
+{
+    const QString noSpace = QStringLiteral(" (Kein Speicherplatz auf dem Gerät)");
+    SmallFileSystem drawings(rootPath(QStringLiteral("Voll")), 8 << 20);
+    SmallFileSystem orders(state.OrderDirectory, 1 << 20);
+    if (!drawings.mounted() || !orders.mounted())
+        GTEST_SKIP() << qPrintable(drawings.whyNot() + orders.whyNot());
+    const QString full = drawings.path() + QStringLiteral("/A100.dft");
+    ASSERT_TRUE(QFile::copy(drawing, full));
+    QDir().mkpath(orderFolder());
+
+    showDocument(full, 2, QStringLiteral("DWG/E-Mail"));
+    drawings.fill(0);
+    ui.expectBox(QStringLiteral("Dokument per E-Mail versenden"),
+                 QStringLiteral("Von:\r\n") + full + QStringLiteral("\r\nNach:\r\n") + drawings.path()
+                     + QStringLiteral("/A100.dwg\r\n\r\nDokument A100.dft konnte nicht kopiert werden!") + noSpace);
+    task->SendDocumentByMail();
+    EXPECT_EQ(QDir(drawings.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral(".Fueller"), QStringLiteral("A100.dft")}));
+
+    showDocument(drawing, 2, QStringLiteral("DWG/E-Mail"));
+    orders.fill(0);
+    ui.expectBoxContaining(QStringLiteral("Dokument per E-Mail versenden?"),
+                           QStringLiteral("Die Zip-Datei konnte nicht erstellt werden!") + noSpace
+                               + QStringLiteral("\r\n\r\nEs wird die nicht gezippte Datei"),
+                           ui::Answer::Yes);
+    ui.expectBox(QStringLiteral("Protokoll 'VersandMAIL'Datum'Uhrzeit'.txt'"),
+                 QStringLiteral("Fehler beim Erstellen Versandprotokoll!") + noSpace);
+    ui.expectBox(QStringLiteral("Dokument per E-Mail versenden"),
+                 QStringLiteral("Versandprotokoll konnte nicht erstellt werden!") + noSpace);
+    task->SendDocumentByMail();
+    EXPECT_TRUE(ui.unusedAnswers().isEmpty());
+    EXPECT_TRUE(protocol().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(zip()));
     EXPECT_TRUE(recorder->handedOver().isEmpty());
 }
 

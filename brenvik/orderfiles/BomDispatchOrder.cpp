@@ -29,6 +29,7 @@ namespace bom_dispatch_order {
 
     const QString kDocumentMissing = QStringLiteral("Achtung: Dokument ist im Verzeichnis nicht vorhanden!");
     const QString kModelMissing = QStringLiteral("Achtung: Modell ist im Verzeichnis nicht vorhanden!");
+    const QString kFailureText = QStringLiteral("Fehler beim Erstellen Versand- oder Kopierauftrag!");
     // The report rows listed under one shared lock of the database file.
     constexpr int kRowsPerSnapshot = 1000;
     // The report rows whose protocol lines reach the file in one write.
@@ -347,10 +348,11 @@ BomDispatchResult WriteDispatchOrderFromBom(orders::OrderContext& context, const
     const std::optional<orders::NewOrder> order =
         orders::CreateOrderProtocol(file, context.OrderDirectory, folder, isDispatchOrder ? QStringLiteral("VersandS") : QStringLiteral("KopieS"));
     if (!order) {
+        const int cause = errno;
         startup::reportFailure(context.ui, source.window, QStringLiteral("Versand- oder Kopierauftrag"),
-                               QStringLiteral("Fehler beim Erstellen Versand- oder Kopierauftrag!"),
-                               runtime::Error(75, context.ui.programName(),
-                                              QStringLiteral("Pfad-/Dateizugriffsfehler: ") + folder));
+                               runtime::withCause(kFailureText, cause),
+                               runtime::systemError(75, context.ui.programName(),
+                                                    QStringLiteral("Pfad-/Dateizugriffsfehler: ") + folder, cause));
         return result;
     }
     orders::ProtocolTable table(context, file);
@@ -386,7 +388,7 @@ BomDispatchResult WriteDispatchOrderFromBom(orders::OrderContext& context, const
         abandon();
         context.ui.setBusy(false);
         startup::reportFailure(context.ui, source.window, QStringLiteral("Versand- oder Kopierauftrag"),
-                               QStringLiteral("Fehler beim Erstellen Versand- oder Kopierauftrag!"), caught);
+                               runtime::withCause(kFailureText, runtime::causeOf(caught)), caught);
         return BomDispatchResult{};
     }
     if (table.unheldName()) {
@@ -397,13 +399,13 @@ BomDispatchResult WriteDispatchOrderFromBom(orders::OrderContext& context, const
     }
     *source.rowEventsSuppressed = false;
     if (!file.close()) {
-        const int error = errno;
+        const int error = file.error();
         abandon();
         startup::reportFailure(context.ui, source.window, QStringLiteral("Versand- oder Kopierauftrag"),
-                               QStringLiteral("Fehler beim Erstellen Versand- oder Kopierauftrag!"),
-                               runtime::Error(57, context.ui.programName(),
-                                              QStringLiteral("Fehler beim Schreiben in die Datei %1 (%2)")
-                                                  .arg(order->protocolPath, runtime::systemErrorText(error))));
+                               runtime::withCause(kFailureText, error),
+                               runtime::systemError(57, context.ui.programName(),
+                                                    QStringLiteral("Fehler beim Schreiben in die Datei ") + order->protocolPath,
+                                                    error));
         return BomDispatchResult{};
     }
     result.orderPath = order->protocolPath;

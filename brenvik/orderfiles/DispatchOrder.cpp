@@ -13,9 +13,12 @@
 #include "platform/os/AnsiTextFile.h"
 #include "platform/os/SharedFolders.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/SystemErrorText.h"
 #include "platform/ui/Ui.h"
 
 #include <QFileInfo>
+
+#include <cerrno>
 
 namespace orderfiles {
 
@@ -62,7 +65,8 @@ namespace dispatch_order {
         table.PrintDispatchTableHeader();
         if (!table.PrintDocuLine(d.TxtDokuBezVorh, d.TxtRevBezVorh, d.TxtDateiName))
             warn(context, QStringLiteral("Versandauftrag"),
-                 QStringLiteral("Versandprotokoll konnte nicht vollständig erstellt werden!"));
+                 runtime::withCause(QStringLiteral("Versandprotokoll konnte nicht vollständig erstellt werden!"),
+                                    table.writeError()));
         table.PrintPathLine(d.Txtfilename, word);
         if (!QFileInfo::exists(d.Txtfilename)) {
             table.put(QStringLiteral("Achtung: Dokument ist im Verzeichnis nicht vorhanden!"));
@@ -108,9 +112,10 @@ DispatchOrder WriteDispatchOrderFromList(orders::OrderContext& context, const Di
     const QString failureTitle = QStringLiteral("Eintragen in 'VersandE'Datum'Uhrzeit'.txt'");
     const QString failureText = QStringLiteral("Fehler beim Eintragen in 'VersandE'Datum'Uhrzeit'.txt'!");
     if (!created) {
+        const int cause = errno;
         context.ui.setBusy(false);
         context.ui.focus(context.focusWindow);
-        dispatch_order::warn(context, failureTitle, failureText);
+        dispatch_order::warn(context, failureTitle, runtime::withCause(failureText, cause));
         return order;
     }
     order.orderPath = created->protocolPath;
@@ -128,7 +133,7 @@ DispatchOrder WriteDispatchOrderFromList(orders::OrderContext& context, const Di
     if (!file.close() || failed) {
         context.ui.setBusy(false);
         context.ui.focus(context.focusWindow);
-        dispatch_order::warn(context, failureTitle, failureText);
+        dispatch_order::warn(context, failureTitle, runtime::withCause(failureText, file.error()));
     }
     if (table.unheldName()) {
         // A model of the drawing, say, that the file cannot hold: nothing is left to check.

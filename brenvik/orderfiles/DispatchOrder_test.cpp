@@ -115,7 +115,7 @@ TEST_F(DispatchOrderTest, MailHeadsWithAndWithoutPassword)
     }
     os::AnsiTextWriter file;
     ui.expectBox(QStringLiteral("Protokoll 'VersandMAIL'Datum'Uhrzeit'.txt'"),
-                 QStringLiteral("Fehler beim Erstellen Versandprotokoll!"));
+                 QStringLiteral("Fehler beim Erstellen Versandprotokoll! (Datei oder Verzeichnis nicht gefunden)"));
     EXPECT_FALSE(orders::HeaderMailVersand(ctx, file, rootPath(QStringLiteral("fehlt/x.txt")), {}));
 }
 

@@ -16,6 +16,7 @@
 #include "platform/os/Registry.h"
 #include "platform/print/SuiteWriters.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/SystemErrorText.h"
 #include "platform/ui/Ui.h"
 
 #include <QDir>
@@ -114,7 +115,9 @@ public:
         } catch (const std::exception& caught) {
             state_.ui->setBusy(false);
             startup::reportFailure(*state_.ui, window_, texts_.creating,
-                                   QStringLiteral("Fehler beim Erstellen einer %1-Datei!").arg(texts_.word), caught);
+                                   runtime::withCause(QStringLiteral("Fehler beim Erstellen einer %1-Datei!").arg(texts_.word),
+                                                      runtime::causeOf(caught)),
+                                   caught);
         }
         if (switched)
             WriteDefaultPrinter(state_, remembered);
@@ -187,9 +190,10 @@ private:
             throw runtime::Error(75, QStringLiteral("Brenvik"),
                                  QStringLiteral("Pfad-/Dateizugriffsfehler: ") + request_.output);
 
-        if (!(tiff ? writeTiffValues() : writePdfValues(*page, pageOrientation, orientation))) {
+        os::Registry store(os::Hive::CurrentUser);
+        if (!(tiff ? writeTiffValues(store) : writePdfValues(store, *page, pageOrientation, orientation))) {
             state_.ui->setBusy(false);
-            refuse(state_, texts_.creating, texts_.registryText);
+            refuse(state_, texts_.creating, runtime::withCause(texts_.registryText, store.error()));
         }
 
         // The driver prints into a private folder; the file then goes beside the document
@@ -208,10 +212,11 @@ private:
             job.pagePoints = pageOrientation == 1 ? QSizeF(page->shortPoints, page->longPoints)
                                                   : QSizeF(page->longPoints, page->shortPoints);
             state_.SEApplication->activeDocument()->print(job);
-        } catch (const std::exception&) {
+        } catch (const std::exception& caught) {
             state_.ui->setBusy(false);
             refuse(state_, texts_.printTitle,
-                   QDir::toNativeSeparators(request_.output) + QStringLiteral("\r\n\r\n") + texts_.printText
+                   QDir::toNativeSeparators(request_.output) + QStringLiteral("\r\n\r\n")
+                       + runtime::withCause(texts_.printText, runtime::causeOf(caught))
                        + QStringLiteral("\r\n\r\nEs wurde keine Datei erstellt."));
         }
         bool found = false;
@@ -223,9 +228,12 @@ private:
                 state_.ui->wait(500);
         }
         state_.ui->setBusy(false);
-        if (!found || made.placeAt(request_.output, os::Placement::Replace) != os::PlaceOutcome::Done)
+        const os::PlaceOutcome placed = found ? made.placeAt(request_.output, os::Placement::Replace)
+                                              : os::PlaceOutcome::NotWritten;
+        if (placed != os::PlaceOutcome::Done)
             refuse(state_, texts_.noFileTitle,
-                   QDir::toNativeSeparators(request_.output) + QStringLiteral("\r\n\r\n") + texts_.noFileText
+                   QDir::toNativeSeparators(request_.output) + QStringLiteral("\r\n\r\n")
+                       + runtime::withCause(texts_.noFileText, os::placeError(placed))
                        + QStringLiteral("\r\n\r\nEs wurde keine Datei erstellt."));
         return true;
     }
@@ -246,41 +254,39 @@ private:
     }
 
     // The ten values of the PDF writer, in their order, in one change of the user's store.
-    bool writePdfValues(const PdfPage& page, int pageOrientation, int orientation)
+    bool writePdfValues(os::Registry& store, const PdfPage& page, int pageOrientation, int orientation)
     {
         const bool portrait = pageOrientation == 1;
         const auto text = [](const char* value) { return os::RegistryValue(QString::fromLatin1(value)); };
-        return os::Registry(os::Hive::CurrentUser)
-            .setValues(kPdfWriterKey,
-                       {{QStringLiteral("custom"), QStringLiteral("1")},
-                        {QStringLiteral("orient"), QString::number(orientation)},
-                        {QStringLiteral("res"), PdfResolutionCode(request_.resolution)},
-                        {QStringLiteral("cpmarginpart"), QStringLiteral("0")},
-                        {QStringLiteral("cpmarginwhole"), QStringLiteral("0")},
-                        {QStringLiteral("cpheightpart"), text(portrait ? page.longPart : page.shortPart)},
-                        {QStringLiteral("cpheightwhole"), text(portrait ? page.longWhole : page.shortWhole)},
-                        {QStringLiteral("cpwidepart"), text(portrait ? page.shortPart : page.longPart)},
-                        {QStringLiteral("cpwidewhole"), text(portrait ? page.shortWhole : page.longWhole)},
-                        {QStringLiteral("PDFFileName"), QDir::toNativeSeparators(request_.output)}});
+        return store.setValues(kPdfWriterKey,
+                               {{QStringLiteral("custom"), QStringLiteral("1")},
+                                {QStringLiteral("orient"), QString::number(orientation)},
+                                {QStringLiteral("res"), PdfResolutionCode(request_.resolution)},
+                                {QStringLiteral("cpmarginpart"), QStringLiteral("0")},
+                                {QStringLiteral("cpmarginwhole"), QStringLiteral("0")},
+                                {QStringLiteral("cpheightpart"), text(portrait ? page.longPart : page.shortPart)},
+                                {QStringLiteral("cpheightwhole"), text(portrait ? page.longWhole : page.shortWhole)},
+                                {QStringLiteral("cpwidepart"), text(portrait ? page.shortPart : page.longPart)},
+                                {QStringLiteral("cpwidewhole"), text(portrait ? page.shortWhole : page.longWhole)},
+                                {QStringLiteral("PDFFileName"), QDir::toNativeSeparators(request_.output)}});
     }
 
     // The twelve values of the TIFF driver, in their order, in one change of the user's store.
-    bool writeTiffValues()
+    bool writeTiffValues(os::Registry& store)
     {
-        return os::Registry(os::Hive::CurrentUser)
-            .setValues(kTiffDriverKey,
-                       {{QStringLiteral("Output Directory"), QDir::toNativeSeparators(records::PathOfFile(request_.output))},
-                        {QStringLiteral("Output File"), QFileInfo(request_.output).fileName()},
-                        {QStringLiteral("Output Application"), QString()},
-                        {QStringLiteral("Prefix String"), QString()},
-                        {QStringLiteral("Auto Number Value"), quint32(1)},
-                        {QStringLiteral("Output Mode"), quint32(1)},
-                        {QStringLiteral("Last Serial Number"), quint32(1)},
-                        {QStringLiteral("Serial Num Digits"), quint32(4)},
-                        {QStringLiteral("Use Source Name"), quint32(0)},
-                        {QStringLiteral("Always Overwrite"), quint32(1)},
-                        {QStringLiteral("AutoGenerate"), quint32(0)},
-                        {QStringLiteral("Disable Dialog"), quint32(1)}});
+        return store.setValues(kTiffDriverKey,
+                               {{QStringLiteral("Output Directory"), QDir::toNativeSeparators(records::PathOfFile(request_.output))},
+                                {QStringLiteral("Output File"), QFileInfo(request_.output).fileName()},
+                                {QStringLiteral("Output Application"), QString()},
+                                {QStringLiteral("Prefix String"), QString()},
+                                {QStringLiteral("Auto Number Value"), quint32(1)},
+                                {QStringLiteral("Output Mode"), quint32(1)},
+                                {QStringLiteral("Last Serial Number"), quint32(1)},
+                                {QStringLiteral("Serial Num Digits"), quint32(4)},
+                                {QStringLiteral("Use Source Name"), quint32(0)},
+                                {QStringLiteral("Always Overwrite"), quint32(1)},
+                                {QStringLiteral("AutoGenerate"), quint32(0)},
+                                {QStringLiteral("Disable Dialog"), quint32(1)}});
     }
 
     BrenvikState& state_;

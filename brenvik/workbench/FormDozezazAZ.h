@@ -515,8 +515,9 @@ private:
     void connectOutputCommands();
     // Saves the CAD system's active document unless it is read-only, taken from the
     // active-document guard (false after its refusal); when the save fails the user is asked
-    // whether operation goes on (reason explains). True to go on.
-    bool saveActiveDocumentFirst(const QString& title, const QString& reason, const QString& operation);
+    // whether operation goes on (failure, with the save's cause, and advice explain). True to go on.
+    bool saveActiveDocumentFirst(const QString& title, const QString& failure, const QString& advice,
+                                 const QString& operation);
     // The direct plot of the plot command, then back to the information page with the main
     // window minimised.
     void plotDirect();

@@ -18,6 +18,7 @@
 #include "platform/os/ReadOnlyAttribute.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/runtime/SystemErrorText.h"
 #include "platform/ui/ChoiceList.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Ui.h"
@@ -48,9 +49,12 @@ constexpr FilePage kTiff{4, 5, 6, 7, 1, 2, 10, 11, 2, 3, 12, 9, 3, 86, 84, "TIFF
 // reading or writing through a link; a write-protected target fails like its deletion would.
 void copyOver(const QString& source, const QString& target)
 {
-    if ((QFileInfo::exists(target) && os::isReadOnly(target))
-        || os::copyInto(source, target, os::Placement::Replace) != os::PlaceOutcome::Done)
-        throw runtime::Error(75, QStringLiteral("Brenvik"), QStringLiteral("Pfad-/Dateizugriffsfehler: ") + target);
+    const QString text = QStringLiteral("Pfad-/Dateizugriffsfehler: ") + target;
+    if (QFileInfo::exists(target) && os::isReadOnly(target))
+        throw runtime::Error(75, QStringLiteral("Brenvik"), text);
+    const os::PlaceOutcome placed = os::copyInto(source, target, os::Placement::Replace);
+    if (placed != os::PlaceOutcome::Done)
+        throw runtime::systemError(75, QStringLiteral("Brenvik"), text, os::placeError(placed));
 }
 
 }  // namespace formdozezazazfileoutput
@@ -62,10 +66,11 @@ void FormDozezazAZ::CmCreatePDF_TIFF_Click(bool tiff)
     const QString word = QString::fromLatin1(page.word);
     try {
         createFileSteps(tiff);
-    } catch (const std::exception&) {
+    } catch (const std::exception& caught) {
         state_.ui->setBusy(false);
         state_.ui->inform(QStringLiteral("Als ") + word + QStringLiteral(" speichern"),
-                          QStringLiteral("Es kann keine %1-Datei/%1-Auftrag erstellt werden!").arg(word),
+                          runtime::withCause(QStringLiteral("Es kann keine %1-Datei/%1-Auftrag erstellt werden!").arg(word),
+                                             runtime::causeOf(caught)),
                           ui::Icon::Warning);
     }
 }
@@ -129,9 +134,9 @@ void FormDozezazAZ::createFileSteps(bool tiff)
     }
     if (!saveActiveDocumentFirst(word + QStringLiteral("-Datei erstellen?"),
                                  QStringLiteral("Der derzeitige Stand des Dokuments konnte vor dem Erstellen der %1-Datei\r\n"
-                                                "durch die Anwendung '%1-Datei erstellen' nicht gespeichert werden!\r\n\r\n"
-                                                "Empfehlung:\r\nSpeichern Sie das Dokument mit Solid Edge.")
+                                                "durch die Anwendung '%1-Datei erstellen' nicht gespeichert werden!")
                                      .arg(word),
+                                 QStringLiteral("Empfehlung:\r\nSpeichern Sie das Dokument mit Solid Edge."),
                                  word + QStringLiteral("-Datei erstellen")))
         return;
 

@@ -17,6 +17,7 @@
 #include "platform/cad/Application.h"
 #include "platform/cad/Document.h"
 #include "platform/os/FilePresence.h"
+#include "platform/runtime/SystemErrorText.h"
 #include "platform/ui/ChoiceList.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Ui.h"
@@ -129,8 +130,8 @@ void FormDozezazAZ::CmPlotauftrag_Click()
             return;
         if (!saveActiveDocumentFirst(QStringLiteral("Plot-/Versandauftrag fortsetzen?"),
                                      QStringLiteral("Der derzeitige Stand des Dokuments konnte vor dem Plotten\r\n"
-                                                    "durch die Anwendung 'Plotauftrag' nicht gespeichert werden!\r\n\r\n"
-                                                    "Empfehlung:\r\nSpeichern Sie das Dokument vor dem Plotten mit Solid Edge."),
+                                                    "durch die Anwendung 'Plotauftrag' nicht gespeichert werden!"),
+                                     QStringLiteral("Empfehlung:\r\nSpeichern Sie das Dokument vor dem Plotten mit Solid Edge."),
                                      QStringLiteral("Plot-/Versandauftrag")))
             return;
         if (!ChPlotDirect->isChecked()) {
@@ -146,7 +147,8 @@ void FormDozezazAZ::CmPlotauftrag_Click()
     output::WritePlotOrder(state_, this, page);
 }
 
-bool FormDozezazAZ::saveActiveDocumentFirst(const QString& title, const QString& reason, const QString& operation)
+bool FormDozezazAZ::saveActiveDocumentFirst(const QString& title, const QString& failure, const QString& advice,
+                                            const QString& operation)
 {
     if (!state_.SEHasActiveDocument || !state_.SEApplication)
         return true;
@@ -157,10 +159,11 @@ bool FormDozezazAZ::saveActiveDocumentFirst(const QString& title, const QString&
         if (!document->readOnly())
             document->save();
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& caught) {
         state_.ui->focus(this);
         return state_.ui->askYesNo(
-            title, Txtfilename->text() + QStringLiteral("\r\n\r\n") + reason
+            title, Txtfilename->text() + QStringLiteral("\r\n\r\n") + runtime::withCause(failure, runtime::causeOf(caught))
+                       + QStringLiteral("\r\n\r\n") + advice
                        + QStringLiteral("\r\n\r\nSofern sich das Dokument im aktuellen Zustand befindet\r\n"
                                         "können Sie das Programm fortsetzen.\r\n\r\nMöchten Sie den Vorgang '")
                        + operation + QStringLiteral("' fortsetzen?"));

@@ -18,6 +18,7 @@
 #include "platform/os/PrivateOutput.h"
 #include "platform/os/ReadOnlyAttribute.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/SystemErrorText.h"
 #include "platform/ui/ChoiceList.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Ui.h"
@@ -172,8 +173,10 @@ void FormDozezazAZ::CmSaveImage_Click()
         LabelDoku[29]->clear();
         state_.ui->setBusy(false);
         startup::reportFailure(*state_.ui, this, QStringLiteral("Hauptform: Fehler"),
-                               QStringLiteral("Fehler beim Erstellen eines ") + type
-                                   + QStringLiteral("-Dokuments!\r\n\r\nDas Dokument kann nicht gespeichert werden."),
+                               runtime::withCause(QStringLiteral("Fehler beim Erstellen eines ") + type
+                                                      + QStringLiteral("-Dokuments!\r\n\r\nDas Dokument kann nicht "
+                                                                       "gespeichert werden."),
+                                                  runtime::causeOf(caught)),
                                caught);
     }
 }
@@ -252,9 +255,11 @@ void FormDozezazAZ::saveImageSteps()
             request.dotsPerInch = state_.ImageResolutionFactor;
     }
     document->saveAsImage(request);
-    if (made.placeAt(state_.OutputFilePath, os::Placement::Replace) != os::PlaceOutcome::Done)
-        throw runtime::Error(75, QStringLiteral("CmSaveImage"),
-                             QStringLiteral("Pfad-/Dateizugriffsfehler: ") + state_.OutputFilePath);
+    const os::PlaceOutcome placed = made.placeAt(state_.OutputFilePath, os::Placement::Replace);
+    if (placed != os::PlaceOutcome::Done)
+        throw runtime::systemError(75, QStringLiteral("CmSaveImage"),
+                                   QStringLiteral("Pfad-/Dateizugriffsfehler: ") + state_.OutputFilePath,
+                                   os::placeError(placed));
 
     state_.ImagePointsHeight = 0;
     state_.ImagePointsWidth = 0;

@@ -10,7 +10,9 @@
 #include "platform/os/Registry.h"
 #include "platform/print/FakePrinterDriver.h"
 #include "platform/ui/ChoiceList.h"
+#include "platform/os/Folders.h"
 #include "testing/core/OutsideFolder.h"
+#include "testing/core/SmallFileSystem.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -23,6 +25,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <functional>
 
 namespace {
 
@@ -296,6 +300,87 @@ TEST_F(OutputCommandsTest, AFailedPrintKeepsTheOldFileAndAFullListRefusesTheEntr
     ui.expectBox(QStringLiteral("Eintrag zusätzliches Dokument"), QStringLiteral("Fehler beim Eintrag zusätzliches Dokuments!"));
     w.CmCreatePDF_TIFF_Click(false);
     EXPECT_TRUE(QFile::exists(QDir(folder).filePath(w.TxtSaveImg[1]->text())));
+}
+
+// On a full disk each output of the workbench fails and its box names the full disk: the
+// image and the PDF beside the drawing, the PDF's copy into its folder and the PDF writer's
+// values in the user's registry store. Nothing is placed or entered.
+TEST_F(OutputCommandsTest, OnAFullDiskEachOutputFailsNamingTheFullDisk)
+{
+    const QString noSpace = QStringLiteral(" (Kein Speicherplatz auf dem Gerät)");
+    SmallFileSystem disk(rootPath(QStringLiteral("Voll")), 8 << 20);
+    SmallFileSystem store(os::userConfigFolder(), 1 << 20);
+    if (!disk.mounted() || !store.mounted())
+        GTEST_SKIP() << qPrintable(disk.whyNot() + store.whyNot());
+    output::RegKeyCreate(os::Hive::CurrentUser, output::kPdfWriterKey);
+    const QString onDisk = disk.path() + QStringLiteral("/Welle.dft");
+    ASSERT_TRUE(QFile::copy(samples.partDrawing, onDisk));
+    FormDozezazAZ& w = *workbench;
+    struct Case {
+        const char* output;
+        std::function<void()> prepare;  // the page and its choices, the expected boxes queued
+        std::function<void()> run;
+        SmallFileSystem* full;
+        int entered;  // the outputs entered: those made where there is room
+    };
+    const QString pdfFailure = QStringLiteral("Die Ausgabe auf den PDFWriter ergab einen Fehler!");
+    const Case cases[] = {
+        {"image",
+         [&] {
+             show(onDisk);
+             w.ShowTaskFrame(QStringLiteral("AlsBildSpeichern"));
+             ui.expectBoxContaining(QStringLiteral("tif-Dokument erstellen?"), QStringLiteral("wird erstellt"));
+             ui.expectBox(QStringLiteral("Hauptform: Fehler"),
+                          QStringLiteral("Fehler beim Erstellen eines tif-Dokuments!\r\n\r\nDas Dokument kann nicht "
+                                         "gespeichert werden.")
+                              + noSpace);
+             ui.expectBoxContaining(QStringLiteral("Fehlermeldung"), noSpace);
+         },
+         [&] { w.CmSaveImage_Click(); }, &disk, 0},
+        {"PDF beside the drawing, the drawing's save before it too",
+         [&] {
+             show(onDisk);
+             prepareFilePage(false);
+             storeAt(true, false, QString());
+             ui.expectBoxContaining(QStringLiteral("PDF-Datei erstellen?"),
+                                    QStringLiteral("nicht gespeichert werden!") + noSpace + QStringLiteral("\r\n\r\nEmpfehlung:"),
+                                    ui::Answer::Yes);
+             ui.expectBox(QStringLiteral("Fehler bei Ausgabe auf PDFWriter"),
+                          QDir::toNativeSeparators(QDir(disk.path()).filePath(w.TxtSaveImg[1]->text()))
+                              + QStringLiteral("\r\n\r\n")
+                              + pdfFailure + noSpace + QStringLiteral("\r\n\r\nEs wurde keine Datei erstellt."));
+         },
+         [&] { w.CmCreatePDF_TIFF_Click(false); }, &disk, 0},
+        {"PDF copied into its folder",
+         [&] {
+             show(samples.partDrawing);
+             prepareFilePage(false);
+             storeAt(true, true, disk.path());
+             ui.expectBox(QStringLiteral("Als PDF speichern"),
+                          QStringLiteral("Es kann keine PDF-Datei/PDF-Auftrag erstellt werden!") + noSpace);
+         },
+         [&] { w.CmCreatePDF_TIFF_Click(false); }, &disk, 1},
+        {"PDF writer's values",
+         [&] {
+             show(samples.partDrawing);
+             prepareFilePage(false);
+             storeAt(true, false, QString());
+             ui.expectBox(QStringLiteral("Erstellen einer PDF-Datei"),
+                          QStringLiteral("Fehler bei der Änderung der Registry des PDFWriters!") + noSpace);
+         },
+         [&] { w.CmCreatePDF_TIFF_Click(false); }, &store, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.output);
+        const int rows = zusDokuRows();
+        c.prepare();
+        c.full->fill(0);
+        c.run();
+        c.full->makeRoom();
+        EXPECT_TRUE(ui.unusedAnswers().isEmpty());
+        EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Welle.dft")});
+        EXPECT_EQ(zusDokuRows(), rows + c.entered);
+    }
 }
 
 // A PDF or TIFF name that is no single file name (it climbs, names a folder or is a whole

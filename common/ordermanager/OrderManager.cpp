@@ -11,11 +11,14 @@
 #include "platform/os/FilePresence.h"
 #include "platform/os/OpenFolder.h"
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/SystemErrorText.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/Ui.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <cerrno>
 
 namespace ordermanager {
 
@@ -294,10 +297,12 @@ void OrderManager::SetOrderDone(const QString& orderName, const QString& orderFi
         const os::PathParts parts = os::splitPath(orderFileName);
         if (!orders::RewriteOrderStatus(os::openFolderFrom(context_.OrderDirectory, parts.folder), parts.name,
                                         orders::kStatusDone, orders::DoneStatusLines(when))) {
+            const int cause = errno;
             startup::reportFailure(context_.ui, context_.focusWindow, profile_.doneFailure.title(input),
-                                   profile_.doneFailure.text(input),
-                                   runtime::Error(75, context_.ui.programName(),
-                                                  QStringLiteral("Pfad-/Dateizugriffsfehler: ") + orderFileName));
+                                   runtime::withCause(profile_.doneFailure.text(input), cause),
+                                   runtime::systemError(75, context_.ui.programName(),
+                                                        QStringLiteral("Pfad-/Dateizugriffsfehler: ") + orderFileName,
+                                                        cause));
             return;
         }
     }

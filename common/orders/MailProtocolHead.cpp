@@ -7,6 +7,7 @@
 #include "platform/os/AnsiTextFile.h"
 #include "platform/os/OpenFolder.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/SystemErrorText.h"
 #include "platform/ui/Ui.h"
 
 namespace orders {
@@ -39,7 +40,7 @@ bool HeaderMailVersand(OrderContext& context, os::AnsiTextWriter& file, const QS
             // The finder reports the failed open itself.
             if (context.program == Program::Tormida)
                 return false;
-            throw runtime::Error(75, context.ui.programName(), OrderProtocolPath);
+            throw runtime::systemError(75, context.ui.programName(), OrderProtocolPath, file.error());
         }
         table.put(context.ComputerName + QLatin1Char('/') + context.UserName + QLatin1Char('/') + head.recipient
                   + QLatin1Char('/') + head.sendType + QLatin1Char('/') + head.statusDigit);
@@ -61,9 +62,10 @@ bool HeaderMailVersand(OrderContext& context, os::AnsiTextWriter& file, const QS
             return false;
         }
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& caught) {
         context.ui.inform(QStringLiteral("Protokoll 'VersandMAIL'Datum'Uhrzeit'.txt'"),
-                          QStringLiteral("Fehler beim Erstellen Versandprotokoll!"), ui::Icon::Warning);
+                          runtime::withCause(QStringLiteral("Fehler beim Erstellen Versandprotokoll!"), runtime::causeOf(caught)),
+                          ui::Icon::Warning);
         return false;
     }
 }

@@ -290,10 +290,11 @@ OfflineOrderResult WriteOfflineOrder(OrderContext& context, const OfflineSetting
     os::AnsiTextWriter file;
     const auto order = CreateOrderProtocol(file, context.OrderDirectory, folder, texts.prefix, context.OrderDirectory, texts.extension);
     if (!order) {
-        startup::reportFailure(context.ui, context.focusWindow, QStringLiteral("Pfadname zum Plot- und Versandverzeichnis"),
-                               QStringLiteral("Fehler beim Erstellen des Pfadnamens zum Plot- und Versandverzeichnis!"),
-                               runtime::Error(75, context.ui.programName(),
-                                              QStringLiteral("Pfad-/Dateizugriffsfehler: ") + folder));
+        const int cause = errno;
+        startup::reportFailure(
+            context.ui, context.focusWindow, QStringLiteral("Pfadname zum Plot- und Versandverzeichnis"),
+            runtime::withCause(QStringLiteral("Fehler beim Erstellen des Pfadnamens zum Plot- und Versandverzeichnis!"), cause),
+            runtime::systemError(75, context.ui.programName(), QStringLiteral("Pfad-/Dateizugriffsfehler: ") + folder, cause));
         return result;
     }
     result.protocolPath = order->protocolPath;
@@ -322,15 +323,16 @@ OfflineOrderResult WriteOfflineOrder(OrderContext& context, const OfflineSetting
             return result;
         }
         if (!table.endEntry() || !file.close())
-            throw runtime::Error(57, context.ui.programName(),
-                                 QStringLiteral("Fehler beim Schreiben in die Datei %1 (%2)")
-                                     .arg(result.protocolPath, runtime::systemErrorText(errno)));
+            throw runtime::systemError(57, context.ui.programName(),
+                                       QStringLiteral("Fehler beim Schreiben in die Datei ") + result.protocolPath,
+                                       file.error());
     } catch (const std::exception& caught) {
         const bool finder = request.origin == OrderOrigin::PlotList;
         startup::reportFailure(context.ui, context.focusWindow, QStringLiteral("Offline-Auftrag"),
-                               finder ? QStringLiteral("Fehler beim Erstellen eines Offline-Auftrags!")
-                                      : QStringLiteral("Fehler beim Erstellen des Auftrags ") + order->OrderNo
-                                            + QLatin1Char('!'),
+                               runtime::withCause(finder ? QStringLiteral("Fehler beim Erstellen eines Offline-Auftrags!")
+                                                         : QStringLiteral("Fehler beim Erstellen des Auftrags ")
+                                                               + order->OrderNo + QLatin1Char('!'),
+                                                  runtime::causeOf(caught)),
                                caught);
         // A protocol cut short is never released: it goes like a declined one.
         file.close();
@@ -354,15 +356,17 @@ OfflineOrderResult WriteOfflineOrder(OrderContext& context, const OfflineSetting
     const std::optional<ReleasedOrder> released =
         drucklan ? WriteSepFile(result.protocolPath, result.releasedPath, offline_order::pathsOf(request))
                  : ReleaseOrderCopy(result.protocolPath, result.releasedPath);
+    const int cause = errno;
     result.released = released.has_value();
     if (released) {
         result.protocolPath = released->protocolPath;
         result.releasedPath = released->releasedPath;
     } else {
         startup::reportFailure(context.ui, context.focusWindow, QStringLiteral("Offline-Auftrag"),
-                               QStringLiteral("Der Auftrag konnte nicht bereitgestellt werden!"),
-                               runtime::Error(75, context.ui.programName(),
-                                              QStringLiteral("Pfad-/Dateizugriffsfehler: ") + result.releasedPath));
+                               runtime::withCause(QStringLiteral("Der Auftrag konnte nicht bereitgestellt werden!"), cause),
+                               runtime::systemError(75, context.ui.programName(),
+                                                    QStringLiteral("Pfad-/Dateizugriffsfehler: ") + result.releasedPath,
+                                                    cause));
     }
     return result;
 }

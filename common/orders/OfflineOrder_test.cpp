@@ -172,8 +172,10 @@ TEST_F(OfflineOrderTest, AProtocolCutShortByAFullDiskIsNeverOfferedOrReleased)
             const ScopedFileSizeLimit fullDisk(400);
             result = write(request);
         }
-        EXPECT_TRUE(boxShown(QStringLiteral("Offline-Auftrag"), QStringLiteral("Fehler beim Erstellen des Auftrags PlotKVP260304050607!")));
-        EXPECT_TRUE(boxShownContaining(QStringLiteral("Fehlermeldung"), QStringLiteral("PlotKVP260304050607.txt")));
+        EXPECT_TRUE(boxShown(QStringLiteral("Offline-Auftrag"),
+                             QStringLiteral("Fehler beim Erstellen des Auftrags PlotKVP260304050607! (Die Datei ist zu groß)")));
+        EXPECT_TRUE(boxShownContaining(QStringLiteral("Fehlermeldung"),
+                                       QStringLiteral("PlotKVP260304050607.txt (Die Datei ist zu groß)")));
         EXPECT_TRUE(ui.requests().isEmpty());
         EXPECT_FALSE(result.released);
         EXPECT_TRUE(result.protocolPath.isEmpty());

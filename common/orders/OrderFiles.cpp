@@ -16,10 +16,25 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace orders {
 
 namespace order_files {
+
+    // Why an order file was not written, for the caller to tell (errno): error, 0 where the
+    // file's text and not the system is at fault.
+    std::nullopt_t noneFor(int error)
+    {
+        errno = error;
+        return std::nullopt;
+    }
+
+    bool falseFor(int error)
+    {
+        errno = error;
+        return false;
+    }
 
     records::TimeStampParts partsOf(const QDateTime& moment)
     {
@@ -77,15 +92,19 @@ namespace order_files {
     std::optional<ReleasedOrder> releaseUnderFreeName(const ReleaseFolders& folders, const QByteArray& bytes)
     {
         const QString oldNo = orderNoOf(folders.protocolName);
-        if (!folders.protocol.isOpen() || !folders.released.isOpen() || orderNoOf(folders.releasedName) != oldNo)
-            return std::nullopt;
+        if (!folders.protocol.isOpen())
+            return noneFor(folders.protocol.error());
+        if (!folders.released.isOpen())
+            return noneFor(folders.released.error());
+        if (orderNoOf(folders.releasedName) != oldNo)
+            return noneFor(0);
         const QDateTime stamp = oldNo.size() < 12 ? QDateTime()
                                                   : QDateTime::fromString(QStringLiteral("20") + oldNo.right(12),
                                                                           QStringLiteral("yyyyMMddhhmmss"));
         const QString prefix = oldNo.chopped(std::min<qsizetype>(12, oldNo.size()));
         for (int ahead = 0; ahead < kMaxSecondsAhead; ++ahead) {
             if (ahead > 0 && !stamp.isValid())
-                return std::nullopt;
+                return noneFor(EEXIST);
             const QString no = ahead == 0 ? oldNo : orderNoAt(prefix, stamp.addSecs(ahead));
             const QString protocolName = renumbered(folders.protocolName, oldNo, no);
             const QString releasedName = renumbered(folders.releasedName, oldNo, no);
@@ -94,18 +113,19 @@ namespace order_files {
                 if (moved == os::WriteOutcome::Taken)
                     continue;
                 if (moved != os::WriteOutcome::Done)
-                    return std::nullopt;
+                    return noneFor(moved == os::WriteOutcome::Failed ? errno : 0);
             }
             const os::WriteOutcome published = folders.released.publish(releasedName, bytes);
             if (published == os::WriteOutcome::Done)
                 return ReleasedOrder{folders.protocol.filePath(protocolName), folders.released.filePath(releasedName)};
+            const int error = published == os::WriteOutcome::Failed ? errno : 0;
             // Only the rename this call made is taken back.
             if (ahead > 0)
                 folders.protocol.rename(protocolName, folders.protocol, folders.protocolName);
             if (published != os::WriteOutcome::Taken)
-                return std::nullopt;
+                return noneFor(error);
         }
-        return std::nullopt;
+        return noneFor(EEXIST);
     }
 
 }  // namespace order_files
@@ -170,7 +190,7 @@ std::optional<NewOrder> CreateOrderProtocol(os::AnsiTextWriter& file, const QStr
     // The folder was checked long before: it is reached again here, never through a link.
     const os::OpenFolder beside = os::openFolderFrom(orderDirectory, folder);
     if (!beside.isOpen())
-        return std::nullopt;
+        return order_files::noneFor(beside.error());
     QDateTime moment = runtime::Clock::now();
     for (int ahead = 0; ahead < order_files::kMaxSecondsAhead; ++ahead, moment = moment.addSecs(1)) {
         NewOrder order;
@@ -186,10 +206,11 @@ std::optional<NewOrder> CreateOrderProtocol(os::AnsiTextWriter& file, const QStr
             continue;
         if (file.create(beside, order.OrderNo + QStringLiteral(".txt")))
             return order;
+        const int error = file.error();
         if (beside.kind(order.OrderNo + QStringLiteral(".txt")) == os::EntryKind::Missing)
-            return std::nullopt;
+            return order_files::noneFor(error);
     }
-    return std::nullopt;
+    return order_files::noneFor(EEXIST);
 }
 
 std::optional<ReleasedOrder> ReleaseOrderCopy(const QString& protocolPath, const QString& releasedPath,
@@ -197,9 +218,11 @@ std::optional<ReleasedOrder> ReleaseOrderCopy(const QString& protocolPath, const
 {
     const order_files::ReleaseFolders folders = order_files::releaseFolders(protocolPath, releasedPath);
     // Read from the folder that the release renames in, never through a link, with the bound.
+    if (!folders.protocol.isOpen())
+        return order_files::noneFor(folders.protocol.error());
     const os::FileBytes read = folders.protocol.read(folders.protocolName, kMaxProtocolSize);
     if (!read.ok())
-        return std::nullopt;
+        return order_files::noneFor(os::readError(read.outcome));
     QByteArray bytes = read.bytes;
     if (!statusDigit.isNull()) {
         qsizetype end = bytes.indexOf('\n');
@@ -208,7 +231,7 @@ std::optional<ReleasedOrder> ReleaseOrderCopy(const QString& protocolPath, const
         if (end > 0 && bytes.at(end - 1) == '\r')
             --end;
         if (end == 0)
-            return std::nullopt;
+            return order_files::noneFor(0);
         bytes[end - 1] = statusDigit.toLatin1();
     }
     return order_files::releaseUnderFreeName(folders, bytes);
@@ -221,7 +244,7 @@ std::optional<ReleasedOrder> WriteSepFile(const QString& protocolPath, const QSt
     for (const QString& drawing : drawings) {
         const std::optional<QByteArray> line = os::fitsOneLine(drawing) ? os::toWindows1252(drawing) : std::nullopt;
         if (!line)
-            return std::nullopt;
+            return order_files::noneFor(0);
         bytes += *line + "\r\n";
     }
     return order_files::releaseUnderFreeName(order_files::releaseFolders(protocolPath, releasedPath), bytes);
@@ -285,16 +308,18 @@ bool RewriteOrderStatus(const QString& path, QChar digit, const QStringList& lin
 bool RewriteOrderStatus(const os::OpenFolder& folder, const QString& name, QChar digit, const QStringList& lines)
 {
     // A protocol too long for the bound cannot be stamped.
+    if (!folder.isOpen())
+        return order_files::falseFor(folder.error());
     const os::FileBytes read = folder.read(name, kMaxProtocolSize);
     if (!read.ok())
-        return false;
+        return order_files::falseFor(os::readError(read.outcome));
     const qsizetype lineEnd = read.bytes.indexOf('\n');
     QByteArray first = lineEnd < 0 ? read.bytes : read.bytes.left(lineEnd + 1);
     const QByteArray rest = lineEnd < 0 ? QByteArray() : read.bytes.mid(lineEnd + 1);
     while (first.endsWith('\n') || first.endsWith('\r'))
         first.chop(1);
     if (first.isEmpty())
-        return false;
+        return order_files::falseFor(0);
     if (!digit.isNull())
         first.back() = digit.toLatin1();
     QByteArray bytes = first + "\r\n" + rest;
@@ -305,7 +330,7 @@ bool RewriteOrderStatus(const os::OpenFolder& folder, const QString& name, QChar
         // A line the code page cannot hold is never written in another form.
         const std::optional<QByteArray> held = os::toWindows1252(line);
         if (!held)
-            return false;
+            return order_files::falseFor(0);
         bytes += *held + "\r\n";
     }
     return folder.replace(name, bytes) == os::WriteOutcome::Done;

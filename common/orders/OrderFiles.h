@@ -51,7 +51,7 @@ struct NewOrder {
 // from orderDirectory without a link. The stamp is now, or the next second at which neither
 // that protocol nor the released copy <releasedFolder>/<name>.<releasedExtension> exists (no
 // copy looked for when releasedFolder is empty), nor <folder>/<name>.<besideExtension> when
-// that is given. Nothing when the folder cannot take the file.
+// that is given. Nothing (errno telling why) when the folder cannot take the file.
 std::optional<NewOrder> CreateOrderProtocol(os::AnsiTextWriter& file, const QString& orderDirectory,
                                             const QString& folder, const QString& prefix,
                                             const QString& releasedFolder = {},
@@ -69,11 +69,12 @@ struct ReleasedOrder {
 // without ever replacing a file there. When that name is taken (another user's order of the
 // same second), the next free second is taken for the copy and its protocol together: both
 // files are named by it, their texts stay. A statusDigit given replaces the copy's status
-// digit (the last character of line 1). The paths as released; nothing when that failed.
+// digit (the last character of line 1). The paths as released; nothing when that failed
+// (errno telling why; 0 where the protocol's text, not the system, is at fault).
 std::optional<ReleasedOrder> ReleaseOrderCopy(const QString& protocolPath, const QString& releasedPath,
                                               QChar statusDigit = QChar());
 // Releases the outside plot program's list (one full path per line) for the protocol the same
-// way; nothing when a path cannot be held by a line of it.
+// way; nothing when a path cannot be held by a line of it (errno 0) or the release failed.
 std::optional<ReleasedOrder> WriteSepFile(const QString& protocolPath, const QString& releasedPath,
                                           const QStringList& drawings);
 // Deletes a declined protocol; when that fails says so in the box "Löschen der Textdatei".
@@ -93,7 +94,8 @@ QStringList FaultyStatusLines(const QString& reason, const QList<FaultyRow>& row
 
 // Sets the last character of line 1 to digit (a null digit keeps it) and appends an empty
 // line and lines, through a temporary file renamed over the protocol; false (the old file
-// whole) on any failure, a line that Windows-1252 cannot hold included.
+// whole) on any failure, errno telling why (0 for a protocol without a first line or a line
+// that Windows-1252 cannot hold).
 bool RewriteOrderStatus(const QString& path, QChar digit, const QStringList& lines);
 // The same for the protocol name of an open folder of the door.
 bool RewriteOrderStatus(const os::OpenFolder& folder, const QString& name, QChar digit, const QStringList& lines);

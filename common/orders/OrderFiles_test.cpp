@@ -5,12 +5,18 @@
 #include "common/orders/OrderContext.h"
 #include "platform/os/AnsiTextFile.h"
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/SystemErrorText.h"
 #include "testing/core/KelvanaTest.h"
+#include "testing/core/SmallFileSystem.h"
 #include "testing/syscalls/FileCalls.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+
+#include <cerrno>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -111,8 +117,9 @@ TEST_F(OrderFilesTest, AProtocolIsNeverMadeOrRewrittenThroughAUserFolderTurnedLi
     os::AnsiTextWriter file;
     EXPECT_FALSE(orders::CreateOrderProtocol(file, orderDirectory, user, QStringLiteral("E-MailE")));
     auto ctx = context();
+    // The link in the folder's place is named as the system names it.
     ui.expectBox(QStringLiteral("Protokoll 'VersandMAIL'Datum'Uhrzeit'.txt'"),
-                 QStringLiteral("Fehler beim Erstellen Versandprotokoll!"));
+                 QStringLiteral("Fehler beim Erstellen Versandprotokoll! (Ist kein Verzeichnis)"));
     EXPECT_FALSE(orders::HeaderMailVersand(ctx, file, user + QStringLiteral("/E-MailE260304050607.txt"), {}));
     EXPECT_EQ(QDir(outside).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("E-MailE260304050607.txt")});
     EXPECT_EQ(bytesOf(outside + QStringLiteral("/E-MailE260304050607.txt")), QByteArray("fremd"));
@@ -216,12 +223,15 @@ TEST_F(OrderFilesTest, AProtocolSwappedForALinkOrTooLongIsNeitherReleasedNorStam
     const QString tooLong = user + QStringLiteral("/PDF1KVP260304050700.txt");
     writeBytes(tooLong, "A/B/C/D/E/0\r\n" + QByteArray(orders::kMaxProtocolSize, 'x'));
 
-    for (const QString& protocol : {linked, tooLong}) {
+    // Refused by the door, the link has no cause of the system's; the long file is too big.
+    for (const auto& [protocol, cause] : {std::pair{linked, 0}, std::pair{tooLong, EFBIG}}) {
         SCOPED_TRACE(protocol.toStdString());
         const QString released = rootPath(QStringLiteral("O/")) + QFileInfo(protocol).completeBaseName() + QStringLiteral(".kvp");
         EXPECT_FALSE(orders::ReleaseOrderCopy(protocol, released));
+        EXPECT_EQ(errno, cause);
         EXPECT_FALSE(QFileInfo::exists(released));
         EXPECT_FALSE(orders::RewriteOrderStatus(protocol, orders::kStatusDone, {QStringLiteral("S")}));
+        EXPECT_EQ(errno, cause);
     }
     EXPECT_EQ(bytesOf(secret), QByteArray("A/B/C/D/E/0\r\nnur fuer anna\r\n"));
     EXPECT_TRUE(QFileInfo(linked).isSymLink());
@@ -289,12 +299,72 @@ TEST_F(OrderFilesTest, FailedStatusRewriteLeavesTheOldFileWhole)
     const QString path = folder + QStringLiteral("/a.txt");
     writeBytes(path, "A/B/C/D/E/0\r\nx\r\n");
     EXPECT_FALSE(orders::RewriteOrderStatus(rootPath(QStringLiteral("fehlt.txt")), orders::kStatusDone, {}));
+    EXPECT_EQ(errno, ENOENT);
+    EXPECT_FALSE(orders::RewriteOrderStatus(path, orders::kStatusDone, {QStringLiteral("→")}));
+    EXPECT_EQ(errno, 0);
     if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), folder}) != 0)
         GTEST_SKIP() << "the file system cannot lock a folder";
     const bool rewritten = orders::RewriteOrderStatus(path, orders::kStatusDone, {QStringLiteral("S")});
+    const int cause = errno;
     QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), folder});
     EXPECT_FALSE(rewritten);
+    EXPECT_EQ(cause, EPERM);
     EXPECT_EQ(bytesOf(path), QByteArray("A/B/C/D/E/0\r\nx\r\n"));
+}
+
+// On a full disk each writer of the order files fails and leaves errno naming the full disk
+// for the message that tells of it; the files it would have replaced stay whole.
+TEST_F(OrderFilesTest, OnAFullDiskEachOrderFileWriterFailsNamingTheFullDisk)
+{
+    SmallFileSystem disk(rootPath(QStringLiteral("O")), 256 << 10);
+    if (!disk.mounted())
+        GTEST_SKIP() << qPrintable(disk.whyNot());
+    const QString user = disk.path() + QStringLiteral("/R1/anna");
+    QDir().mkpath(user);
+    const QString protocol = user + QStringLiteral("/PlotKVP260304050607.txt");
+    const QByteArray bytes = "A/B/C/D/E/0\r\n" + QByteArray(8192, 'x') + "\r\n";
+    writeBytes(protocol, bytes);
+    disk.fill(0);
+    // Each call gives why its writer failed, or -1 when it wrote.
+    const auto causeOf = [](bool written, int error) { return written ? -1 : error; };
+    struct Case {
+        const char* writer;
+        std::function<int()> call;
+    };
+    os::AnsiTextWriter file;
+    const Case cases[] = {
+        {"ReleaseOrderCopy",
+         [&] {
+             const bool written = orders::ReleaseOrderCopy(protocol, disk.path() + QStringLiteral("/PlotKVP260304050607.kvp")).has_value();
+             return causeOf(written, errno);
+         }},
+        {"WriteSepFile",
+         [&] {
+             const bool written = orders::WriteSepFile(protocol, disk.path() + QStringLiteral("/PlotKVP260304050607.sep"),
+                                                       {QString(9000, u'z')})
+                                      .has_value();
+             return causeOf(written, errno);
+         }},
+        {"RewriteOrderStatus",
+         [&] {
+             const bool written = orders::RewriteOrderStatus(protocol, orders::kStatusDone, {QStringLiteral("S")});
+             return causeOf(written, errno);
+         }},
+        {"CreateOrderProtocol and its lines",
+         [&] {
+             const bool written = orders::CreateOrderProtocol(file, disk.path(), user, QStringLiteral("E-MailE"))
+                                  && file.writeLine(QString(9000, u'z'));
+             return causeOf(written, file.error());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.writer);
+        errno = 0;
+        const int cause = c.call();
+        EXPECT_EQ(cause, ENOSPC) << qPrintable(runtime::systemErrorText(cause));
+    }
+    EXPECT_EQ(bytesOf(protocol), bytes);
+    EXPECT_TRUE(QDir(disk.path()).entryList({QStringLiteral("*.kvp"), QStringLiteral("*.sep")}, QDir::Files).isEmpty());
 }
 
 TEST_F(OrderFilesTest, ZipNameComesFromTheFirstPathLine)

@@ -5,6 +5,8 @@
 #include "platform/os/AnsiTextFile.h"
 #include "platform/runtime/DateText.h"
 
+#include <cerrno>
+
 namespace orders {
 
 namespace order_progress {
@@ -65,8 +67,10 @@ namespace order_progress {
     {
         // The line on a line of its own after an empty one, however the file ended.
         const std::optional<QByteArray> text = os::toWindows1252(RowDoneLine(row, when));
-        if (!text)
+        if (!text) {
+            errno = 0;
             return os::WriteOutcome::Failed;
+        }
         const QByteArray line = "\r\n" + *text + "\r\n";
         // Left to the system's own writing: the line outlives a kill of the executor, and a
         // crash of its computer, which may lose the last lines, only runs their rows again.
@@ -135,6 +139,7 @@ bool ProgressRecord::record(int row, const QDateTime& when) const
         return true;
     case ProtocolStanding::Ended:
     case ProtocolStanding::Unreadable:
+        errno = 0;
         return false;
     case ProtocolStanding::Open:
         break;

@@ -51,7 +51,8 @@ public:
     ProgressRecord(os::OpenFolder folder, const QString& name, ProtocolStanding standing);
 
     // Records row done at when: true without a protocol (then, or gone since); false when
-    // it read ended or unreadable when judged, or neither an append nor a rewrite took the line.
+    // it read ended or unreadable when judged (errno 0), or neither an append nor a rewrite
+    // took the line (errno telling why).
     bool record(int row, const QDateTime& when) const;
 
 private:

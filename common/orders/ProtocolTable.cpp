@@ -9,6 +9,7 @@
 #include "platform/db/SamePath.h"
 #include "platform/os/AnsiTextFile.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/SystemErrorText.h"
 #include "platform/ui/Ui.h"
 
 #include <QFileInfo>
@@ -141,8 +142,8 @@ bool ProtocolTable::writeOut(const QString& line)
 void ProtocolTable::put(const QString& line)
 {
     if (!writeOut(line))
-        throw runtime::Error(57, context_.ui.programName(),
-                             QStringLiteral("Fehler beim Schreiben in die Datei ") + file_.path());
+        throw runtime::systemError(57, context_.ui.programName(),
+                                   QStringLiteral("Fehler beim Schreiben in die Datei ") + file_.path(), file_.error());
 }
 
 void ProtocolTable::noteUnheld(const QString& name)
@@ -176,9 +177,15 @@ bool ProtocolTable::endEntry()
     return written;
 }
 
+int ProtocolTable::writeError() const
+{
+    return file_.error();
+}
+
 void ProtocolTable::reportWriteFailure(const QString& title, const QString& text, const std::exception& caught)
 {
-    startup::reportFailure(context_.ui, context_.focusWindow, title, text, caught);
+    startup::reportFailure(context_.ui, context_.focusWindow, title, runtime::withCause(text, runtime::causeOf(caught)),
+                           caught);
 }
 
 void ProtocolTable::SetDispatchColumnWidths(bool landscape)

@@ -68,6 +68,8 @@ public:
     void beginEntry();
     // Writes the gathered lines in one piece; false when that write failed.
     bool endEntry();
+    // Why the last write to the file that failed did (an errno, os::AnsiTextWriter::error()).
+    int writeError() const;
 
     // Dispatch family.
     void SetDispatchColumnWidths(bool landscape);

@@ -2,13 +2,14 @@
 
 #include "common/startup/Failure.h"
 #include "platform/os/OpenFolder.h"
+#include "platform/runtime/SystemErrorText.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/Ui.h"
 
 #include <QFileInfo>
 
 #include <algorithm>
-#include <stdexcept>
+#include <cerrno>
 
 namespace startup {
 
@@ -101,13 +102,19 @@ bool WriteIniDatabasePath(ui::Ui& ui, const QString& databasePathFolder, const Q
         // A temporary file renamed over the path file: a link there is replaced, never written through.
         const os::OpenFolder folder = os::OpenFolder::openRoot(databasePathFolder);
         if (!folder.isOpen())
-            throw std::runtime_error("Ordner nicht gefunden: " + databasePathFolder.toStdString());
+            throw runtime::systemError(kProgramErrorNumber, ui.programName(),
+                                       QStringLiteral("Ordner nicht gefunden: ") + databasePathFolder, folder.error());
         if (folder.replace(kPathFileName, path.toUtf8()) != os::WriteOutcome::Done)
-            throw std::runtime_error("Datei kann nicht geschrieben werden: " + databasePathFilePath(databasePathFolder).toStdString());
+            throw runtime::systemError(kProgramErrorNumber, ui.programName(),
+                                       QStringLiteral("Datei kann nicht geschrieben werden: ")
+                                           + databasePathFilePath(databasePathFolder),
+                                       errno);
         return true;
     } catch (const std::exception& caught) {
         reportFailure(ui, warning.focusWindow, warning.title,
-                      QStringLiteral("Fehler beim Zurückschreiben in Kelvana.ini!"), caught);
+                      runtime::withCause(QStringLiteral("Fehler beim Zurückschreiben in Kelvana.ini!"),
+                                         runtime::causeOf(caught)),
+                      caught);
         return false;
     }
 }

@@ -174,7 +174,7 @@ TEST_F(DatabasePathFileTest, WriteIntoAMissingFolderWarnsFocusedAndFails)
     ui.queueAnswer(ui::Answer::Ok);
     ui.queueAnswer(ui::Answer::Ok);
     EXPECT_FALSE(startup::WriteIniDatabasePath(ui, rootPath("fehlt"), rootPath("a.kvdb"), {&mainWindow}));
-    EXPECT_TRUE(boxShown("Modul: Fehler", "Fehler beim Zurückschreiben in Kelvana.ini!"));
+    EXPECT_TRUE(boxShown("Modul: Fehler", "Fehler beim Zurückschreiben in Kelvana.ini! (Datei oder Verzeichnis nicht gefunden)"));
     EXPECT_TRUE(boxShownContaining("Fehlermeldung", "Es wird empfohlen das Programm abzubrechen!"));
     EXPECT_EQ(ui.focusCalls(), QList<QWidget*>({&mainWindow}));
 }

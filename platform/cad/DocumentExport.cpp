@@ -26,9 +26,8 @@ namespace {
 // A file that could not be written, and why (an errno; 0 when the system did not refuse).
 [[noreturn]] void cannotWrite(const QString& fileName, int error = 0)
 {
-    throw runtime::Error(errors::FileAccess, ApplicationSource,
-                         runtime::withCause(QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(fileName), error),
-                         error != 0 ? runtime::systemErrorText(error) : QString());
+    throw runtime::systemError(errors::FileAccess, ApplicationSource,
+                               QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(fileName), error);
 }
 
 // Whether the folder open as folder is this user's alone (mode 0700), so that no one else

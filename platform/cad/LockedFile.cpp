@@ -65,9 +65,7 @@ bool lockFileBy(int fd, LockedFile::Access access, std::chrono::steady_clock::ti
 runtime::Error systemError(int number, const QString& source, const QString& text, const QString& path,
                            int error = errno)
 {
-    return runtime::Error(number, source,
-                          text + QStringLiteral(": ") + path + QStringLiteral(" (")
-                              + runtime::systemErrorText(error) + u')');
+    return runtime::systemError(number, source, text + QStringLiteral(": ") + path, error);
 }
 
 // How often opening retries when the file was replaced or removed meanwhile.

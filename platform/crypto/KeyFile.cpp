@@ -3,9 +3,12 @@
 #include "platform/os/NewFile.h"
 #include "platform/os/OpenFolder.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/SystemErrorText.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
 
 #include <sodium.h>
 #include <sys/stat.h>
@@ -19,9 +22,10 @@ constexpr int kFileNotFoundNumber = 53;
 constexpr int kFileAccessNumber = 75;
 const QString kSource = QStringLiteral("Schlüsseldatei");
 
-runtime::Error keyFileError(int number, const QString& what, const QString& path)
+// The key file's failure: what happened to path, and why the system refused (an errno; 0 for none).
+runtime::Error keyFileError(int number, const QString& what, const QString& path, int error = 0)
 {
-    return runtime::Error(number, kSource, what + QStringLiteral(": ") + path);
+    return runtime::systemError(number, kSource, what + QStringLiteral(": ") + path, error);
 }
 
 }  // namespace
@@ -35,17 +39,21 @@ void createKeyFile(const QString& path)
     const QByteArray name = QFile::encodeName(target.fileName());
     os::NewFile file = folder.newFileFor(target.fileName());
     if (!file.isOpen())
-        throw keyFileError(kFileAccessNumber, QStringLiteral("Schlüsseldatei kann nicht angelegt werden"), path);
+        throw keyFileError(kFileAccessNumber, QStringLiteral("Schlüsseldatei kann nicht angelegt werden"), path,
+                           folder.isOpen() ? file.error() : folder.error());
     unsigned char key[crypto_secretbox_KEYBYTES];
     crypto_secretbox_keygen(key);
     // Readable by the group once written: the mode is set, not narrowed by the umask.
-    const bool written = file.write(QByteArrayView(key, sizeof key)) && ::fchmod(file.fd(), 0640) == 0;
+    const bool filled = file.write(QByteArrayView(key, sizeof key));
+    const bool written = filled && ::fchmod(file.fd(), 0640) == 0;
+    const int writeError = written ? 0 : filled ? errno : file.error();
     sodium_memzero(key, sizeof key);
     const os::WriteOutcome placed = written ? file.place(name, {.naming = os::Naming::NoReplace}) : os::WriteOutcome::Failed;
     if (placed == os::WriteOutcome::Taken)
         throw keyFileError(kFileAccessNumber, QStringLiteral("Schlüsseldatei kann nicht angelegt werden"), path);
     if (placed != os::WriteOutcome::Done)
-        throw keyFileError(kFileAccessNumber, QStringLiteral("Schlüsseldatei kann nicht geschrieben werden"), path);
+        throw keyFileError(kFileAccessNumber, QStringLiteral("Schlüsseldatei kann nicht geschrieben werden"), path,
+                           written ? file.error() : writeError);
 }
 
 KeyFileContents readKeyFile(const QString& path)

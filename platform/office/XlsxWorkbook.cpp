@@ -28,8 +28,7 @@ constexpr qint64 kWorkbookBound = qint64(1) << 30;
 
 [[noreturn]] void fail(const QString& description, int error = 0)
 {
-    throw runtime::Error(-1, kSource, runtime::withCause(description, error),
-                         error != 0 ? runtime::systemErrorText(error) : QString());
+    throw runtime::systemError(-1, kSource, description, error);
 }
 
 // Whether bytes hold a whole workbook: a zip archive each part of which reads back whole

@@ -4,6 +4,7 @@
 #include "platform/os/NewFile.h"
 #include "platform/os/OpenFolder.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/SystemErrorText.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -38,6 +39,15 @@ constexpr int kFileAlreadyExists = 58;
 QString describe(zip_error_t* error)
 {
     return QString::fromUtf8(zip_error_strerror(error));
+}
+
+// The archive at target that could not be made or written: text with target for %1 and
+// libzip's words for error for %2, and the system's word for it as the cause where the
+// system refused (a full disk).
+[[noreturn]] void fail(const QString& text, const QString& target, zip_error_t* error)
+{
+    const int system = zip_error_system_type(error) == ZIP_ET_SYS ? zip_error_code_system(error) : 0;
+    throw runtime::systemError(-1, kSource, text.arg(target, describe(error)), system);
 }
 
 // One planned file: where the door finds it and what it was when it was added.
@@ -436,7 +446,10 @@ ZipWriter::Outcome ZipWriter::write()
     const os::PathParts parts = os::splitPath(impl_->target);
     os::OpenFolder folder = os::openFolderFrom(impl_->root, parts.folder);
     if (!folder.isOpen())
-        zip_writer::fail(QStringLiteral("Das Zip-Archiv '%1' kann nicht angelegt werden: Der Ordner ist nicht erreichbar.").arg(impl_->target));
+        throw runtime::systemError(
+            -1, zip_writer::kSource,
+            QStringLiteral("Das Zip-Archiv '%1' kann nicht angelegt werden: Der Ordner ist nicht erreichbar.").arg(impl_->target),
+            folder.error());
     zip_writer::ZipError error;
     zip_writer::OwnSource* target = new zip_writer::ArchiveTarget(std::move(folder), parts.name);
     zip_source_t* source = zip_source_function_create(&zip_writer::OwnSource::call, target, error.get());
@@ -446,8 +459,8 @@ ZipWriter::Outcome ZipWriter::write()
             zip_source_free(source);
         else
             delete target;
-        zip_writer::fail(QStringLiteral("Das Zip-Archiv '%1' kann nicht angelegt werden: %2")
-                             .arg(impl_->target, zip_writer::describe(error.get())));
+        zip_writer::fail(QStringLiteral("Das Zip-Archiv '%1' kann nicht angelegt werden: %2"), impl_->target,
+                         error.get());
     }
     try {
         for (const zip_writer::Entry& entry : impl_->entries)
@@ -465,7 +478,8 @@ ZipWriter::Outcome ZipWriter::write()
         return Outcome::Written;
     // libzip has removed its temporary file; the target was never replaced.
     const bool cancelled = zip_error_code_zip(zip_get_error(archive)) == ZIP_ER_CANCELLED;
-    const QString text = zip_writer::describe(zip_get_error(archive));
+    zip_writer::ZipError failure;
+    zip_error_set(failure.get(), zip_error_code_zip(zip_get_error(archive)), zip_error_code_system(zip_get_error(archive)));
     zip_discard(archive);
     if (impl_->callbackFailure)
         std::rethrow_exception(impl_->callbackFailure);
@@ -474,7 +488,8 @@ ZipWriter::Outcome ZipWriter::write()
                              .arg(impl_->changed));
     if (cancelled)
         return Outcome::Cancelled;
-    zip_writer::fail(QStringLiteral("Das Zip-Archiv '%1' kann nicht geschrieben werden: %2").arg(impl_->target, text));
+    zip_writer::fail(QStringLiteral("Das Zip-Archiv '%1' kann nicht geschrieben werden: %2"), impl_->target,
+                     failure.get());
 }
 
 }  // namespace office

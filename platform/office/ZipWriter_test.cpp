@@ -2,13 +2,16 @@
 
 #include "platform/os/OpenFolder.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/SystemErrorText.h"
 #include "testing/archive/SevenZip.h"
 #include "testing/core/KelvanaTest.h"
+#include "testing/core/SmallFileSystem.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <sys/stat.h>
 
@@ -59,6 +62,17 @@ void waitForANewChangeTime(const QString& path, const QString& probe)
         if (now.st_ctim.tv_sec != before.st_ctim.tv_sec || now.st_ctim.tv_nsec != before.st_ctim.tv_nsec)
             return;
     }
+}
+
+// The cause of the error write() fails with; "(geschrieben)" when it did not fail.
+QString causeOfWrite(ZipWriter& zip)
+{
+    try {
+        zip.write();
+    } catch (const runtime::Error& error) {
+        return error.cause();
+    }
+    return QStringLiteral("(geschrieben)");
 }
 
 std::shared_ptr<const os::OpenFolder> opened(const QString& folder)
@@ -200,9 +214,33 @@ TEST_F(ZipWriterTest, CancelAndFailuresLeaveNoPartialArchiveAndKeepAnOlderOne)
     EXPECT_THROW(empty.write(), runtime::Error);
     ZipWriter noFolder(rootPath("fehlt/auftrag.zip"));
     addAll(noFolder, folder);
-    EXPECT_THROW(noFolder.write(), runtime::Error);
+    EXPECT_EQ(causeOfWrite(noFolder), runtime::systemErrorText(ENOENT));
     EXPECT_EQ(namesIn(rootPath("ablage")), QStringList{"auftrag.zip"});
     EXPECT_FALSE(QFileInfo::exists(rootPath("fehlt")));
+}
+
+// On a full disk the archive fails naming the full disk, and the older one stays.
+TEST_F(ZipWriterTest, AFullDiskFailsTheArchiveNamingItAndKeepsTheOlderOne)
+{
+    const QString folder = rootPath("auftrag");
+    QByteArray noise(256 << 10, Qt::Uninitialized);
+    QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
+    putFile(folder + "/t.par", noise);
+    SmallFileSystem disk(rootPath("ablage"), 1 << 20);
+    if (!disk.mounted())
+        GTEST_SKIP() << qPrintable(disk.whyNot());
+    const QString archive = disk.path() + "/auftrag.zip";
+    putFile(archive, "altes Archiv");
+    for (const qint64 free : {qint64(0), qint64(16384)}) {
+        SCOPED_TRACE(free);
+        disk.fill(free);
+        ZipWriter zip(archive);
+        addAll(zip, folder);
+        EXPECT_EQ(causeOfWrite(zip), runtime::systemErrorText(ENOSPC));
+        EXPECT_EQ(fileBytes(archive), "altes Archiv");
+        EXPECT_EQ(namesIn(disk.path()), (QStringList{".Fueller", "auftrag.zip"}));
+        disk.makeRoom();
+    }
 }
 
 // A link, a folder reached through a link, a fifo, a second name of a file outside, a

@@ -1,11 +1,13 @@
 #include "platform/os/AnsiTextFile.h"
 
+#include "platform/os/NewFile.h"
 #include "platform/os/OpenFolder.h"
 
 #include <QFile>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -106,29 +108,33 @@ AnsiTextWriter::~AnsiTextWriter() = default;
 
 bool AnsiTextWriter::open(const QString& path)
 {
-    close();
-    auto file = std::make_unique<QFile>(path);
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-        return false;
-    file_ = std::move(file);
-    return true;
+    return openPath(path, false);
 }
 
 bool AnsiTextWriter::create(const QString& path)
 {
+    return openPath(path, true);
+}
+
+bool AnsiTextWriter::openPath(const QString& path, bool exclusive)
+{
     close();
     auto file = std::make_unique<QFile>(path);
-    if (!file->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
-        return false;
+    errno = 0;
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered | (exclusive ? QIODevice::NewOnly : QIODevice::Truncate)))
+        return failed(errno);
     file_ = std::move(file);
+    error_ = 0;
     return true;
 }
 
 bool AnsiTextWriter::create(const OpenFolder& folder, const QString& name)
 {
     close();
-    if (!folder.isOpen() || !isEntryName(name))
-        return false;
+    if (!folder.isOpen())
+        return failed(folder.error());
+    if (!isEntryName(name))
+        return failed(EINVAL);
     return take(::openat(folder.fd(), QFile::encodeName(name).constData(),
                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
 }
@@ -141,8 +147,10 @@ bool AnsiTextWriter::rewrite(const QString& path)
 bool AnsiTextWriter::rewrite(const OpenFolder& folder, const QString& name)
 {
     close();
-    if (!folder.isOpen() || !isEntryName(name))
-        return false;
+    if (!folder.isOpen())
+        return failed(folder.error());
+    if (!isEntryName(name))
+        return failed(EINVAL);
     return rewriteAt(folder.fd(), QFile::encodeName(name));
 }
 
@@ -150,17 +158,24 @@ bool AnsiTextWriter::rewriteAt(int folder, const QByteArray& name)
 {
     close();
     struct stat status {};
+    // Anything but a regular file is refused by this writer, not by the system: no cause.
     if (::fstatat(folder, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(status.st_mode))
-        return false;
+        return failed(0);
     const int fd = ::openat(folder, name.constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0)
-        return false;
+        return failed(errno);
     // Looked at again on the open file, which is only then emptied; in a folder of the door
     // a file with a second name is never emptied.
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || (folder != AT_FDCWD && hasSecondName(status))
-        || ::fcntl(fd, F_SETFL, 0) != 0 || ::ftruncate(fd, 0) != 0) {
+    const bool looked = ::fstat(fd, &status) == 0;
+    const int lookError = looked ? 0 : errno;
+    if (!looked || !S_ISREG(status.st_mode) || (folder != AT_FDCWD && hasSecondName(status))) {
         ::close(fd);
-        return false;
+        return failed(lookError);
+    }
+    if (::fcntl(fd, F_SETFL, 0) != 0 || ::ftruncate(fd, 0) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return failed(error);
     }
     return take(fd);
 }
@@ -168,14 +183,21 @@ bool AnsiTextWriter::rewriteAt(int folder, const QByteArray& name)
 bool AnsiTextWriter::take(int fd)
 {
     if (fd < 0)
-        return false;
+        return failed(errno);
     auto file = std::make_unique<QFile>();
     if (!file->open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return false;
+        return failed(EBADF);
     }
     file_ = std::move(file);
+    error_ = 0;
     return true;
+}
+
+bool AnsiTextWriter::failed(int error)
+{
+    error_ = error;
+    return false;
 }
 
 bool AnsiTextWriter::isOpen() const
@@ -191,13 +213,13 @@ QString AnsiTextWriter::path() const
 bool AnsiTextWriter::writeLine(const QString& text)
 {
     if (!file_)
-        return false;
+        return failed(EBADF);
     QByteArray line(text.size() + 2, Qt::Uninitialized);
     if (!convertToWindows1252(text, line.data()))
-        return false;
+        return failed(0);
     line[text.size()] = '\r';
     line[text.size() + 1] = '\n';
-    return file_->write(line) == line.size();
+    return writeWhole(file_->handle(), line) || failed(errno);
 }
 
 bool AnsiTextWriter::close()
@@ -205,9 +227,14 @@ bool AnsiTextWriter::close()
     if (!file_)
         return true;
     const bool flushed = ::fsync(file_->handle()) == 0;
+    const int flushError = flushed ? 0 : errno;
+    errno = 0;
     file_->close();
     const bool closed = file_->error() == QFileDevice::NoError;
+    const int closeError = closed ? 0 : (errno != 0 ? errno : EIO);
     file_.reset();
+    if (!flushed || !closed)
+        failed(flushed ? closeError : flushError);
     return flushed && closed;
 }
 

@@ -61,12 +61,19 @@ public:
     // Flushes the file to the disk and closes it, the results checked (a share may tell a
     // failed write only then); true when that succeeded or no file was open.
     bool close();
+    // Why the last call that failed did (an errno: a full disk, a denied access; 0 where the
+    // writer refused, not the system: a character Windows-1252 lacks, anything but a regular
+    // file to rewrite); 0 when none failed since a file was opened.
+    int error() const { return error_; }
 
 private:
+    bool openPath(const QString& path, bool exclusive);
     bool rewriteAt(int folder, const QByteArray& name);
     bool take(int fd);
+    bool failed(int error);
 
     std::unique_ptr<QFile> file_;
+    int error_ = 0;
 };
 
 }  // namespace os

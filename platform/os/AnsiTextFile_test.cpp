@@ -1,6 +1,7 @@
 #include "platform/os/AnsiTextFile.h"
 
 #include "platform/os/OpenFolder.h"
+#include "testing/core/SmallFileSystem.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <functional>
 #include <optional>
 
 #include <sys/stat.h>
@@ -151,6 +154,52 @@ TEST(AnsiTextFile, OpenFailsInAMissingFolder)
     os::AnsiTextWriter writer;
     EXPECT_FALSE(writer.open(dir.filePath(QStringLiteral("fehlt/p.txt"))));
     EXPECT_FALSE(writer.isOpen());
+    EXPECT_EQ(writer.error(), ENOENT);
+}
+
+// Each failure keeps why the system refused it, for the message that tells of it; a refusal
+// of the writer's own has no such cause. A line the full disk refuses names it, and so does
+// the close after it.
+TEST(AnsiTextFile, EachFailureKeepsWhyTheSystemRefusedIt)
+{
+    QTemporaryDir dir;
+    const QString taken = dir.filePath(QStringLiteral("da.txt"));
+    ASSERT_TRUE(QFile(taken).open(QIODevice::WriteOnly));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("rohr.txt"))).constData(), 0600), 0);
+    const os::OpenFolder missing = os::OpenFolder::openRoot(dir.filePath(QStringLiteral("fehlt")));
+    struct Case {
+        const char* failure;
+        std::function<bool(os::AnsiTextWriter&)> call;
+        int error;
+    };
+    const Case cases[] = {
+        {"create of a name in use", [&](os::AnsiTextWriter& w) { return w.create(taken); }, EEXIST},
+        {"create in a folder not open", [&](os::AnsiTextWriter& w) { return w.create(missing, QStringLiteral("p.txt")); },
+         ENOENT},
+        {"rewrite of a fifo", [&](os::AnsiTextWriter& w) { return w.rewrite(dir.filePath(QStringLiteral("rohr.txt"))); }, 0},
+        {"a line without a character of the code page",
+         [&](os::AnsiTextWriter& w) { return w.rewrite(taken) && w.writeLine(QStringLiteral("→")); }, 0},
+        {"a line with no file open", [&](os::AnsiTextWriter& w) { return w.writeLine(QStringLiteral("x")); }, EBADF},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.failure);
+        os::AnsiTextWriter writer;
+        EXPECT_FALSE(c.call(writer));
+        EXPECT_EQ(writer.error(), c.error);
+    }
+
+    SmallFileSystem disk(dir.filePath(QStringLiteral("voll")), 64 << 10);
+    if (!disk.mounted())
+        GTEST_SKIP() << qPrintable(disk.whyNot());
+    os::AnsiTextWriter writer;
+    ASSERT_TRUE(writer.create(disk.path() + QStringLiteral("/p.txt")));
+    disk.fill(0);
+    EXPECT_FALSE(writer.writeLine(QString(8192, u'x')));
+    EXPECT_EQ(writer.error(), ENOSPC);
+    writer.close();
+    EXPECT_EQ(writer.error(), ENOSPC);
+    ASSERT_TRUE(writer.rewrite(disk.path() + QStringLiteral("/p.txt")));
+    EXPECT_EQ(writer.error(), 0);
 }
 
 }  // namespace

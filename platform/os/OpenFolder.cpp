@@ -461,6 +461,26 @@ OpenFolder& OpenFolder::operator=(OpenFolder&& other) noexcept
     return *this;
 }
 
+int readError(ReadOutcome outcome)
+{
+    switch (outcome) {
+    case ReadOutcome::Missing:
+        return ENOENT;
+    case ReadOutcome::TooLong:
+        return EFBIG;
+    case ReadOutcome::Failed:
+        return errno;
+    default:
+        return 0;
+    }
+}
+
+WriteOutcome OpenFolder::unwritable() const
+{
+    errno = fd_ < 0 ? error_ : EINVAL;
+    return WriteOutcome::Failed;
+}
+
 OpenFolder OpenFolder::notOpened(QString path, int error)
 {
     OpenFolder folder(-1, std::move(path));
@@ -739,7 +759,7 @@ OpenFile OpenFolder::openFile(const QString& relative, ReadOutcome* outcome) con
 WriteOutcome OpenFolder::create(const QString& name, const QByteArray& bytes, Sync sync) const
 {
     if (fd_ < 0 || !open_folder::isName(name))
-        return WriteOutcome::Failed;
+        return unwritable();
     const QByteArray file = open_folder::encoded(name);
     open_folder::Fd fd(::openat(fd_, file.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (fd.get() < 0)
@@ -757,12 +777,14 @@ WriteOutcome OpenFolder::create(const QString& name, const QByteArray& bytes, Sy
 WriteOutcome OpenFolder::replace(const QString& name, const QByteArray& bytes) const
 {
     if (fd_ < 0 || !open_folder::isName(name))
-        return WriteOutcome::Failed;
+        return unwritable();
     const QByteArray file = open_folder::encoded(name);
     struct stat old {};
     const bool hadFile = ::fstatat(fd_, file.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0;
-    if (hadFile && S_ISDIR(old.st_mode))
+    if (hadFile && S_ISDIR(old.st_mode)) {
+        errno = EISDIR;
         return WriteOutcome::Failed;
+    }
     NewFile replacement = open_folder::temporaryBeside(*this, name);
     if (!replacement.isOpen() || !replacement.write(bytes))
         return WriteOutcome::Failed;
@@ -791,22 +813,27 @@ NewFile OpenFolder::newFileFor(const QString& name) const
 WriteOutcome OpenFolder::publish(const QString& name, const QByteArray& bytes) const
 {
     if (fd_ < 0 || !open_folder::isName(name))
-        return WriteOutcome::Failed;
+        return unwritable();
     return open_folder::placeNew(*this, name, bytes, -1);
 }
 
 WriteOutcome OpenFolder::append(const QString& name, const QByteArray& bytes, Sync sync, IfMissing missing) const
 {
     if (fd_ < 0 || !open_folder::isName(name))
-        return WriteOutcome::Failed;
+        return unwritable();
     const int create = missing == IfMissing::Create ? O_CREAT : 0;
     open_folder::Fd fd(::openat(fd_, open_folder::encoded(name).constData(),
                                 O_WRONLY | O_APPEND | create | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
     if (fd.get() < 0 && errno == ENOENT && missing == IfMissing::Refuse)
         return WriteOutcome::Missing;
     struct stat status {};
-    if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode) || hasSecondName(status))
+    if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0)
         return WriteOutcome::Failed;
+    // Anything but a regular file of one name is refused by the door, not by the system.
+    if (!S_ISREG(status.st_mode) || hasSecondName(status)) {
+        errno = 0;
+        return WriteOutcome::Failed;
+    }
     return writeWhole(fd.get(), bytes) && (sync == Sync::Later || ::fsync(fd.get()) == 0)
                    && open_folder::closeChecked(fd)
                ? WriteOutcome::Done
@@ -822,7 +849,7 @@ bool OpenFolder::syncFile(const QString& name) const
 WriteOutcome OpenFolder::copyIn(const QString& sourcePath, const QString& name) const
 {
     if (fd_ < 0 || !open_folder::isName(name))
-        return WriteOutcome::Failed;
+        return unwritable();
     ReadOutcome opened = ReadOutcome::Failed;
     open_folder::Fd source(open_folder::openRegular(AT_FDCWD, open_folder::encoded(sourcePath), opened));
     if (source.get() < 0)
@@ -832,8 +859,12 @@ WriteOutcome OpenFolder::copyIn(const QString& sourcePath, const QString& name) 
 
 WriteOutcome OpenFolder::stageCopyIn(const OpenFile& source, const QString& name, NewFile& staged) const
 {
-    if (fd_ < 0 || !source.isOpen() || !open_folder::isName(name))
+    if (fd_ < 0 || !open_folder::isName(name))
+        return unwritable();
+    if (!source.isOpen()) {
+        errno = EBADF;
         return WriteOutcome::Failed;
+    }
     return open_folder::stageNew(*this, name, {}, source.fd(), staged);
 }
 
@@ -845,7 +876,7 @@ bool OpenFolder::syncFileSystem() const
 WriteOutcome OpenFolder::copyTo(const QString& name, const OpenFolder& target, const QString& newName) const
 {
     if (fd_ < 0 || target.fd_ < 0 || !open_folder::isName(name) || !open_folder::isName(newName))
-        return WriteOutcome::Failed;
+        return fd_ >= 0 && target.fd_ < 0 ? target.unwritable() : unwritable();
     ReadOutcome opened = ReadOutcome::Failed;
     open_folder::Fd source(open_folder::openRegular(fd_, open_folder::encoded(name), opened));
     if (source.get() < 0)
@@ -856,7 +887,7 @@ WriteOutcome OpenFolder::copyTo(const QString& name, const OpenFolder& target, c
 WriteOutcome OpenFolder::rename(const QString& name, const OpenFolder& target, const QString& newName) const
 {
     if (fd_ < 0 || target.fd_ < 0 || !open_folder::isName(name) || !open_folder::isName(newName))
-        return WriteOutcome::Failed;
+        return fd_ >= 0 && target.fd_ < 0 ? target.unwritable() : unwritable();
     return no_replace_rename::renameAt(fd_, open_folder::encoded(name).constData(), target.fd_,
                                        open_folder::encoded(newName).constData(), ::renameat2);
 }

@@ -73,6 +73,11 @@ struct FileBytes {
     bool ok() const { return outcome == ReadOutcome::Done; }
 };
 
+// Why a read or an open to read that ended as outcome did not end Done, asked right after it
+// (an errno): ENOENT for Missing, EFBIG for TooLong, errno for Failed; 0 for NotRegular and
+// Done, which the door gave, not the system.
+int readError(ReadOutcome outcome);
+
 // How a write or a rename ended. Taken: the name was in use (a dangling link counts) and is left as it was.
 enum class WriteOutcome { Done, Taken, Missing, Unsupported, Failed };
 
@@ -239,6 +244,9 @@ private:
     OpenFolder(int fd, QString path) : fd_(fd), path_(std::move(path)) {}
     // A folder at path that could not be opened for error (an errno).
     static OpenFolder notOpened(QString path, int error);
+    // Failed, errno telling why no write here begins: this folder's error when it is not
+    // open, else EINVAL (a name that is no entry's).
+    WriteOutcome unwritable() const;
 
     int fd_ = -1;
     QString path_;

@@ -285,6 +285,43 @@ TEST_F(OpenFolderTest, AWriteWhoseFlushFailsLeavesTheOldFileAndNoTemporary)
     EXPECT_EQ(QDir(shared).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System), before);
 }
 
+// A write that cannot begin tells why, never an errno an earlier call left: the folder's own
+// error where it is not open, a folder under the name, a name that is no entry's.
+TEST_F(OpenFolderTest, AWriteThatCannotBeginSaysWhy)
+{
+    const os::OpenFolder missing = os::OpenFolder::openRoot(in(QStringLiteral("fehlt")));
+    const os::OpenFile source = folder.openFile(QStringLiteral("a.txt"));
+    struct Case {
+        const char* write;
+        std::function<os::WriteOutcome()> call;
+        int error;
+    };
+    os::NewFile staged;
+    const Case cases[] = {
+        {"create", [&] { return missing.create(QStringLiteral("n.txt"), "x"); }, ENOENT},
+        {"replace", [&] { return missing.replace(QStringLiteral("n.txt"), "x"); }, ENOENT},
+        {"publish", [&] { return missing.publish(QStringLiteral("n.txt"), "x"); }, ENOENT},
+        {"append", [&] { return missing.append(QStringLiteral("n.txt"), "x"); }, ENOENT},
+        {"copyIn", [&] { return missing.copyIn(in(QStringLiteral("a.txt")), QStringLiteral("n.txt")); }, ENOENT},
+        {"stageCopyIn", [&] { return missing.stageCopyIn(source, QStringLiteral("n.txt"), staged); }, ENOENT},
+        {"rename into", [&] { return folder.rename(QStringLiteral("a.txt"), missing, QStringLiteral("n.txt")); }, ENOENT},
+        {"copyTo", [&] { return folder.copyTo(QStringLiteral("a.txt"), missing, QStringLiteral("n.txt")); }, ENOENT},
+        {"replace of a folder", [&] { return folder.replace(QStringLiteral("ordner"), "x"); }, EISDIR},
+        {"no entry's name", [&] { return folder.publish(QStringLiteral("a/b"), "x"); }, EINVAL},
+        {"append to a file of two names", [&] { return folder.append(QStringLiteral("a.txt"), "x"); }, 0},
+    };
+    ASSERT_EQ(::link(QFile::encodeName(in(QStringLiteral("a.txt"))).constData(),
+                     QFile::encodeName(in(QStringLiteral("zweit.txt"))).constData()),
+              0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.write);
+        errno = ENOSPC;
+        EXPECT_EQ(c.call(), os::WriteOutcome::Failed);
+        EXPECT_EQ(errno, c.error);
+    }
+    EXPECT_EQ(contents(in(QStringLiteral("a.txt"))), "innen");
+}
+
 TEST_F(OpenFolderTest, FoldersAreReachedOnlyWithoutLinks)
 {
     write(in(QStringLiteral("ordner/b.txt")), "b");

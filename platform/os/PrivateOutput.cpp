@@ -18,11 +18,14 @@ namespace private_output {
 }  // namespace private_output
 
 PrivateOutput::PrivateOutput(const QString& fileName)
-    : folder_(std::make_unique<QTemporaryDir>())
 {
+    errno = 0;
+    folder_ = std::make_unique<QTemporaryDir>();
     // QTemporaryDir makes its folder with mode 0700.
     if (folder_->isValid())
         path_ = folder_->filePath(QFileInfo(fileName).fileName());
+    else
+        madeError_ = errno != 0 ? errno : EIO;
 }
 
 PrivateOutput::~PrivateOutput() = default;
@@ -34,8 +37,20 @@ QString PrivateOutput::path() const
 
 bool PrivateOutput::write(const QByteArray& bytes) const
 {
-    return !path_.isEmpty()
-           && OpenFolder::openRoot(folder_->path()).create(QFileInfo(path_).fileName(), bytes) == WriteOutcome::Done;
+    if (path_.isEmpty()) {
+        errno = madeError_;
+        return false;
+    }
+    WriteOutcome written = WriteOutcome::Failed;
+    int error = 0;
+    {
+        const OpenFolder folder = OpenFolder::openRoot(folder_->path());
+        written = folder.create(QFileInfo(path_).fileName(), bytes);
+        error = errno;
+    }
+    // Why the write failed, kept past the folder's close.
+    errno = error;
+    return written == WriteOutcome::Done;
 }
 
 PlaceOutcome PrivateOutput::placeAt(const QString& target, Placement how, LeftoverSweep* sweep) const
@@ -92,6 +107,11 @@ PlaceOutcome copyInto(const QString& sourcePath, const QString& target, Placemen
     default:
         return kept(PlaceOutcome::Failed);
     }
+}
+
+int placeError(PlaceOutcome outcome)
+{
+    return outcome == PlaceOutcome::Failed ? errno : 0;
 }
 
 }  // namespace os

@@ -36,6 +36,9 @@ enum class PlaceOutcome {
 // first: at every call, or once per folder of a run that keeps its sweep.
 PlaceOutcome copyInto(const QString& sourcePath, const QString& target, Placement how,
                       LeftoverSweep* sweep = nullptr);
+// Why a placement that ended as outcome failed, asked right after it: errno for Failed; 0 for
+// any other outcome, which the door gave, not the system.
+int placeError(PlaceOutcome outcome);
 
 class PrivateOutput {
 public:
@@ -47,7 +50,7 @@ public:
 
     // Where the writer writes; empty when no private folder could be made.
     QString path() const;
-    // Writes bytes at path() for a writer of our own; false when that fails.
+    // Writes bytes at path() for a writer of our own; false (errno telling why) when that fails.
     bool write(const QByteArray& bytes) const;
     // Puts what the writer left at path() under target (a full path) without following a
     // link there (copyInto, with the run's sweep when given); the private copy goes with the object.
@@ -56,6 +59,7 @@ public:
 private:
     std::unique_ptr<QTemporaryDir> folder_;
     QString path_;
+    int madeError_ = 0;  // why no private folder could be made (an errno)
 };
 
 }  // namespace os

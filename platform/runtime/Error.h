@@ -36,4 +36,11 @@ private:
     QByteArray what_;
 };
 
+// The cause that caught carries (Error::cause()); empty for any other exception.
+inline QString causeOf(const std::exception& caught)
+{
+    const auto* error = dynamic_cast<const Error*>(&caught);
+    return error != nullptr ? error->cause() : QString();
+}
+
 }  // namespace runtime

@@ -87,4 +87,9 @@ QString withCause(const QString& text, const QString& cause)
     return cause.isEmpty() ? text : text + QStringLiteral(" (") + cause + u')';
 }
 
+Error systemError(int number, const QString& source, const QString& description, int error)
+{
+    return Error(number, source, withCause(description, error), error != 0 ? systemErrorText(error) : QString());
+}
+
 }  // namespace runtime

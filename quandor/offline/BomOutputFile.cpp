@@ -2,18 +2,18 @@
 
 #include "platform/os/PrivateOutput.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/SystemErrorText.h"
 #include "quandor/offline/OutputRow.h"
 
 namespace offline {
 
 bool WriteOrderBomFile(OrderBomSources& sources, const BomOutputRequest& request,
                        const std::function<void(const os::PrivateOutput& output, std::vector<BomColumn> columns)>& write,
-                       const std::function<void(int number, const QString& source, const QString& description)>&
-                           reportFault)
+                       const BomFaultReport& reportFault)
 {
     const QString output = RowOutputPath({QString(), request.FileName, request.AssemblyPath});
     if (output.isEmpty()) {
-        reportFault(0, QString(), QString());
+        reportFault(0, QString(), QString(), QString());
         return false;
     }
     // The writer writes into a private folder; the file then goes beside the assembly
@@ -25,15 +25,16 @@ bool WriteOrderBomFile(OrderBomSources& sources, const BomOutputRequest& request
             return false;
         write(made, std::move(columns));
     } catch (const runtime::Error& error) {
-        reportFault(error.number(), error.source(), error.description());
+        reportFault(error.number(), error.source(), error.description(), error.cause());
         return false;
     } catch (...) {
-        // The writers' own faults (no room for a value, no file) and any other failure.
-        reportFault(0, QString(), QString());
+        // The writers' own faults (no room for a value) and any other failure.
+        reportFault(0, QString(), QString(), QString());
         return false;
     }
-    if (!PlaceRowOutput(made, output, request.NumberedName, sources.swept)) {
-        reportFault(0, QString(), QString());
+    int error = 0;
+    if (!PlaceRowOutput(made, output, request.NumberedName, sources.swept, &error)) {
+        reportFault(0, QString(), QString(), error != 0 ? runtime::systemErrorText(error) : QString());
         return false;
     }
     // The entry does not decide the result: the bill is made and stays.

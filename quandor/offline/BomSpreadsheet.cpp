@@ -9,6 +9,7 @@
 #include "platform/os/PrivateOutput.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/SystemErrorText.h"
 #include "platform/ui/Ui.h"
 #include "quandor/offline/BomOutputFile.h"
 #include "quandor/offline/OutputRow.h"
@@ -22,11 +23,11 @@ namespace bom_spreadsheet {
     // The row of the heading; items follow it (0-based rows of the workbook).
     constexpr int kHeadingRow = 13;
 
-    void reportFault(ui::Ui& ui, int number, const QString& source, const QString& description)
+    void reportFault(ui::Ui& ui, int number, const QString& source, const QString& description, const QString& cause)
     {
         ui.message({QStringLiteral("Excel-Stückliste"),
-                    QStringLiteral("Fehler bei der Erstellung der Excel-Tabelle!\r\n\r\nEmpfehlung:\r\n"
-                                   "Überprüfen Sie den Task-Manager auf EXCEL.EXE."),
+                    runtime::withCause(QStringLiteral("Fehler bei der Erstellung der Excel-Tabelle!"), cause)
+                        + QStringLiteral("\r\n\r\nEmpfehlung:\r\nÜberprüfen Sie den Task-Manager auf EXCEL.EXE."),
                     ui::Icon::Warning});
         startup::ShowErrorBox(ui, number, source, description);
     }
@@ -128,7 +129,7 @@ namespace bom_spreadsheet {
 
 }  // namespace bom_spreadsheet
 
-bool WriteOrderBomExcelTable(OrderBomSources& sources, const BomOutputRequest& request)
+bool WriteOrderBomExcelTable(OrderBomSources& sources, const BomOutputRequest& request, QString* cause)
 {
     using namespace bom_spreadsheet;
     return WriteOrderBomFile(
@@ -136,8 +137,10 @@ bool WriteOrderBomExcelTable(OrderBomSources& sources, const BomOutputRequest& r
         [&](const os::PrivateOutput& output, std::vector<BomColumn> columns) {
             OrderSheet(sources, request, output.path(), std::move(columns)).write();
         },
-        [&](int number, const QString& source, const QString& description) {
-            reportFault(sources.ui, number, source, description);
+        [&](int number, const QString& source, const QString& description, const QString& why) {
+            reportFault(sources.ui, number, source, description, why);
+            if (cause != nullptr)
+                *cause = why;
         });
 }
 

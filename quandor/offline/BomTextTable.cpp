@@ -8,11 +8,13 @@
 #include "platform/os/PrivateOutput.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/SystemErrorText.h"
 #include "quandor/offline/BomOutputFile.h"
 #include "quandor/offline/OutputRow.h"
 #include "platform/ui/Ui.h"
 
 
+#include <cerrno>
 #include <stdexcept>
 
 namespace offline {
@@ -21,12 +23,13 @@ namespace bom_text_table {
 
     const QString kGap = QStringLiteral("  ");
 
-    // A table that cannot be written as asked (a value wider than its column, no file).
+    // A table that cannot be written as asked (a value wider than its column).
     struct TableFault {};
 
-    void reportFault(ui::Ui& ui, int number, const QString& source, const QString& description)
+    void reportFault(ui::Ui& ui, int number, const QString& source, const QString& description, const QString& cause)
     {
-        ui.message({QStringLiteral("Stückliste"), QStringLiteral("Fehler bei der Erstellung der Text-Tabelle!"),
+        ui.message({QStringLiteral("Stückliste"),
+                    runtime::withCause(QStringLiteral("Fehler bei der Erstellung der Text-Tabelle!"), cause),
                     ui::Icon::Warning});
         startup::ShowErrorBox(ui, number, source, description);
     }
@@ -104,7 +107,7 @@ bool AppendBomTextCell(const QString& value, int width, int columnCount, int& ce
     return true;
 }
 
-bool WriteOrderBomTextTable(OrderBomSources& sources, const BomOutputRequest& request)
+bool WriteOrderBomTextTable(OrderBomSources& sources, const BomOutputRequest& request, QString* cause)
 {
     using namespace bom_text_table;
     return WriteOrderBomFile(
@@ -118,11 +121,14 @@ bool WriteOrderBomTextTable(OrderBomSources& sources, const BomOutputRequest& re
             }
             if (total > 0)
                 lines << QString() << QString() << QStringLiteral("Gesamtstückzahl:        ") + QString::number(total);
+            // Told as the writers' own faults are, with the system's word for the failure.
             if (!output.write(orders::listFileBytes(QStringLiteral("Quandor"), lines)))
-                throw TableFault{};
+                throw runtime::systemError(0, QString(), QString(), errno);
         },
-        [&](int number, const QString& source, const QString& description) {
-            reportFault(sources.ui, number, source, description);
+        [&](int number, const QString& source, const QString& description, const QString& why) {
+            reportFault(sources.ui, number, source, description, why);
+            if (cause != nullptr)
+                *cause = why;
         });
 }
 

@@ -23,7 +23,8 @@ bool AppendBomTextCell(const QString& value, int width, int columnCount, int& ce
 
 // Writes the text table under FileName beside the assembly (an older file is replaced only
 // once the new one is complete) and enters it as an additional document. False without a
-// box when the column table shows no column; after a box when the table cannot be written.
-bool WriteOrderBomTextTable(OrderBomSources& sources, const BomOutputRequest& request);
+// box when the column table shows no column; after a box when the table cannot be written
+// (cause, when given, then names why the system refused, or stays as it was).
+bool WriteOrderBomTextTable(OrderBomSources& sources, const BomOutputRequest& request, QString* cause = nullptr);
 
 }  // namespace offline

@@ -3,7 +3,9 @@
 
 #include "platform/os/AnsiTextFile.h"
 #include "quandor/offline/BomOutputTest.h"
+#include "testing/core/SmallFileSystem.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -101,6 +103,47 @@ TEST_F(BomTextTableTest, AnOrderRowWritesTheTextTableOrSaysWhyNot)
     EXPECT_FALSE(offline::WriteBomForOrder(sources, bill, kind, QString(), row(QStringLiteral("x/Stückliste/_X")),
                                            assembly, message));
     EXPECT_EQ(message, QStringLiteral("/ Stückliste_X ist in der Datenbank nicht vorhanden!"));
+}
+
+// On a full disk neither bill of an order row is placed: the row says so naming the full
+// disk, and so do its boxes.
+TEST_F(BomTextTableTest, OnAFullDiskAnOrderRowsBillFailsNamingIt)
+{
+    SmallFileSystem disk(rootPath(QStringLiteral("voll")), 8 << 20);
+    if (!disk.mounted())
+        GTEST_SKIP() << qPrintable(disk.whyNot());
+    const QString full = disk.path() + QStringLiteral("/Baugruppe.asm");
+    ASSERT_TRUE(QFile::copy(assembly, full));
+    disk.fill(0);
+    const QString noSpace = QStringLiteral(" (Kein Speicherplatz auf dem Gerät)");
+    struct Case {
+        QString printer;
+        QString title;
+        QString warning;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Auszugsart = Text/StckLstMenge/01"), QStringLiteral("Stückliste"),
+         QStringLiteral("Fehler bei der Erstellung der Text-Tabelle!") + noSpace},
+        {QStringLiteral("Auszugsart = Excel/StckLstMenge/01"), QStringLiteral("Excel-Stückliste"),
+         QStringLiteral("Fehler bei der Erstellung der Excel-Tabelle!") + noSpace
+             + QStringLiteral("\r\n\r\nEmpfehlung:\r\nÜberprüfen Sie den Task-Manager auf EXCEL.EXE.")},
+    };
+    offline::OrderBomSources sources{connection, automation, ui};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.printer.toStdString());
+        bom::BomKind kind = bom::BomKind::FirstLevel;
+        QString message;
+        ui.expectBox(c.title, c.warning);
+        ui.expectBoxContaining(QStringLiteral("Fehlermeldung"), QStringLiteral("Fehler Nr."));
+        EXPECT_FALSE(offline::WriteBomForOrder(sources, bill, kind, QStringLiteral("mmeier"),
+                                               offline::OutputRowFields{c.printer, QStringLiteral("Liste"), full}, full,
+                                               message));
+        EXPECT_TRUE(message.endsWith(QStringLiteral(" Auszug wurde nicht erstellt.") + noSpace)) << qPrintable(message);
+        EXPECT_TRUE(ui.unusedAnswers().isEmpty());
+    }
+    EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral(".Fueller"), QStringLiteral("Baugruppe.asm")}));
+    EXPECT_EQ(entryRows(), 0);
 }
 
 }  // namespace

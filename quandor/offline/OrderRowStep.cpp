@@ -10,6 +10,8 @@
 
 #include <QFileInfo>
 
+#include <cerrno>
+
 namespace offline {
 
 namespace order_row_step {
@@ -268,7 +270,8 @@ RowOutcome ExecuteOrderRow(OrderRowRun& run, const QString& path, OrderRowKind k
     // Recorded before the next row starts; an order whose progress cannot be kept stops here.
     const QDateTime now = runtime::Clock::now();
     if (!MarkRowDone(run.queue, run.order, run.orderDirectory, now, run.ending.leases)) {
-        SetOrderAside(run.queue, run.order, run.orderDirectory, run.ending);
+        const int cause = errno;
+        SetOrderAside(run.queue, run.order, run.orderDirectory, run.ending, cause);
         return RowOutcome::Done;
     }
     if (!RemoveCurrentRow(run.queue))

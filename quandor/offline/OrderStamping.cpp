@@ -7,11 +7,14 @@
 #include "platform/db/Recordset.h"
 #include "platform/os/OpenFolder.h"
 #include "platform/os/SharedFolders.h"
+#include "platform/runtime/SystemErrorText.h"
 #include "platform/runtime/Text.h"
 #include "quandor/offline/OrderClaim.h"
 #include "quandor/offline/PlotOrderQueue.h"
 
 #include <QSet>
+
+#include <cerrno>
 
 namespace offline {
 
@@ -42,9 +45,11 @@ namespace order_stamping {
         return true;
     }
 
-    // Takes a released copy whose protocol could not be stamped out of the queue for good,
-    // reported; where no set-aside name is free, reported and held back for this run.
-    void setAside(const CurrentOrder& order, const QString& path, const QString& protocol, const OrderEnding& ending)
+    // Takes a released copy whose protocol could not be stamped (for cause, an errno; 0 where
+    // the system did not refuse) out of the queue for good, reported; where no set-aside name
+    // is free, reported and held back for this run.
+    void setAside(const CurrentOrder& order, const QString& path, const QString& protocol, const OrderEnding& ending,
+                  int cause)
     {
         if (path.isEmpty())
             return;
@@ -52,8 +57,11 @@ namespace order_stamping {
         if (aside.isEmpty() && ending.heldBack)
             ending.heldBack->insert(runtime::upper(order.CurrentOrderNo));
         if (ending.report)
-            ending.report(QStringLiteral("Das Protokoll ") + protocol + QStringLiteral(" des Offline-Auftrags ")
-                          + order.CurrentOrderNo + QStringLiteral(" konnte nicht gestempelt werden.\r\n")
+            ending.report(runtime::withCause(QStringLiteral("Das Protokoll ") + protocol
+                                                 + QStringLiteral(" des Offline-Auftrags ") + order.CurrentOrderNo
+                                                 + QStringLiteral(" konnte nicht gestempelt werden."),
+                                             cause)
+                          + QStringLiteral("\r\n")
                           + (aside.isEmpty() ? QStringLiteral("Der Auftrag konnte nicht beiseitegelegt werden und "
                                                               "bleibt in diesem Lauf unbearbeitet: ")
                                                    + path
@@ -199,7 +207,8 @@ bool CompleteOrderIfLastRow(db::Recordset& queue, const CurrentOrder& order, con
         if (standing.isEmpty())
             return order_stamping::releaseClaim(order, ending);
         if (!order_stamping::stampIfPresent(queue, order, orderDirectory, true, now)) {
-            order_stamping::setAside(order, standing, orderProtocolPath(orderDirectory, order), ending);
+            const int cause = errno;
+            order_stamping::setAside(order, standing, orderProtocolPath(orderDirectory, order), ending, cause);
             return order_stamping::releaseClaim(order, ending);
         }
         if (ending.stamped)
@@ -224,6 +233,7 @@ bool MarkRowDone(db::Recordset& queue, const CurrentOrder& order, const QString&
         const orders::ProtocolStanding standing = orders::JudgeProtocol(place.folder, place.name);
         return orders::ProgressRecord(std::move(place.folder), place.name, standing).record(int(*row), now);
     } catch (const std::exception&) {
+        errno = 0;
         return false;
     }
 }
@@ -249,11 +259,11 @@ void RemoveRecordedRows(db::Recordset& queue, const QString& orderNo, const QSet
 }
 
 void SetOrderAside(db::Recordset& queue, const CurrentOrder& order, const QString& orderDirectory,
-                   const OrderEnding& ending)
+                   const OrderEnding& ending, int cause)
 {
     try {
         order_stamping::setAside(order, order_stamping::standingFile(order, ending.executor),
-                                 orderProtocolPath(orderDirectory, order), ending);
+                                 orderProtocolPath(orderDirectory, order), ending, cause);
         RemoveOrderRows(queue, order.CurrentOrderNo);
     } catch (const std::exception&) {
         // The rows that stay are finished with their order at a later turn.
@@ -284,10 +294,12 @@ bool FinishOfflineOrder(db::Recordset& queue, const CurrentOrder& order, const Q
         bool gone = true;
         if (ClaimOrder(queue, order, ending.executor, ending.leases) != Claim::Gone) {
             const QString standing = order_stamping::standingFile(order, ending.executor);
-            if (order_stamping::stampIfPresent(queue, order, orderDirectory, false, now))
+            if (order_stamping::stampIfPresent(queue, order, orderDirectory, false, now)) {
                 gone = order_stamping::deleteReleasedFile(standing, orderDirectory);
-            else
-                order_stamping::setAside(order, standing, orderProtocolPath(orderDirectory, order), ending);
+            } else {
+                const int cause = errno;
+                order_stamping::setAside(order, standing, orderProtocolPath(orderDirectory, order), ending, cause);
+            }
         }
         RemoveOrderRows(queue, order.CurrentOrderNo);
         return gone && order_stamping::releaseClaim(order, ending);

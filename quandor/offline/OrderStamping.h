@@ -74,15 +74,16 @@ void RemoveRecordedRows(db::Recordset& queue, const QString& orderNo, const QSet
 
 // Records the queue's current row (by its number in the order file) done in the order's
 // protocol, before the next row starts: through the protocol its claim in leases keeps,
-// else found and judged now. True also when the order has no protocol, false when the
-// protocol could not take it.
+// else found and judged now. True also when the order has no protocol, false (errno telling
+// why, 0 where the system did not refuse) when the protocol could not take it.
 bool MarkRowDone(db::Recordset& queue, const CurrentOrder& order, const QString& orderDirectory, const QDateTime& now,
                  const ClaimLeases* leases = nullptr);
 
 // Takes the order out of the queue for good, its rows with it: its file set aside (held
-// back where no set-aside name is free), reported as a protocol that could not be stamped.
+// back where no set-aside name is free), reported as a protocol that could not be stamped,
+// for cause (an errno; 0 where the system did not refuse).
 void SetOrderAside(db::Recordset& queue, const CurrentOrder& order, const QString& orderDirectory,
-                   const OrderEnding& ending);
+                   const OrderEnding& ending, int cause = 0);
 
 // Ends the order of a claim taken up with no row left to run: claimed for the executor,
 // stamped done unless its protocol reads closed already, then its file deleted; without a

@@ -129,10 +129,14 @@ TEST_F(OrderStampingTest, AProtocolThatCannotBeStampedTakesItsOrderOutOfTheQueue
         QByteArray protocol;
         rlim_t fileLimit;
         bool finish;  // the faulty end instead of the last row's
+        QString told;  // how the report ends its first line: the system's word for the failure
     };
     const QString aside = released + offline::kSetAsideSuffix;
-    for (const Case& c : {Case{"full disk", protocolText, 8, false}, Case{"empty first line", "\r\nP D F\r\n", RLIM_INFINITY, false},
-                          Case{"full disk, faulty end", protocolText, 8, true}}) {
+    const QString tooBig = QStringLiteral(" konnte nicht gestempelt werden. (Die Datei ist zu groß)\r\n");
+    for (const Case& c : {Case{"full disk", protocolText, 8, false, tooBig},
+                          Case{"empty first line", "\r\nP D F\r\n", RLIM_INFINITY, false,
+                               QStringLiteral(" konnte nicht gestempelt werden.\r\n")},
+                          Case{"full disk, faulty end", protocolText, 8, true, tooBig}}) {
         SCOPED_TRACE(c.cause);
         write(protocol, c.protocol);
         write(released, "PC12/anna/x/KVP/Inhaus/0\r\n");
@@ -151,6 +155,7 @@ TEST_F(OrderStampingTest, AProtocolThatCannotBeStampedTakesItsOrderOutOfTheQueue
         EXPECT_EQ(queue->recordCount(), 0);
         ASSERT_EQ(reports.size(), 1);
         EXPECT_TRUE(reports[0].contains(QStringLiteral("PDF1KVP060315143022")) && reports[0].contains(aside));
+        EXPECT_TRUE(reports[0].contains(c.told)) << qPrintable(reports[0]);
         // The next scan of the order directory does not take it again.
         offline::QueueReading reading{*queue};
         EXPECT_FALSE(offline::ReadOfflineOrders(reading, directory));

@@ -7,8 +7,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <cerrno>
-
 namespace offline {
 
 QString RowOutputPath(const OutputRowFields& row)
@@ -29,7 +27,7 @@ bool PlaceRowOutput(const os::PrivateOutput& written, const QString& target, boo
     const os::PlaceOutcome placed
         = written.placeAt(target, numbered ? os::Placement::Exclusive : os::Placement::Replace, sweep);
     if (cause != nullptr)
-        *cause = placed == os::PlaceOutcome::Failed ? errno : 0;
+        *cause = os::placeError(placed);
     return placed == os::PlaceOutcome::Done;
 }
 

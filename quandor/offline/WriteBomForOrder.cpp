@@ -1,5 +1,6 @@
 #include "quandor/offline/WriteBomForOrder.h"
 
+#include "platform/runtime/SystemErrorText.h"
 #include "quandor/offline/BomSpreadsheet.h"
 
 #include <array>
@@ -40,10 +41,12 @@ bool WriteBomForOrder(OrderBomSources& sources, OrderBom& bill, bom::BomKind& Bo
     }
     const BomOutputRequest request{bill, BomKind, UserName, documentPath, text.columnTable, row.FormatName, text.title,
                                      row.NumberedName};
-    const bool written = text.extract == QLatin1String("Auszugsart = Excel") ? WriteOrderBomExcelTable(sources, request)
-                                                                             : WriteOrderBomTextTable(sources, request);
+    QString cause;
+    const bool written = text.extract == QLatin1String("Auszugsart = Excel")
+                             ? WriteOrderBomExcelTable(sources, request, &cause)
+                             : WriteOrderBomTextTable(sources, request, &cause);
     if (!written) {
-        message += QStringLiteral(" Auszug wurde nicht erstellt.");
+        message = runtime::withCause(message + QStringLiteral(" Auszug wurde nicht erstellt."), cause);
         return false;
     }
     return true;

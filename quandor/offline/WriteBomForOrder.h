@@ -21,7 +21,8 @@ BomOrderText ReadBomOrderText(const QString& printer, bom::BomKind current);
 
 // Builds the bill of documentPath with the row's column table and writes it under the
 // row's FormatName; BomKind takes the row's kind. False with message ("/ ..." or ending
-// " Auszug wurde nicht erstellt.") when no bill was written.
+// " Auszug wurde nicht erstellt.", with the system's cause where it refused) when no bill
+// was written.
 bool WriteBomForOrder(OrderBomSources& sources, OrderBom& bill, bom::BomKind& BomKind, const QString& UserName,
                       const OutputRowFields& row, const QString& documentPath, QString& message);
 

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <cerrno>
 #include <optional>
 
 namespace orderoverview {
@@ -27,22 +28,31 @@ namespace order_status_change {
         return os::fromWindows1252(line);
     }
 
+    // Failed, errno telling why (0 where the protocol, not the system, is at fault).
+    StatusChange failed(int error)
+    {
+        errno = error;
+        return StatusChange::Failed;
+    }
+
 }  // namespace order_status_change
 
 StatusChange ChangeProtocolStatus(const StatusRequest& request)
 {
     if (!orders::liesBelow(request.protocol, request.orderDirectory))
-        return StatusChange::Failed;
+        return order_status_change::failed(0);
     // The protocol's folder is reached from the order directory without a link, and the
     // protocol read, stamped and put back in that open folder, within the bound.
     const os::PathParts parts = os::splitPath(request.protocol);
     const os::OpenFolder folder = os::OpenFolder::openUnder(request.orderDirectory, parts.folder);
+    if (!folder.isOpen())
+        return order_status_change::failed(folder.error());
     const os::FileBytes before = folder.read(parts.name, orders::kMaxProtocolSize);
     if (!before.ok())
-        return StatusChange::Failed;
+        return order_status_change::failed(os::readError(before.outcome));
     const std::optional<QString> header = order_status_change::headerOf(before.bytes);
     if (!header)
-        return StatusChange::Failed;
+        return order_status_change::failed(0);
     const std::optional<int> digit = headerStatus(*header);
     if (!digit || *digit != request.shownDigit)
         return StatusChange::ChangedMeanwhile;

@@ -33,7 +33,8 @@ struct StatusRequest {
 };
 
 // Carries the change out; see StatusChange. A protocol that does not lie below the order
-// directory is not touched (Failed).
+// directory is not touched (Failed). Failed leaves errno telling why (0 where the protocol
+// or its place, not the system, is at fault).
 StatusChange ChangeProtocolStatus(const StatusRequest& request);
 
 }  // namespace orderoverview

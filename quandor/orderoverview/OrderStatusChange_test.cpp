@@ -1,10 +1,12 @@
 #include "quandor/orderoverview/OrderStatusChange.h"
 
 #include "testing/core/KelvanaTest.h"
+#include "testing/core/ScopedFileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
 
+#include <cerrno>
 #include <functional>
 
 namespace {
@@ -74,6 +76,22 @@ TEST_F(OrderStatusChangeTest, AnUndeletableFolderLeavesTheProtocolAsItWas)
     EXPECT_EQ(read(protocol), original);
 }
 
+// A stamp the disk refuses leaves the protocol as it was and errno naming why.
+TEST_F(OrderStatusChangeTest, AStampTheDiskRefusesSaysWhy)
+{
+    orderoverview::StatusChange change = orderoverview::StatusChange::Changed;
+    int cause = 0;
+    {
+        const ScopedFileSizeLimit fullDisk(16);
+        change = orderoverview::ChangeProtocolStatus(request(true, 0, QDateTime({2006, 3, 15}, {14, 35, 10})));
+        cause = errno;
+    }
+    EXPECT_EQ(change, orderoverview::StatusChange::Failed);
+    EXPECT_EQ(cause, EFBIG);
+    EXPECT_EQ(read(protocol), original);
+    EXPECT_TRUE(QFileInfo::exists(folder));
+}
+
 TEST_F(OrderStatusChangeTest, AProtocolReachedThroughALinkOutsideIsNotTouched)
 {
     const QString outside = rootPath(QStringLiteral("draussen"));
@@ -110,18 +128,19 @@ TEST_F(OrderStatusChangeTest, AProtocolBeyondTheBoundOrReachedThroughALinkIsNeit
         const char* what;
         std::function<void()> make;
         QString changed;  // the file that must stay as it was
+        int cause;        // what errno tells the caller: 0 where the door, not the system, refused
     };
     const QByteArray tooLong = original + QByteArray(8 * 1024 * 1024, 'x');
     const Case cases[] = {
-        {"one byte beyond the bound", [&] { write(protocol, tooLong); }, protocol},
+        {"one byte beyond the bound", [&] { write(protocol, tooLong); }, protocol, EFBIG},
         {"the protocol a link", [&] {
              QFile::remove(protocol);
              QFile::link(elsewhere + QStringLiteral("/KopieS060315143022.txt"), protocol);
-         }, elsewhere + QStringLiteral("/KopieS060315143022.txt")},
+         }, elsewhere + QStringLiteral("/KopieS060315143022.txt"), 0},
         {"the user folder a link", [&] {
              QDir(orderDirectory + QStringLiteral("/PC12/user1")).removeRecursively();
              QFile::link(elsewhere, orderDirectory + QStringLiteral("/PC12/user1"));
-         }, elsewhere + QStringLiteral("/KopieS060315143022.txt")},
+         }, elsewhere + QStringLiteral("/KopieS060315143022.txt"), 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -129,6 +148,7 @@ TEST_F(OrderStatusChangeTest, AProtocolBeyondTheBoundOrReachedThroughALinkIsNeit
         const QByteArray before = read(c.changed);
         EXPECT_EQ(orderoverview::ChangeProtocolStatus(request(true, 0, QDateTime({2006, 3, 15}, {14, 35, 10}))),
                   orderoverview::StatusChange::Failed);
+        EXPECT_EQ(errno, c.cause);
         EXPECT_EQ(read(c.changed), before);
     }
     EXPECT_TRUE(QFileInfo::exists(elsewhere + QStringLiteral("/KopieS060315143022.txt")));

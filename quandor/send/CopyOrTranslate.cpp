@@ -7,10 +7,13 @@
 #include "platform/os/PrivateOutput.h"
 #include "platform/os/ReadOnlyAttribute.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/SystemErrorText.h"
 #include "platform/ui/Ui.h"
 #include "quandor/send/SendFormats.h"
 
 #include <QRegularExpression>
+
+#include <cerrno>
 
 namespace send {
 
@@ -105,11 +108,15 @@ bool plainCopy(CopyContext& context, const QString& fileName, const QString& ful
         context.showStatus(1, QStringLiteral("Dokument kopieren"));
         context.showStatus(2, target);
     }
-    if (kind == os::EntryKind::Missing && run.stage(copy->folder, source, fileName, fullPath))
-        return true;
+    int cause = 0;
+    if (kind == os::EntryKind::Missing) {
+        if (source.isOpen() && run.stage(copy->folder, source, fileName, fullPath))
+            return true;
+        cause = source.isOpen() ? errno : os::readError(opened);
+    }
     return goOnAfter(context, QStringLiteral("Von:\r\n") + fullPath + QStringLiteral("\r\nNach:\r\n") + target
-                                  + kTwoBreaks + QStringLiteral("Das Dokument ") + fileName
-                                  + QStringLiteral(" konnte nicht kopiert werden!"));
+                                  + kTwoBreaks + QStringLiteral("Das Dokument ")
+                                  + runtime::withCause(fileName + QStringLiteral(" konnte nicht kopiert werden!"), cause));
 }
 
 // Copies the translation existing beside the source over the target name in the order
@@ -126,9 +133,10 @@ void copyExistingTranslation(CopyContext& context, const QString& existing, cons
     }
     const os::OpenFolder& orderFolder = run.orderFolder();
     if (!orderFolder.removeFile(name))
-        throw runtime::Error(70, QStringLiteral("Quandor"), QStringLiteral("Zugriff verweigert: ") + target);
-    if (!run.stage(orderFolder, source, name, document))
-        throw runtime::Error(75, QStringLiteral("Quandor"), QStringLiteral("Fehler beim Zugriff auf Pfad/Datei: ") + target);
+        throw runtime::systemError(70, QStringLiteral("Quandor"), QStringLiteral("Zugriff verweigert: ") + target, errno);
+    if (!source.isOpen() || !run.stage(orderFolder, source, name, document))
+        throw runtime::systemError(75, QStringLiteral("Quandor"), QStringLiteral("Fehler beim Zugriff auf Pfad/Datei: ") + target,
+                                   source.isOpen() ? errno : os::readError(opened));
 }
 
 // Opens the document at fullPath on the application, which reads it by its path; nothing
@@ -170,17 +178,21 @@ bool saveTranslation(CopyContext& context, cad::Application& application, cad::D
         const os::PrivateOutput made(target);
         application.idle();
         document.saveAs(made.path());
-        if (made.placeAt(target, os::Placement::Replace) != os::PlaceOutcome::Done)
-            throw runtime::Error(75, QStringLiteral("Quandor"), QStringLiteral("Pfad-/Dateizugriffsfehler: ") + target);
-    } catch (const std::exception&) {
+        const os::PlaceOutcome placed = made.placeAt(target, os::Placement::Replace);
+        if (placed != os::PlaceOutcome::Done)
+            throw runtime::systemError(75, QStringLiteral("Quandor"), QStringLiteral("Pfad-/Dateizugriffsfehler: ") + target,
+                                       os::placeError(placed));
+    } catch (const std::exception& caught) {
+        const QString cause = runtime::causeOf(caught);
         try {
             document.close();
         } catch (const std::exception&) {
             // The save question follows in either case.
         }
         return goOnAfter(context, QStringLiteral("Von:\r\n") + fullPath + QStringLiteral("\r\nNach:\r\n") + target
-                                      + kTwoBreaks + QStringLiteral("Dokument ") + translatedName
-                                      + QStringLiteral(" konnte nicht kopiert werden!"));
+                                      + kTwoBreaks + QStringLiteral("Dokument ")
+                                      + runtime::withCause(translatedName + QStringLiteral(" konnte nicht kopiert werden!"),
+                                                           cause));
     }
     context.showMessage(QStringLiteral("Ausgangsdokument wird geschlossen."));
     context.showStatus(1, QStringLiteral("Ausgangsdokument schliessen"));

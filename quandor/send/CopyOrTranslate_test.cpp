@@ -8,6 +8,7 @@
 #include "platform/ui/ScriptedUi.h"
 #include "quandor/send/SendFormats.h"
 #include "testing/database/DatabaseTest.h"
+#include "testing/core/SmallFileSystem.h"
 #include "testing/database/RegisteredFile.h"
 #include "testing/syscalls/FileCalls.h"
 
@@ -16,6 +17,7 @@
 #include <QFileInfo>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <thread>
 
@@ -165,8 +167,9 @@ TEST_F(CopyOrTranslateTest, FailedCopiesAskAndNothingLandsOutsideTheOrderFolder)
     const QString sneaky = registered(rootPath("Konstr/Proj/../../Auftraege/p.par"));
     write(rootPath("Auftraege/p.par"), "fremd");
     const QString missing = registered(rootPath("Konstr/Proj/fehlt.par"));
-    const QString copyText = "Von:\r\n%1\r\nNach:\r\n%2\r\n\r\nDas Dokument %3 konnte nicht kopiert werden!"
-                             "\r\n\r\nMöchten Sie fortfahren?";
+    // The copy of a source that is gone names why.
+    const QString copyText = "Von:\r\n%1\r\nNach:\r\n%2\r\n\r\nDas Dokument %3 konnte nicht kopiert werden! "
+                             "(Datei oder Verzeichnis nicht gefunden)\r\n\r\nMöchten Sie fortfahren?";
 
     // A path with ".." is not read, whatever lies there: the run names it when it ends.
     const QString viaParent = registered(rootPath("Konstr/Proj/A/../x.par"));
@@ -267,6 +270,7 @@ TEST_F(CopyOrTranslateTest, CopiesAreOnTheDiskBeforeTheirNamesAndAFailedFlushLea
         const send::FinishedCopies failed = copyAll();
         EXPECT_GE(failing.failures(), 1);
         EXPECT_EQ(failed.unplaced, documents);
+        EXPECT_EQ(failed.error, EIO);
         EXPECT_TRUE(QDir(order).entryList(QDir::Files | QDir::Hidden).isEmpty());
     }
     const filecalls::FileCallLog log;
@@ -276,6 +280,23 @@ TEST_F(CopyOrTranslateTest, CopiesAreOnTheDiskBeforeTheirNamesAndAFailedFlushLea
         EXPECT_TRUE(log.flushedBeforeItsName(order + "/" + QFileInfo(path).fileName()));
     }
     EXPECT_TRUE(ui.boxes().isEmpty());
+}
+
+// In a full order folder a copy and a translation fail, their questions naming the full disk.
+TEST_F(CopyOrTranslateTest, InAFullOrderFolderACopyAndATranslationFailNamingIt)
+{
+    SmallFileSystem disk(order, 256 << 10);
+    if (!disk.mounted())
+        GTEST_SKIP() << qPrintable(disk.whyNot());
+    disk.fill(0);
+    const QString noSpace = " (Kein Speicherplatz auf dem Gerät)\r\n\r\nMöchten Sie fortfahren?";
+    ui.expectBoxContaining(kTitle, "Das Dokument a.par konnte nicht kopiert werden!" + noSpace, ui::Answer::Yes);
+    EXPECT_TRUE(run(cadFile("a.par")));
+    context.OrderSendFormat = "STEP";
+    ui.expectBoxContaining(kTitle, "Dokument Welle.stp konnte nicht kopiert werden!" + noSpace, ui::Answer::Yes);
+    EXPECT_TRUE(run(cadFile("Welle.par")));
+    EXPECT_TRUE(ui.unusedAnswers().isEmpty());
+    EXPECT_EQ(orderFiles(), QStringList{".Fueller"});
 }
 
 // The order folder itself swapped for a link (after the page made it): no copy, folder

@@ -4,6 +4,7 @@
 #include "quandor/send/OrderFolderWalkers.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include <sys/resource.h>
 
@@ -120,8 +121,12 @@ bool CopyRun::stage(const os::OpenFolder& folder, const os::OpenFile& source, co
                     const QString& document)
 {
     os::NewFile file;
-    if (folder.stageCopyIn(source, name, file) != os::WriteOutcome::Done)
+    const os::WriteOutcome staged = folder.stageCopyIn(source, name, file);
+    if (staged != os::WriteOutcome::Done) {
+        if (staged == os::WriteOutcome::Taken)
+            errno = EEXIST;
         return false;
+    }
     files_.add(std::move(file), name, document);
     if (files_.size() >= copy_run::mostStaged())
         placeStaged();
@@ -130,10 +135,14 @@ bool CopyRun::stage(const os::OpenFolder& folder, const os::OpenFile& source, co
 
 void CopyRun::placeStaged()
 {
-    for (const os::StagedFiles::Unplaced& copy : files_.place(folders_))
+    for (const os::StagedFiles::Unplaced& copy : files_.place(folders_)) {
         // A name taken meanwhile holds a file: what the run takes as done.
-        if (copy.outcome != os::WriteOutcome::Taken)
-            unplaced_.append(copy.path);
+        if (copy.outcome == os::WriteOutcome::Taken)
+            continue;
+        unplaced_.append(copy.path);
+        if (error_ == 0)
+            error_ = copy.error;
+    }
 }
 
 FinishedCopies CopyRun::finish()
@@ -141,10 +150,13 @@ FinishedCopies CopyRun::finish()
     placeStaged();
     FinishedCopies finished;
     finished.unplaced = std::exchange(unplaced_, {});
+    finished.error = std::exchange(error_, 0);
     // The order folder goes to the disk with the copies' folders: where they share its file
     // system, one flush of it stands for all, the folders the run made among them.
     const os::OpenFolder& order = orderFolder();
     finished.flushed = order.isOpen() && folders_.add(order.fd()) && folders_.flush();
+    if (!finished.flushed && finished.error == 0)
+        finished.error = order.isOpen() ? errno : order.error();
     return finished;
 }
 

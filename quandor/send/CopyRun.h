@@ -23,6 +23,7 @@ namespace send {
 struct FinishedCopies {
     QStringList unplaced;  // the documents whose copies did not take their names: nothing stands there
     bool flushed = true;   // whether the order folder's new names and folders reached the disk
+    int error = 0;         // why the first of these failed (an errno)
     bool ok() const { return unplaced.isEmpty() && flushed; }
 };
 
@@ -59,8 +60,8 @@ public:
     os::EntryKind sourceKind(const QString& path);
 
     // Stages a copy of the open source under name in folder for the run's document (its
-    // path), named with the run's others (finish(), or once enough wait); false when it
-    // could not be staged.
+    // path), named with the run's others (finish(), or once enough wait); false (errno
+    // telling why) when it could not be staged.
     bool stage(const os::OpenFolder& folder, const os::OpenFile& source, const QString& name, const QString& document);
     // Names the copies still waiting, their bytes flushed together first, and writes the
     // order folder with the copies' folders to the disk.
@@ -79,6 +80,7 @@ private:
     os::StagedFiles files_;
     os::FolderFlushes folders_;
     QStringList unplaced_;
+    int error_ = 0;  // why the first copy of unplaced_ did not take its name
 };
 
 }  // namespace send

@@ -755,9 +755,9 @@ private:
     // first ones), but those of the documents whose copies did not take their names.
     void dropHandledWorkListRows(qsizetype handled, const QList<orders::DocumentLine>& documents,
                                  const QStringList& unplaced);
-    // Tells once, after a copy run, that its copies did not all reach the disk, naming the
-    // documents whose copies took no name (the first ten, and how many more).
-    void tellUnfinishedCopies(const QStringList& unplaced);
+    // Tells once, after a copy run, that its copies did not all reach the disk and why (cause,
+    // an errno), naming the documents whose copies took no name (the first ten, and how many more).
+    void tellUnfinishedCopies(const QStringList& unplaced, int cause);
     void closeStartedSolidEdge(cad::Application& application);
     void showZipState(int zipState);
     void setUpZipPage();

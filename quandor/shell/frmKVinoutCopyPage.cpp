@@ -13,6 +13,7 @@
 #include "platform/os/Drives.h"
 #include "platform/os/SharedFolders.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/SystemErrorText.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/Ui.h"
 #include "platform/print/PrinterDriver.h"
@@ -238,7 +239,7 @@ void frmKVinout::CmCreateSendTo_Click()
         if (fromWorkList)
             dropHandledWorkListRows(handled, documents, finished.unplaced);
         if (!finished.ok())
-            tellUnfinishedCopies(finished.unplaced);
+            tellUnfinishedCopies(finished.unplaced, finished.error);
         tellNotCopied(QStringLiteral("Diese Dokumente sind in der Datenbank nicht eingetragen und wurden nicht kopiert:"),
                       context.NotRegistered);
         tellNotCopied(QStringLiteral("Diese Dateien wurden nicht gelesen und nicht kopiert: Ihr Pfad führt über eine "
@@ -267,9 +268,10 @@ void frmKVinout::dropHandledWorkListRows(qsizetype handled, const QList<orders::
     }
 }
 
-void frmKVinout::tellUnfinishedCopies(const QStringList& unplaced)
+void frmKVinout::tellUnfinishedCopies(const QStringList& unplaced, int cause)
 {
-    QString text = QStringLiteral("Die kopierten Dokumente konnten nicht vollständig auf den Datenträger geschrieben werden!");
+    QString text = runtime::withCause(
+        QStringLiteral("Die kopierten Dokumente konnten nicht vollständig auf den Datenträger geschrieben werden!"), cause);
     if (!unplaced.isEmpty())
         text += QStringLiteral("\r\n\r\nNicht kopiert:\r\n") + kvinout_copy_page::pathList(unplaced);
     state_.ui->focus(this);

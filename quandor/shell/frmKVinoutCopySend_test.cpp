@@ -429,7 +429,7 @@ TEST_F(CopySendTest, TheZipPageFollowsTheArchiveAndCancelsOrFailsWithoutAnArchiv
     // A write that fails: reported, no archive left.
     window->ChSaveFolder->setChecked(true);
     QDir().mkpath(archive);
-    ui.expectBox("Erstellen der Zip-Datei", "Fehler beim Erstellen der Zip-Datei!");
+    ui.expectBox("Erstellen der Zip-Datei", "Fehler beim Erstellen der Zip-Datei! (Ist ein Verzeichnis)");
     expectErrorBox();
     window->CmMakeZip->click();
     EXPECT_TRUE(QFileInfo(archive).isDir());

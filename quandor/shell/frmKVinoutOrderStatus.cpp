@@ -7,6 +7,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/SystemErrorText.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/Ui.h"
 #include "quandor/orderoverview/OrderProtocol.h"
@@ -23,6 +24,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+
+#include <cerrno>
 
 namespace kvinout_order_status {
 
@@ -170,7 +173,8 @@ void frmKVinout::ChangeOrderStatus()
         applyStatusChange(protocol, !reopen, folderExists);
     } catch (const std::exception& caught) {
         shell::reportFailure(state_, shell::ErrorBoxOwner::Window, QStringLiteral("Wechsel Auftragsstatus"),
-                             QStringLiteral("Fehler beim Wechsel Auftragsstatus!"), caught);
+                             runtime::withCause(QStringLiteral("Fehler beim Wechsel Auftragsstatus!"), runtime::causeOf(caught)),
+                             caught);
     }
 }
 
@@ -182,10 +186,12 @@ void frmKVinout::applyStatusChange(const QString& protocol, bool done, bool fold
                                                folderExisted ? order.OrderFolder : QString(),
                                                state_.OrderDirectory,
                                                runtime::Clock::now()};
-    switch (orderoverview::ChangeProtocolStatus(request)) {
+    const orderoverview::StatusChange change = orderoverview::ChangeProtocolStatus(request);
+    const int cause = errno;
+    switch (change) {
     case orderoverview::StatusChange::Failed:
-        throw runtime::Error(kvinout_order_status::kPathFileAccessError, state_.ui->programName(),
-                             QStringLiteral("Fehler beim Zugriff auf Pfad/Datei"));
+        throw runtime::systemError(kvinout_order_status::kPathFileAccessError, state_.ui->programName(),
+                                   QStringLiteral("Fehler beim Zugriff auf Pfad/Datei"), cause);
     case orderoverview::StatusChange::FolderKept:
         state_.ui->focus(this);
         state_.ui->inform(QStringLiteral("Löschen Auftragsverzeichnis"), orderoverview::FolderKeptText(),

@@ -9,6 +9,7 @@
 #include "platform/db/RecordsetTableModel.h"
 #include "platform/os/DesktopOpener.h"
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/SystemErrorText.h"
 #include "platform/ui/FileListBox.h"
 #include "common/startup/Failure.h"
 #include "platform/ui/Ui.h"
@@ -198,9 +199,9 @@ void frmKVinout::ExportIntermediateTableToExcel()
         state_.ui->setBusy(false);
     } catch (const std::exception& caught) {
         state_.ui->setBusy(false);
-        const QString text = QStringLiteral("Fehler bei der Erstellung der Excel-Tabelle!") + kCrLf + kCrLf +
-                             QStringLiteral("Empfehlung:") + kCrLf +
-                             QStringLiteral("Überprüfen Sie den Task-Manager auf EXCEL.EXE.");
+        const QString text =
+            runtime::withCause(QStringLiteral("Fehler bei der Erstellung der Excel-Tabelle!"), runtime::causeOf(caught))
+            + kCrLf + kCrLf + QStringLiteral("Empfehlung:") + kCrLf + QStringLiteral("Überprüfen Sie den Task-Manager auf EXCEL.EXE.");
         state_.ui->inform(QStringLiteral("Exceliste"), text, ui::Icon::Warning);
         shell::ShowErrorBox(state_, shell::ErrorBoxOwner::Window, startup::errorOf(caught, state_.ui->programName()));
         return;

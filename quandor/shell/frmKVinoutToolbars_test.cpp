@@ -5,9 +5,11 @@
 #include "quandor/worklist/WorkListTable.h"
 #include "testing/core/FocusRoads.h"
 #include "testing/core/RowClicks.h"
+#include "testing/core/SmallFileSystem.h"
 #include "testing/spreadsheet/XlsxReader.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -105,18 +107,37 @@ TEST_F(WorkListToolbarsTest, QuestionAbove500RowsAndNoToOverwritingKeepsTheOldFi
     EXPECT_EQ(opened.size(), 2);
 }
 
+// A sheet that cannot be written (its folder missing, its disk full) is reported naming why,
+// keeps nothing and opens nothing.
 TEST_F(WorkListToolbarsTest, AFailedWriteIsReportedKeepsNothingAndOpensNothing)
 {
     listRows(1);
-    state.PrioDocumentsFolder = root() + "/fehlt";
-    ui.expectBoxContaining("Exceliste", "Fehler bei der Erstellung der Excel-Tabelle!");
-    ui.expectBoxContaining("Fehlermeldung", "Fehler Nr.");
-    window->ExportIntermediateTableToExcel();
-    EXPECT_TRUE(opened.isEmpty());
+    SmallFileSystem disk(root() + "/voll", 1 << 20);
+    struct Case {
+        QString folder;
+        QString cause;
+    };
+    const Case cases[] = {{root() + "/fehlt", "Datei oder Verzeichnis nicht gefunden"},
+                          {disk.path(), "Kein Speicherplatz auf dem Gerät"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder.toStdString());
+        if (c.folder == disk.path()) {
+            if (!disk.mounted())
+                GTEST_SKIP() << qPrintable(disk.whyNot());
+            disk.fill(0);
+        }
+        state.PrioDocumentsFolder = c.folder;
+        ui.expectBox("Exceliste", "Fehler bei der Erstellung der Excel-Tabelle! (" + c.cause
+                                      + ")\r\n\r\nEmpfehlung:\r\nÜberprüfen Sie den Task-Manager auf EXCEL.EXE.");
+        ui.expectBoxContaining("Fehlermeldung", "(" + c.cause + ")");
+        window->ExportIntermediateTableToExcel();
+        EXPECT_TRUE(opened.isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(c.folder + "/Prio_Zw-Tabelle.xlsx"));
+    }
 
     state.IntermediateTable = worklist::newWorkList();
     window->ExportIntermediateTableToExcel();  // an empty list: nothing at all
-    EXPECT_TRUE(ui.boxes().size() == 2);
+    EXPECT_EQ(ui.boxes().size(), 4);
 }
 
 TEST_F(WorkListToolbarsTest, DeleteAllAndDeleteRow)

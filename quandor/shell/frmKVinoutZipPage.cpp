@@ -14,6 +14,7 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/runtime/SystemErrorText.h"
 #include "platform/os/SharedFolders.h"
 #include "platform/ui/Ui.h"
 #include "quandor/orderoverview/OrderOverview.h"
@@ -201,7 +202,8 @@ void frmKVinout::CmMakeZip_Click()
         showZipState(kzp::kArchiveToMake);
         Label[98]->setText(QStringLiteral("Fehler beim Erstellen der Zip-Datei! Es wurde keine Zip-Datei erstellt."));
         shell::reportFailure(state_, shell::ErrorBoxOwner::Window, kzp::kMakeTitle,
-                             QStringLiteral("Fehler beim Erstellen der Zip-Datei!"), caught);
+                             runtime::withCause(QStringLiteral("Fehler beim Erstellen der Zip-Datei!"), runtime::causeOf(caught)),
+                             caught);
     }
 }
 

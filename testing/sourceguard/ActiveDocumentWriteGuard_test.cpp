@@ -8,24 +8,18 @@
 
 #include "testing/core/KelvanaTest.h"
 #include "testing/sourceguard/CppTokens.h"
+#include "testing/sourceguard/FormScan.h"
+#include "testing/sourceguard/TestSupport.h"
 
 #include <QDir>
-#include <QDirIterator>
-#include <QFile>
-#include <QRegularExpression>
-#include <QSet>
 
 #include <algorithm>
 
 namespace {
 
-// A use of the active document outside the guard that is no plain read, with its reason.
-struct Allowed {
-    const char* file;  // relative to the source folder
-    const char* use;   // the member called on it, "properties" or "handed on"
-    const char* reason;
-};
-const Allowed kAllowed[] = {
+// A use of the active document outside the guard that is no plain read (the member called
+// on it, "properties" or "handed on"), with its reason.
+const sourceguard::AllowedForm kAllowed[] = {
     {"brenvik/mainwindow/MDIBrenvikEvents.cpp", "save",
      "the change of the active document saves the document the workbench loaded from the CAD application, so "
      "that its before-save handler stores the workbench's values; that handler writes into the document it shows only"},
@@ -321,22 +315,6 @@ QStringList writingUses(const QString& text)
     return UseFinder(text).find();
 }
 
-// The guard itself, the tests and their support are not scanned.
-bool scanned(const QString& file)
-{
-    static const QRegularExpression testSupport(
-        QStringLiteral(R"((_test\.cpp|Tests?\.(h|cpp)|Fixture\.(h|cpp)|Recorder\.(h|cpp)|Test(Tree|Table)\.(h|cpp))$)"));
-    return !testSupport.match(file).hasMatch() && file != u"brenvik/workbench/ActiveDocumentGuard.cpp";
-}
-
-bool allowed(const QString& file, const QString& finding)
-{
-    for (const Allowed& entry : kAllowed)
-        if (file == QLatin1String(entry.file) && finding.endsWith(QLatin1String(": ") + QLatin1String(entry.use)))
-            return true;
-    return false;
-}
-
 TEST(ActiveDocumentWriteGuard, FindsEveryUseThatIsNoPlainRead)
 {
     struct Case {
@@ -396,34 +374,16 @@ TEST(ActiveDocumentWriteGuard, FindsEveryUseThatIsNoPlainRead)
 
 TEST(ActiveDocumentWriteGuard, BrenvikTakesTheActiveDocumentOnlyToReadIt)
 {
-    const QDir source(QStringLiteral(KELVANA_SOURCE_DIR));
-    ASSERT_TRUE(source.exists(QStringLiteral("brenvik")));
-    QStringList files;
-    QDirIterator found(source.filePath(QStringLiteral("brenvik")), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
-                       QDir::Files, QDirIterator::Subdirectories);
-    while (found.hasNext())
-        files << source.relativeFilePath(found.next());
-    files.sort();
-    QStringList offenders;
-    QSet<QString> used;
-    for (const QString& file : files) {
-        if (!scanned(file))
-            continue;
-        QFile text(source.filePath(file));
-        ASSERT_TRUE(text.open(QIODevice::ReadOnly)) << file.toStdString();
-        for (const QString& finding : writingUses(QString::fromUtf8(text.readAll()))) {
-            if (allowed(file, finding))
-                used << file + QLatin1Char(' ') + finding.section(QStringLiteral(": "), 1);
-            else
-                offenders << file + QLatin1Char(':') + finding;
-        }
-    }
-    EXPECT_TRUE(offenders.isEmpty()) << "take the document from workbench::ShownActiveDocument instead:\n"
-                                     << offenders.join(QLatin1Char('\n')).toStdString();
-    // Every entry of the allow list still stands for a use: a converted file leaves it.
-    for (const Allowed& entry : kAllowed)
-        EXPECT_TRUE(used.contains(QLatin1String(entry.file) + QLatin1Char(' ') + QLatin1String(entry.use)))
-            << entry.file << " no longer uses the active document by " << entry.use << ": remove it from the allow list";
+    // The guard itself, the tests and their support are not scanned.
+    const sourceguard::ScanResult scan = sourceguard::scanTree(
+        QDir(QStringLiteral(KELVANA_SOURCE_DIR)), {QStringLiteral("brenvik")},
+        [](const QString& code, const sourceguard::HeaderSource&) { return writingUses(code); },
+        [](const QString& file) {
+            return sourceguard::isTestSupport(file) || file == u"brenvik/workbench/ActiveDocumentGuard.cpp";
+        },
+        kAllowed);
+    const QString faults = scan.faults(QStringLiteral("take the document from workbench::ShownActiveDocument instead"));
+    EXPECT_TRUE(faults.isEmpty()) << faults.toStdString();
 }
 
 }  // namespace

@@ -6,37 +6,32 @@
 
 #include "testing/core/KelvanaTest.h"
 #include "testing/sourceguard/CppTokens.h"
+#include "testing/sourceguard/FormScan.h"
 #include "testing/sourceguard/TestSupport.h"
 
 #include <QDir>
-#include <QDirIterator>
-#include <QFile>
-
-#include <algorithm>
 
 namespace {
 
+const char kDocumentLine[] = "document line";
+
 // A file that spells such a text, with its reason.
-struct Allowed {
-    const char* file;  // relative to the source folder
-    const char* reason;
-};
-const Allowed kAllowed[] = {
-    {"common/orders/DocumentLine.cpp", "the one maker and reader of document lines"},
-    {"common/orders/ProtocolTable.cpp",
+const sourceguard::AllowedForm kAllowed[] = {
+    {"common/orders/DocumentLine.cpp", kDocumentLine, "the one maker and reader of document lines"},
+    {"common/orders/ProtocolTable.cpp", kDocumentLine,
      "the plot and TIFF table rows: their columns name no path, the row's document line follows"},
 };
 
-const QStringList kScannedFolders{QStringLiteral("brenvik/"), QStringLiteral("tormida/"), QStringLiteral("quandor/"),
-                                  QStringLiteral("common/")};
+const QStringList kScannedFolders{QStringLiteral("brenvik"), QStringLiteral("tormida"), QStringLiteral("quandor"),
+                                  QStringLiteral("common")};
 
-// "line" for each literal of text that begins "||", in the order of the code.
+// "line: document line" for each literal of text that begins "||", in the order of the code.
 QStringList documentLineTexts(const QString& text)
 {
     QStringList lines;
     for (const sourceguard::Token& token : sourceguard::cppTokens(text))
         if (token.kind == sourceguard::Token::Kind::String && token.text.startsWith(QLatin1String("||")))
-            lines << QString::number(token.line);
+            lines << QStringLiteral("%1: %2").arg(token.line).arg(QLatin1String(kDocumentLine));
     return lines;
 }
 
@@ -47,9 +42,9 @@ TEST(DocumentLineGuard, FindsTheTextsThatBeginADocumentLineAndNothingElse)
         QStringList found;
     };
     const Case cases[] = {
-        {"put(QStringLiteral(\"||\") + path);", {"1"}},
-        {"int a;\nfile.write(\"|\" \"|\" + bytes);", {"2"}},
-        {"if (line.startsWith(QLatin1String(\"||\")))", {"1"}},
+        {"put(QStringLiteral(\"||\") + path);", {"1: document line"}},
+        {"int a;\nfile.write(\"|\" \"|\" + bytes);", {"2: document line"}},
+        {"if (line.startsWith(QLatin1String(\"||\")))", {"1: document line"}},
         {"// \"||\" + path\n/* \"||\" */ put(\"| a || b |\");", {}},
         {"db.execute(\"SELECT Feld1 || Feld3 FROM Ini\");", {}},
     };
@@ -59,30 +54,12 @@ TEST(DocumentLineGuard, FindsTheTextsThatBeginADocumentLineAndNothingElse)
 
 TEST(DocumentLineGuard, NoDocumentLineIsMadeOutsideItsOneMaker)
 {
-    const QDir source(QStringLiteral(KELVANA_SOURCE_DIR));
-    QStringList offenders;
-    QStringList used;
-    QDirIterator found(source.path(), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
-                       QDirIterator::Subdirectories);
-    while (found.hasNext()) {
-        const QString file = source.relativeFilePath(found.next());
-        if (sourceguard::isTestSupport(file) || std::none_of(kScannedFolders.begin(), kScannedFolders.end(),
-                                                [&](const QString& folder) { return file.startsWith(folder); }))
-            continue;
-        QFile text(source.filePath(file));
-        ASSERT_TRUE(text.open(QIODevice::ReadOnly)) << file.toStdString();
-        const QStringList lines = documentLineTexts(QString::fromUtf8(text.readAll()));
-        if (lines.isEmpty())
-            continue;
-        if (std::any_of(std::begin(kAllowed), std::end(kAllowed),
-                        [&](const Allowed& allowed) { return file == QLatin1String(allowed.file); }))
-            used << file;
-        else
-            offenders << file + QLatin1Char(':') + lines.join(QLatin1Char(','));
-    }
-    EXPECT_EQ(offenders.join(u' ').toStdString(), "");
-    for (const Allowed& allowed : kAllowed)
-        EXPECT_TRUE(used.contains(QLatin1String(allowed.file))) << allowed.file << " no longer needs its exception";
+    const sourceguard::ScanResult scan = sourceguard::scanTree(
+        QDir(QStringLiteral(KELVANA_SOURCE_DIR)), kScannedFolders,
+        [](const QString& code, const sourceguard::HeaderSource&) { return documentLineTexts(code); },
+        sourceguard::isTestSupport, kAllowed);
+    const QString faults = scan.faults(QStringLiteral("make the line by common/orders/DocumentLine.h instead"));
+    EXPECT_TRUE(faults.isEmpty()) << faults.toStdString();
 }
 
 }  // namespace

@@ -9,10 +9,10 @@
 #include "testing/core/KelvanaTest.h"
 #include "testing/sourceguard/FileForms.h"
 #include "testing/sourceguard/FormScan.h"
+#include "testing/sourceguard/TestSupport.h"
 
 #include <QDir>
 #include <QHash>
-#include <QRegularExpression>
 
 namespace {
 
@@ -49,12 +49,6 @@ const sourceguard::AllowedForm kAllowed[] = {
     {"quandor/import/EventProtocol.cpp", "AnsiTextWriter by path",
      "the event protocol, a log in the user's own folder whose every line reaches the file as it is written"},
 };
-
-bool isTestSupport(const QString& name)
-{
-    static const QRegularExpression pattern(QStringLiteral(R"((_test\.cpp|Tests?\.(h|cpp)|Fixture\.(h|cpp))$)"));
-    return pattern.match(name).hasMatch();
-}
 
 QStringList writeForms(const QString& text, const QStringList& headers = {})
 {
@@ -134,15 +128,10 @@ TEST(FileWriteGuard, SeesAMemberDeclaredInAHeaderReachedThroughAnother)
 TEST(FileWriteGuard, ProductionCodeWritesFilesOnlyThroughTheOneWriter)
 {
     const sourceguard::ScanResult scan = sourceguard::scanTree(
-        QDir(QStringLiteral(KELVANA_SOURCE_DIR)), kScannedFolders, sourceguard::FileForms::Writes,
-        [](const QString& file) { return isTestSupport(file) || kWriters.contains(file); }, kAllowed);
-    EXPECT_TRUE(scan.missingFolders.isEmpty() && scan.unreadable.isEmpty())
-        << (scan.missingFolders + scan.unreadable).join(u' ').toStdString();
-    EXPECT_TRUE(scan.offenders.isEmpty()) << "write through platform/os/NewFile.h or OpenFolder.h instead:\n"
-                                          << scan.offenders.join(QLatin1Char('\n')).toStdString();
-    // Every entry of the allow list still stands for a call: a converted file leaves it.
-    EXPECT_TRUE(scan.stale.isEmpty()) << "no longer called, remove from the allow list:\n"
-                                      << scan.stale.join(QLatin1Char('\n')).toStdString();
+        QDir(QStringLiteral(KELVANA_SOURCE_DIR)), kScannedFolders, sourceguard::formsOf(sourceguard::FileForms::Writes),
+        [](const QString& file) { return sourceguard::isTestSupport(file) || kWriters.contains(file); }, kAllowed);
+    const QString faults = scan.faults(QStringLiteral("write through platform/os/NewFile.h or OpenFolder.h instead"));
+    EXPECT_TRUE(faults.isEmpty()) << faults.toStdString();
 }
 
 }  // namespace

@@ -4,9 +4,31 @@
 #include <QFile>
 #include <QSet>
 
+#include <algorithm>
+
 namespace sourceguard {
 
-ScanResult scanTree(const QDir& source, const QStringList& folders, FileForms set,
+FormFinder formsOf(FileForms set)
+{
+    return [set](const QString& code, const HeaderSource& headers) {
+        return fileForms(code, set, includedHeaders(code, headers));
+    };
+}
+
+QString ScanResult::faults(const QString& advice) const
+{
+    QStringList parts;
+    if (!missingFolders.isEmpty() || !unreadable.isEmpty())
+        parts << QStringLiteral("not read:\n") + (missingFolders + unreadable).join(u'\n');
+    if (!offenders.isEmpty())
+        parts << advice + QStringLiteral(":\n") + offenders.join(u'\n');
+    // A form converted leaves its entry: every entry must still stand for a form found.
+    if (!stale.isEmpty())
+        parts << QStringLiteral("no longer found, remove from the allow list:\n") + stale.join(u'\n');
+    return parts.join(QStringLiteral("\n"));
+}
+
+ScanResult scanTree(const QDir& source, const QStringList& folders, const FormFinder& find,
                     const std::function<bool(const QString& file)>& skip, std::span<const AllowedForm> allowed)
 {
     ScanResult result;
@@ -31,8 +53,7 @@ ScanResult scanTree(const QDir& source, const QStringList& folders, FileForms se
                 result.unreadable << file;
                 continue;
             }
-            const QString code = QString::fromUtf8(text.readAll());
-            for (const QString& finding : fileForms(code, set, includedHeaders(code, headers))) {
+            for (const QString& finding : find(QString::fromUtf8(text.readAll()), headers)) {
                 const QString form = finding.section(QStringLiteral(": "), 1);
                 const bool named = std::any_of(allowed.begin(), allowed.end(), [&](const AllowedForm& entry) {
                     return file == QLatin1String(entry.file) && form == QLatin1String(entry.form);

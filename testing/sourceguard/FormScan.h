@@ -1,11 +1,12 @@
 #pragma once
-// A guard's run over the source tree: the forms of a set found in the .cpp and .h files
+// A guard's run over the source tree: the forms a guard finds in the .cpp and .h files
 // below some folders, measured against the guard's allow list, whose every entry must
-// still stand for a call.
+// still stand for a form found.
 
 #include "testing/sourceguard/FileForms.h"
 
 #include <QDir>
+#include <QString>
 #include <QStringList>
 
 #include <functional>
@@ -16,20 +17,31 @@ namespace sourceguard {
 // A form that a guard lets stand in one file, with the reason.
 struct AllowedForm {
     const char* file;  // relative to the source folder
-    const char* form;  // as FileForms names it
+    const char* form;  // as the guard's finder names it
     const char* reason;
 };
+
+// The forms a guard finds in one file's code, as "line: form" in the order of the code;
+// headers gives the texts of the tree's headers by the names an include gives them.
+using FormFinder = std::function<QStringList(const QString& code, const HeaderSource& headers)>;
+
+// The file operations of set (fileForms), with the types the headers the code includes
+// declare, those it reaches through other headers too.
+FormFinder formsOf(FileForms set);
 
 struct ScanResult {
     QStringList missingFolders;  // folders to scan that are not there
     QStringList unreadable;      // files that could not be read
     QStringList offenders;       // "file:line: form" for each form the allow list does not name
     QStringList stale;           // "file form" for each entry of the allow list no form stands for
+
+    // What the scan found to mend, the offenders under advice; empty when it found nothing.
+    QString faults(const QString& advice) const;
 };
 
-// Finds the forms of set in the .cpp and .h files below folders of source (each with the
-// headers it includes, those it reaches through others too), but those that skip names.
-ScanResult scanTree(const QDir& source, const QStringList& folders, FileForms set,
+// Finds the forms of find in the .cpp and .h files below folders of source (an empty
+// folder: the whole tree), but in those that skip names.
+ScanResult scanTree(const QDir& source, const QStringList& folders, const FormFinder& find,
                     const std::function<bool(const QString& file)>& skip, std::span<const AllowedForm> allowed);
 
 }  // namespace sourceguard

@@ -7,20 +7,22 @@
 
 #include "testing/core/KelvanaTest.h"
 #include "testing/sourceguard/CppTokens.h"
+#include "testing/sourceguard/FormScan.h"
+#include "testing/sourceguard/TestSupport.h"
 
 #include <QDir>
-#include <QDirIterator>
-#include <QFile>
 
 namespace {
 
 using sourceguard::Token;
 
+const char kRowMove[] = "move to an index's row";
+
 // The folders of the programs' code.
 const QStringList kGuardedFolders{QStringLiteral("brenvik"), QStringLiteral("tormida"), QStringLiteral("quandor"),
                                   QStringLiteral("common")};
 
-// The lines of text that move a recordset to an index's row: setAbsolutePosition(…row()…).
+// "line: move to an index's row" for each setAbsolutePosition(…row()…), in the order of the code.
 QStringList rowMoves(const QString& text)
 {
     const QList<Token> tokens = sourceguard::cppTokens(text);
@@ -34,7 +36,7 @@ QStringList rowMoves(const QString& text)
         const qsizetype end = sourceguard::closingBracket(tokens, i + 1);
         for (qsizetype k = i + 2; k < end; ++k)
             if (is(k, Token::Kind::Identifier, "row") && is(k + 1, Token::Kind::Punct, "(")) {
-                lines << QString::number(tokens[i].line);
+                lines << QStringLiteral("%1: %2").arg(tokens[i].line).arg(QLatin1String(kRowMove));
                 break;
             }
     }
@@ -58,30 +60,22 @@ TEST(GridChoiceGuard, FindsEveryMoveToAnIndexRowAndNothingElse)
         {"const int row = index.row();\nlist->setRowHeight(row, 20);", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(rowMoves(QString::fromUtf8(c.code)).join(u'|').toStdString(), c.expected) << c.code;
+    {
+        QStringList lines;
+        for (const QString& found : rowMoves(QString::fromUtf8(c.code)))
+            lines << found.section(u':', 0, 0);
+        EXPECT_EQ(lines.join(u'|').toStdString(), c.expected) << c.code;
+    }
 }
 
 TEST(GridChoiceGuard, NoProgramMovesARecordsetToAnIndexRow)
 {
-    const QDir source(QStringLiteral(KELVANA_SOURCE_DIR));
-    QStringList offenders;
-    for (const QString& folder : kGuardedFolders) {
-        ASSERT_TRUE(QDir(source.filePath(folder)).exists()) << folder.toStdString();
-        QDirIterator found(source.filePath(folder), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
-                           QDirIterator::Subdirectories);
-        while (found.hasNext()) {
-            const QString file = source.relativeFilePath(found.next());
-            if (file.endsWith(QLatin1String("_test.cpp")))
-                continue;
-            QFile text(source.filePath(file));
-            ASSERT_TRUE(text.open(QIODevice::ReadOnly)) << file.toStdString();
-            for (const QString& line : rowMoves(QString::fromUtf8(text.readAll())))
-                offenders << file + QLatin1Char(':') + line;
-        }
-    }
-    offenders.sort();
-    EXPECT_TRUE(offenders.isEmpty()) << "bind the grid with db::RecordsetBinder or ask db::chosenRow:\n"
-                                     << offenders.join(QLatin1Char('\n')).toStdString();
+    const sourceguard::ScanResult scan = sourceguard::scanTree(
+        QDir(QStringLiteral(KELVANA_SOURCE_DIR)), kGuardedFolders,
+        [](const QString& code, const sourceguard::HeaderSource&) { return rowMoves(code); }, sourceguard::isTestSupport,
+        {});
+    const QString faults = scan.faults(QStringLiteral("bind the grid with db::RecordsetBinder or ask db::chosenRow"));
+    EXPECT_TRUE(faults.isEmpty()) << faults.toStdString();
 }
 
 }  // namespace

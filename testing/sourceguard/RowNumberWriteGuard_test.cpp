@@ -8,6 +8,7 @@
 
 #include "testing/core/KelvanaTest.h"
 #include "testing/sourceguard/CppTokens.h"
+#include "testing/sourceguard/FormScan.h"
 #include "testing/sourceguard/TestSupport.h"
 #include "testing/sourceguard/StatementTexts.h"
 
@@ -19,21 +20,23 @@
 
 namespace {
 
-// A file whose writes by row number read the number in the same transaction or statement.
-struct Allowed {
-    const char* file;  // relative to the source folder
-    const char* reason;
-};
-const Allowed kAllowed[] = {
-    {"common/records/DeleteDocumentEntry.cpp", "the row is found in the deletion's own transaction"},
-    {"common/settings/ChangeTimeSignal.cpp", "the statement finds the number itself"},
-    {"common/fileprops/LinkRows.cpp", "the link rows are read inside the caller's write transaction"},
-    {"brenvik/attributes/AdditionalDocuments.cpp", "the document's link rows are read in the write transaction"},
-    {"quandor/maintenance/PropertyRowChanges.cpp", "the statement finds the number itself"},
-    {"quandor/maintenance/UserPropertyWrites.cpp", "the row is read in the job's write transaction"},
-    {"quandor/import/UserPropsSync.cpp", "the rows are read in the transaction begun before them"},
-    {"quandor/import/DocumentRowWrite.cpp", "the statement finds the number itself"},
-    {"bench/naming/NamingBench.cpp", "the benchmark fills its own private database in one transaction"},
+const char kByRowNumber[] = "by row number";
+
+// A file whose writes by row number read the number in the same transaction or statement,
+// or whose condition the guard cannot read, with its reason.
+const sourceguard::AllowedForm kAllowed[] = {
+    {"common/records/DeleteDocumentEntry.cpp", kByRowNumber, "the row is found in the deletion's own transaction"},
+    {"common/records/DeleteDocumentEntry.cpp", "not readable",
+     "the satellite rows go by the layer's comparison of their path (db::samePath), which names no row number"},
+    {"common/settings/ChangeTimeSignal.cpp", kByRowNumber, "the statement finds the number itself"},
+    {"common/fileprops/LinkRows.cpp", kByRowNumber, "the link rows are read inside the caller's write transaction"},
+    {"brenvik/attributes/AdditionalDocuments.cpp", kByRowNumber,
+     "the document's link rows are read in the write transaction"},
+    {"quandor/maintenance/PropertyRowChanges.cpp", kByRowNumber, "the statement finds the number itself"},
+    {"quandor/maintenance/UserPropertyWrites.cpp", kByRowNumber, "the row is read in the job's write transaction"},
+    {"quandor/import/UserPropsSync.cpp", kByRowNumber, "the rows are read in the transaction begun before them"},
+    {"quandor/import/DocumentRowWrite.cpp", kByRowNumber, "the statement finds the number itself"},
+    {"bench/naming/NamingBench.cpp", kByRowNumber, "the benchmark fills its own private database in one transaction"},
 };
 
 // Folders not scanned: the layer itself, test support and the build.
@@ -282,7 +285,8 @@ QStringList rowNumberWrites(const QString& code, const QHash<QString, QString>& 
     for (const auto& [line, sql] : sourceguard::statementTexts(sourceguard::cppTokens(code), known)) {
         const Write write = writeOf(sql);
         if (write != Write::None)
-            found << QStringLiteral("%1: %2").arg(line).arg(write == Write::ByRowNumber ? "by row number" : "not readable");
+            found << QStringLiteral("%1: %2").arg(line).arg(QLatin1String(write == Write::ByRowNumber ? kByRowNumber
+                                                                                                 : "not readable"));
     }
     return found;
 }
@@ -435,47 +439,26 @@ QHash<QString, QString> headerConstants(const QDir& source, const QStringList& h
 TEST(RowNumberWriteGuard, NoWriteByRowNumberOutsideTheLayer)
 {
     const QDir source(QStringLiteral(KELVANA_SOURCE_DIR));
-    QStringList files;
     QStringList headers;
-    QDirIterator found(source.path(), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
-                       QDirIterator::Subdirectories);
-    while (found.hasNext()) {
-        const QString file = source.relativeFilePath(found.next());
-        if (file.startsWith(QLatin1String("build/")))
-            continue;
-        if (file.endsWith(QLatin1String(".h")))
-            headers << file;
-        if (!sourceguard::isTestSupport(file) && std::none_of(kSkippedFolders.begin(), kSkippedFolders.end(),
-                                                 [&](const QString& folder) { return file.startsWith(folder); }))
-            files << file;
-    }
+    QDirIterator found(source.path(), {QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+    while (found.hasNext())
+        if (const QString header = source.relativeFilePath(found.next()); !header.startsWith(QLatin1String("build/")))
+            headers << header;
     const QHash<QString, QString> known = headerConstants(source, headers);
     ASSERT_EQ(known.value(QStringLiteral("kRowKey")), QStringLiteral("rowid")) << "the layer's name of the row number";
-    QStringList offenders;
-    QStringList used;
-    for (const QString& file : files) {
-        QFile text(source.filePath(file));
-        ASSERT_TRUE(text.open(QIODevice::ReadOnly)) << file.toStdString();
-        const QStringList lines = rowNumberWrites(QString::fromUtf8(text.readAll()), known);
-        if (lines.isEmpty())
-            continue;
-        const bool allowed = std::any_of(std::begin(kAllowed), std::end(kAllowed),
-                                         [&](const Allowed& entry) { return file == QLatin1String(entry.file); });
-        if (allowed) {
-            used << file;
-            continue;
-        }
-        for (const QString& line : lines)
-            offenders << file + QLatin1Char(':') + line;
-    }
-    EXPECT_TRUE(offenders.isEmpty())
-        << "write by the values read (db::Recordset, platform/db/HeldRow.h) or read the number in the "
-           "write's own transaction, and spell the condition of a write in the file that makes it:\n"
-        << offenders.join(QLatin1Char('\n')).toStdString();
-    // Every entry of the allow list still stands for a write: a converted file leaves it.
-    for (const Allowed& entry : kAllowed)
-        EXPECT_TRUE(used.contains(QLatin1String(entry.file)))
-            << entry.file << " no longer writes by row number: remove it from the allow list";
+    const sourceguard::ScanResult scan = sourceguard::scanTree(
+        source, {QString()},
+        [&known](const QString& code, const sourceguard::HeaderSource&) { return rowNumberWrites(code, known); },
+        [](const QString& file) {
+            return sourceguard::isTestSupport(file) || std::any_of(kSkippedFolders.begin(), kSkippedFolders.end(), [&](const QString& folder) {
+                       return file.startsWith(folder);
+                   });
+        },
+        kAllowed);
+    const QString faults = scan.faults(QStringLiteral(
+        "write by the values read (db::Recordset, platform/db/HeldRow.h) or read the number in the write's own "
+        "transaction, and spell the condition of a write in the file that makes it"));
+    EXPECT_TRUE(faults.isEmpty()) << faults.toStdString();
 }
 
 }  // namespace

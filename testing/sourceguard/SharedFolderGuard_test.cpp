@@ -209,15 +209,11 @@ TEST(SharedFolderGuard, SeesAMemberDeclaredInAHeaderReachedThroughAnother)
 TEST(SharedFolderGuard, GuardedFoldersCallNoPathBasedFileOperation)
 {
     const sourceguard::ScanResult scan = sourceguard::scanTree(
-        QDir(QStringLiteral(KELVANA_SOURCE_DIR)), kGuardedFolders, sourceguard::FileForms::PathOperations,
+        QDir(QStringLiteral(KELVANA_SOURCE_DIR)), kGuardedFolders,
+        sourceguard::formsOf(sourceguard::FileForms::PathOperations),
         [](const QString& file) { return file.endsWith(QLatin1String("_test.cpp")); }, kAllowed);
-    EXPECT_TRUE(scan.missingFolders.isEmpty() && scan.unreadable.isEmpty())
-        << (scan.missingFolders + scan.unreadable).join(u' ').toStdString();
-    EXPECT_TRUE(scan.offenders.isEmpty()) << "use platform/os/OpenFolder.h instead:\n"
-                                          << scan.offenders.join(QLatin1Char('\n')).toStdString();
-    // Every entry of the allow list still stands for a call: a converted file leaves it.
-    EXPECT_TRUE(scan.stale.isEmpty()) << "no longer called, remove from the allow list:\n"
-                                      << scan.stale.join(QLatin1Char('\n')).toStdString();
+    const QString faults = scan.faults(QStringLiteral("use platform/os/OpenFolder.h instead"));
+    EXPECT_TRUE(faults.isEmpty()) << faults.toStdString();
 }
 
 }  // namespace

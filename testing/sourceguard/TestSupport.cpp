@@ -6,7 +6,8 @@ namespace sourceguard {
 
 bool isTestSupport(const QString& name)
 {
-    static const QRegularExpression pattern(QStringLiteral(R"((_test\.cpp|Tests?\.(h|cpp)|Fixture\.(h|cpp))$)"));
+    static const QRegularExpression pattern(
+        QStringLiteral(R"((_test\.cpp|(Tests?|Fixture|Recorder|TestTree|TestTable)\.(h|cpp))$)"));
     return pattern.match(name).hasMatch();
 }
 

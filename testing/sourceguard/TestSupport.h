@@ -7,7 +7,7 @@
 namespace sourceguard {
 
 // Whether the file named (a path or a name) is a test or test support: a "_test.cpp", a
-// "Test"/"Tests" or a "Fixture" header or source.
+// "Test"/"Tests", a "Fixture", a hooks' "Recorder" or a "TestTree"/"TestTable" header or source.
 bool isTestSupport(const QString& name);
 
 }  // namespace sourceguard

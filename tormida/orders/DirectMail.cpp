@@ -26,6 +26,7 @@
 #include "platform/os/AnsiTextFile.h"
 #include "platform/os/SharedFolders.h"
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/SystemErrorText.h"
 #include "platform/ui/Ui.h"
 #include "tormida/orders/MailDispatchOrder.h"
 #include "tormida/plotlist/OrderPanel.h"
@@ -38,6 +39,8 @@
 #include <QHash>
 #include <QLineEdit>
 #include <QRadioButton>
+
+#include <cerrno>
 
 namespace finderorders {
 
@@ -199,9 +202,12 @@ void SendPage::createDirectMail()
     os::AnsiTextWriter file;
     const auto created = orders::CreateOrderProtocol(file, state_.OrderDirectory, folder, QStringLiteral("E-MailM"), state_.OrderDirectory,
                                                      QStringLiteral("kvt"), QStringLiteral("zip"));
+    const int createError = errno;
     const QString protocolFailed = QStringLiteral("Versandprotokoll konnte nicht erstellt werden!");
+    const QString protocolShort = QStringLiteral("Versandprotokoll konnte nicht vollständig erstellt werden!");
     if (!created) {
-        ui.inform(QStringLiteral("Dokumente per e-Mail versenden"), protocolFailed, ui::Icon::Warning);
+        ui.inform(QStringLiteral("Dokumente per e-Mail versenden"), runtime::withCause(protocolFailed, createError),
+                  ui::Icon::Warning);
         return;
     }
     file.close();
@@ -214,7 +220,8 @@ void SendPage::createDirectMail()
                                 withPassword, panel_.ChQuerformat[0]->isChecked(),
                                 created->TimeStampParts};
     if (!orders::HeaderMailVersand(context, file, OrderProtocolPath, head)) {
-        ui.inform(QStringLiteral("Dokumente per e-Mail versenden"), protocolFailed, ui::Icon::Warning);
+        ui.inform(QStringLiteral("Dokumente per e-Mail versenden"), runtime::withCause(protocolFailed, file.error()),
+                  ui::Icon::Warning);
         file.close();
         os::removeUnder(OrderProtocolPath, state_.OrderDirectory);
         return;
@@ -232,7 +239,7 @@ void SendPage::createDirectMail()
             table.put(line);
         if (block.documentLine && !table.PrintDocuLine(block.DokuBez, block.RevBez, block.Dateiname))
             ui.inform(QStringLiteral("Dokument per e-Mail versenden"),
-                      QStringLiteral("Versandprotokoll konnte nicht vollständig erstellt werden!"), ui::Icon::Warning);
+                      runtime::withCause(protocolShort, file.error()), ui::Icon::Warning);
         for (const QString& line : block.after)
             table.put(line);
         if (ChZusDoku->isChecked())
@@ -248,24 +255,28 @@ void SendPage::createDirectMail()
     }
     // A write the file system tells only at the close leaves the protocol short.
     if (!closed)
-        ui.inform(QStringLiteral("Dokument per e-Mail versenden"),
-                  QStringLiteral("Versandprotokoll konnte nicht vollständig erstellt werden!"), ui::Icon::Warning);
+        ui.inform(QStringLiteral("Dokument per e-Mail versenden"), runtime::withCause(protocolShort, file.error()),
+                  ui::Icon::Warning);
 
     ZipFailed = false;
     ui.setBusy(true);
+    QString zipCause;
     try {
         orders::ZipRun zip(archivePath, password, orders::DeflateLevelOf(option), false, state_.OrderDirectory);
         for (const QString& path : archive.files)
             zip.add(path);
         zip.write([] {}, std::chrono::milliseconds(500));
-    } catch (const std::exception&) {
+    } catch (const std::exception& caught) {
         ZipFailed = true;
+        zipCause = runtime::causeOf(caught);
     }
     ui.setBusy(false);
     if (ZipFailed || !QFileInfo::exists(archivePath)) {
         ui.focus(state_.MainWindow);
         ui.inform(QStringLiteral("Zip-Datei erstellen"),
-                  archivePath + QStringLiteral("\r\n\r\nDie Zip-Datei konnte nicht erstellt werden!"), ui::Icon::Warning);
+                  archivePath
+                      + runtime::withCause(QStringLiteral("\r\n\r\nDie Zip-Datei konnte nicht erstellt werden!"), zipCause),
+                  ui::Icon::Warning);
         return;
     }
 
@@ -301,13 +312,14 @@ void SendPage::createDirectMail()
             // Quandor takes the offline order as soon as it appears: only a handed-over mail leaves one.
             const std::optional<orders::ReleasedOrder> released =
                 orders::ReleaseOrderCopy(OrderProtocolPath, OfflineOrderPath, orders::kStatusDone);
+            const int releaseError = errno;
             if (released) {
                 OrderProtocolPath = released->protocolPath;
                 OfflineOrderPath = released->releasedPath;
             } else {
                 ui.inform(QStringLiteral("Protokoll zum e-Mail"),
                           QStringLiteral("Der Offline-Auftrag\r\n") + OfflineOrderPath
-                              + QStringLiteral("\r\nkonnte nicht erstellt werden!"),
+                              + runtime::withCause(QStringLiteral("\r\nkonnte nicht erstellt werden!"), releaseError),
                           ui::Icon::Warning);
             }
             // The box says only what happened: the offline order is named only when it exists.

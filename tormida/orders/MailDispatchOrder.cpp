@@ -11,11 +11,13 @@
 #include "platform/os/AnsiTextFile.h"
 #include "platform/os/SharedFolders.h"
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/SystemErrorText.h"
 #include "platform/ui/Ui.h"
 
 #include <QFileInfo>
 
 #include <array>
+#include <cerrno>
 
 namespace finderorders {
 
@@ -163,21 +165,23 @@ private:
     QString word_;
 };
 
-void reportFailure(orders::OrderContext& context)
+// Tells that the protocol could not be written, with the system's cause (an errno; 0 for none).
+void reportFailure(orders::OrderContext& context, int cause)
 {
     context.ui.setBusy(false);
     context.ui.focus(context.focusWindow);
     context.ui.inform(QStringLiteral("Eintragen in 'VersandM'Datum'Uhrzeit'.txt'"),
-                      QStringLiteral("Fehler beim Eintragen in 'VersandM'Datum'Uhrzeit'.txt'!\r\n\r\n"
-                                     "Mögliche Ursache:\r\n"
-                                     "- Der Pfadname zum Versand- u. Plotverzeichnis ist falsch eingetragen.\r\n"
-                                     "  Eintrag steht in der Tabelle 'Ini' der Datenbank.\r\n"
-                                     "  Eintrag erfolgt in der Form:\r\n"
-                                     "  Feld1 = !KV_Ini\r\n"
-                                     "  Feld2 = Plot\r\n"
-                                     "  Feld3 = Pfadname\r\n"
-                                     "  Feld5 = z.B.: C:\\VersandPlotDateien\r\n"
-                                     "- Adresstabelle ist fehlerhaft."),
+                      runtime::withCause(QStringLiteral("Fehler beim Eintragen in 'VersandM'Datum'Uhrzeit'.txt'!"), cause)
+                          + QStringLiteral("\r\n\r\n"
+                                           "Mögliche Ursache:\r\n"
+                                           "- Der Pfadname zum Versand- u. Plotverzeichnis ist falsch eingetragen.\r\n"
+                                           "  Eintrag steht in der Tabelle 'Ini' der Datenbank.\r\n"
+                                           "  Eintrag erfolgt in der Form:\r\n"
+                                           "  Feld1 = !KV_Ini\r\n"
+                                           "  Feld2 = Plot\r\n"
+                                           "  Feld3 = Pfadname\r\n"
+                                           "  Feld5 = z.B.: C:\\VersandPlotDateien\r\n"
+                                           "- Adresstabelle ist fehlerhaft."),
                       ui::Icon::Warning);
 }
 
@@ -200,7 +204,7 @@ QString WriteMailDispatchOrder(orders::OrderContext& context, db::Recordset& Plo
     os::AnsiTextWriter file;
     const auto created = orders::CreateOrderProtocol(file, context.OrderDirectory, folder, QStringLiteral("VersandM"));
     if (!created) {
-        reportFailure(context);
+        reportFailure(context, errno);
         return {};
     }
     orders::ProtocolTable table(context, file);
@@ -233,7 +237,7 @@ QString WriteMailDispatchOrder(orders::OrderContext& context, db::Recordset& Plo
     }
     // A write the file system tells only at the close fails the protocol too.
     if (!file.close() || failed)
-        reportFailure(context);
+        reportFailure(context, file.error());
     if (table.unheldName()) {
         // A model or additional document of the database, say, that the file cannot hold.
         os::removeUnder(created->protocolPath, context.OrderDirectory);

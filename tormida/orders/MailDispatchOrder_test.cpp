@@ -4,6 +4,7 @@
 #include "common/orders/FrmPlotorder.h"
 #include "common/orders/OrderContext.h"
 #include "platform/runtime/Clock.h"
+#include "testing/core/SmallFileSystem.h"
 #include "tormida/orders/SendPageTest.h"
 
 #include <QCheckBox>
@@ -63,6 +64,21 @@ TEST_F(MailDispatchOrderTest, LandscapeEmptyOrderForAnUnknownRecipient)
     write({true, "Niemand", "PDF", true, false, true}, missing);
     EXPECT_FALSE(missing);
     EXPECT_TRUE(matchesGolden(expectedPath(), "VersandM_landscape.txt", root()));
+}
+
+// A protocol the full disk cuts short is told with the full disk named.
+TEST_F(MailDispatchOrderTest, AProtocolOnAFullDiskIsToldNamingIt)
+{
+    SmallFileSystem disk(userFolder(), 256 << 10);
+    if (!disk.mounted())
+        GTEST_SKIP() << qPrintable(disk.whyNot());
+    disk.fill(0);
+    ui.expectBoxContaining("Eintragen in 'VersandM'Datum'Uhrzeit'.txt'",
+                           "Fehler beim Eintragen in 'VersandM'Datum'Uhrzeit'.txt'! (Kein Speicherplatz auf dem Gerät)"
+                           "\r\n\r\nMögliche Ursache:");
+    bool missing = false;
+    write({true, "Niemand", "PDF", false, false, true}, missing);
+    EXPECT_TRUE(ui.unusedAnswers().isEmpty());
 }
 
 TEST_F(MailDispatchOrderTest, ExistingTranslationsAskAndAssembliesBringTheirCfg)

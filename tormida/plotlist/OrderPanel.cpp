@@ -9,6 +9,7 @@
 #include "platform/db/RecordsetTableModel.h"
 #include "platform/os/OpenFolder.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/SystemErrorText.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
@@ -32,6 +33,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace plotlist {
 
@@ -261,8 +263,12 @@ void OrderPanel::DeletePlotListFiles()
     DeletePlotData();
     const bool drawings = controls_.DataGridPlot[0]->isHidden();
     const QString path = workFilePath(drawings, false);
-    if (!path.isEmpty() && !writeWorkFile(drawings, WhenEmpty::RemoveFile).written)
-        throw runtime::Error(75, state_.ui->programName(), QStringLiteral("Pfad-/Dateizugriffsfehler: ") + path);
+    if (path.isEmpty())
+        return;
+    const WriteOutcome outcome = writeWorkFile(drawings, WhenEmpty::RemoveFile);
+    if (!outcome.written)
+        throw runtime::systemError(75, state_.ui->programName(), QStringLiteral("Pfad-/Dateizugriffsfehler: ") + path,
+                                   outcome.error);
 }
 
 bool OrderPanel::orderPanelOpen(bool drawings) const
@@ -300,8 +306,11 @@ QString OrderPanel::workFilePath(bool drawings, bool askForFolder)
 WriteOutcome OrderPanel::writeWorkFile(bool drawings, WhenEmpty whenEmpty)
 {
     const os::OpenFolder folder = workFolder(false);
-    if (!folder.isOpen())
-        return {};
+    if (!folder.isOpen()) {
+        WriteOutcome refused;
+        refused.error = folder.error();
+        return refused;
+    }
     std::optional<QList<QByteArray>>& read = workFileLines_[drawings ? 1 : 0];
     PlotListBusy = true;
     WriteOutcome outcome = writePlotListFile(folder, drawings ? kDrawingListFile : kModelListFile, *state_.PlotList,
@@ -383,13 +392,17 @@ void OrderPanel::WritePlotListFile(bool drawings)
     }
     if (!outcome.written) {
         state_.ui->focus(state_.MainWindow);
-        state_.ui->inform(title, QStringLiteral("Fehler beim Schließen der Plotliste / Versandliste!"), ui::Icon::Warning);
+        state_.ui->inform(title,
+                          runtime::withCause(QStringLiteral("Fehler beim Schließen der Plotliste / Versandliste!"),
+                                             outcome.error),
+                          ui::Icon::Warning);
         const QString path = workFilePath(drawings, false);
         startup::ShowErrorBox(*state_.ui,
-                              runtime::Error(75, state_.ui->programName(),
-                                             QStringLiteral("Die Datei kann nicht geschrieben werden: ")
-                                                 + (path.isEmpty() ? (drawings ? kDrawingListFile : kModelListFile)
-                                                                   : path)));
+                              runtime::systemError(75, state_.ui->programName(),
+                                                   QStringLiteral("Die Datei kann nicht geschrieben werden: ")
+                                                       + (path.isEmpty() ? (drawings ? kDrawingListFile : kModelListFile)
+                                                                         : path),
+                                                   outcome.error));
     }
 }
 
@@ -426,14 +439,17 @@ void OrderPanel::AppendToPlotListFile()
             setDefaults(*row, isPlotKind(state_.CurrentOrderKind) ? state_.PlotDefaults : state_.PdfDefaults);
         row->update();
         const QString line = plotListLine(*row, drawings);
+        const QString notStored = QStringLiteral("Die Zeile kann nicht gespeichert werden: ") + state_.SelectedDocument.filename;
+        if (line.isEmpty())
+            throw runtime::Error(75, state_.ui->programName(), notStored);
         // Appended only to a regular file: never through a link, never waiting on a fifo.
-        if (line.isEmpty()
-            || appendPlotListLine(folder, drawings ? kDrawingListFile : kModelListFile, line) != os::WriteOutcome::Done)
-            throw runtime::Error(75, state_.ui->programName(),
-                                 QStringLiteral("Die Zeile kann nicht gespeichert werden: ") + state_.SelectedDocument.filename);
+        if (appendPlotListLine(folder, drawings ? kDrawingListFile : kModelListFile, line) != os::WriteOutcome::Done)
+            throw runtime::systemError(75, state_.ui->programName(), notStored, errno);
     } catch (const std::exception& caught) {
         startup::reportFailure(*state_.ui, state_.MainWindow, title,
-                               QStringLiteral("Fehler beim Versand-/Plot-/TIFF-Auftrag hinzufügen!"), caught);
+                               runtime::withCause(QStringLiteral("Fehler beim Versand-/Plot-/TIFF-Auftrag hinzufügen!"),
+                                                  runtime::causeOf(caught)),
+                               caught);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "tormida/plotlist/OrderPanelTest.h"
 #include "tormida/plotlist/PlotListFile.h"
 
+#include "testing/core/SmallFileSystem.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -86,6 +88,46 @@ TEST_F(OrderPanelTest, AnEmptiedListEmptiesItsFileButACancelledOpeningWritesNoth
     state.OrderDirectory = rootPath("auftraege");
     press(4);
     EXPECT_EQ(lines().size(), 1) << "the list the cancelled opening left empty is not written";
+}
+
+// On a full disk a row added to the closed list and the open list's closing fail, their
+// boxes naming the full disk; the work file keeps what it held.
+TEST_F(OrderPanelTest, OnAFullDiskTheWorkFileFailsNamingIt)
+{
+    const QString noSpace = " (Kein Speicherplatz auf dem Gerät)";
+    SmallFileSystem disk(rootPath("auftraege/PC1/mueller"), 256 << 10);
+    if (!disk.mounted())
+        GTEST_SKIP() << qPrintable(disk.whyNot());
+    choose("Plan1");
+    press(2);
+    ASSERT_EQ(lines().size(), 1);
+    // Empty lines fill the file's page of the disk, so that a line more needs room.
+    QFile pad(workFile());
+    ASSERT_TRUE(pad.open(QIODevice::Append));
+    const int room = int(4096 - pad.size());
+    pad.write(QByteArray("\r\n").repeated(room / 2) + QByteArray(room % 2, '\n'));
+    pad.close();
+    const QByteArray held = [&] {
+        QFile file(workFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    disk.fill(0);
+
+    choose("Plan2");
+    ui.expectBox("Versand-/Plot-/TIFF-Auftrag hinzufügen", "Fehler beim Versand-/Plot-/TIFF-Auftrag hinzufügen!" + noSpace);
+    ui.expectBoxContaining("Fehlermeldung", "Die Zeile kann nicht gespeichert werden: /cad/Plan2.dft" + noSpace);
+    press(2);
+
+    press(4);
+    choose("Plan3");
+    press(2);
+    ui.expectBox("Versand-/Plotauftrag", "Fehler beim Schließen der Plotliste / Versandliste!" + noSpace);
+    ui.expectBoxContaining("Fehlermeldung", "Die Datei kann nicht geschrieben werden: " + workFile() + noSpace);
+    press(4);
+    EXPECT_TRUE(ui.unusedAnswers().isEmpty());
+    QFile file(workFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), held);
 }
 
 TEST_F(OrderPanelTest, DeletingTheSourceDataRemovesOnlyTheWorkFileOfTheListShown)

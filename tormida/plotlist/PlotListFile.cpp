@@ -9,6 +9,7 @@
 #include <QHash>
 
 #include <array>
+#include <cerrno>
 #include <optional>
 #include <utility>
 
@@ -190,12 +191,16 @@ WriteOutcome writePlotListFile(const os::OpenFolder& folder, const QString& name
         list.moveFirst();
     }
     const os::FileLock lock(folder);
-    if (!lock.isLocked())
+    if (!lock.isLocked()) {
+        outcome.error = errno;
         return outcome;
+    }
     const os::FileBytes now = folder.read(name, kWorkFileBound);
     // A link or fifo in the file's place holds no lines of the list's.
-    if (!now.ok() && now.outcome != os::ReadOutcome::Missing && now.outcome != os::ReadOutcome::NotRegular)
+    if (!now.ok() && now.outcome != os::ReadOutcome::Missing && now.outcome != os::ReadOutcome::NotRegular) {
+        outcome.error = os::readError(now.outcome);
         return outcome;
+    }
     const QList<QByteArray> lines = mergedLines(base, mine, workFileLines(now.bytes, drawings));
     if (lines.isEmpty() && whenEmpty == WhenEmpty::RemoveFile) {
         outcome.written = folder.removeFile(name);
@@ -207,6 +212,8 @@ WriteOutcome writePlotListFile(const os::OpenFolder& folder, const QString& name
     }
     if (outcome.written)
         outcome.listLines = mine;
+    else
+        outcome.error = errno;
     return outcome;
 }
 
@@ -216,8 +223,10 @@ os::WriteOutcome appendPlotListLine(const os::OpenFolder& folder, const QString&
     if (!lock.isLocked())
         return os::WriteOutcome::Failed;
     const std::optional<QByteArray> bytes = os::toWindows1252(line);
-    if (!bytes)
+    if (!bytes) {
+        errno = 0;
         return os::WriteOutcome::Failed;
+    }
     return folder.append(name, *bytes + "\r\n");
 }
 

@@ -58,6 +58,7 @@ QList<QByteArray> mergedLines(const QList<QByteArray>& base, const QList<QByteAr
 // lines written (the base of the next write of the same list).
 struct WriteOutcome {
     bool written = false;
+    int error = 0;  // why the file could not be replaced (an errno), when not written
     QStringList refusedRows;  // "DokuBez RevBez"
     QList<QByteArray> listLines;
 };
@@ -73,8 +74,8 @@ WriteOutcome writePlotListFile(const os::OpenFolder& folder, const QString& name
                                const QList<QByteArray>& base, WhenEmpty whenEmpty = WhenEmpty::KeepFile);
 
 // Under the folder's lock, appends one line (CR LF added) to the regular file name,
-// creating it when missing; Failed when the lock cannot be taken or the line holds a
-// character Windows-1252 lacks.
+// creating it when missing; Failed (errno telling why) when the lock cannot be taken, the
+// write fails, or the line holds a character Windows-1252 lacks (errno 0).
 os::WriteOutcome appendPlotListLine(const os::OpenFolder& folder, const QString& name, const QString& line);
 
 }  // namespace plotlist
