@@ -1,0 +1,91 @@
+// The production code sizes no list's columns by their contents on its own: Qt's sizing to
+// contents measures every row (or a thousand) at each call, and a header that resizes to
+// its contents does so at every change. Lists take their values' widths through
+// platform/ui's column fitter (ColumnFitter.h), once per fill from a bounded sample; the
+// fitter is the only file that measures cells.
+
+#include "testing/core/KelvanaTest.h"
+#include "testing/sourceguard/CppTokens.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+
+const QStringList kScannedFolders{QStringLiteral("platform/"), QStringLiteral("common/"), QStringLiteral("brenvik/"),
+                                  QStringLiteral("tormida/"), QStringLiteral("quandor/"), QStringLiteral("scripts/")};
+const QString kFitter = QStringLiteral("platform/ui/ColumnFitter.cpp");
+
+// Qt's ways of sizing columns (or rows) to their contents; the last one is the fitter's.
+const QStringList kForbidden{QStringLiteral("resizeColumnToContents"), QStringLiteral("resizeColumnsToContents"),
+                             QStringLiteral("ResizeToContents"),       QStringLiteral("setResizeContentsPrecision"),
+                             QStringLiteral("sizeHintForColumn"),      QStringLiteral("sizeHintForIndex")};
+
+bool isTestSupport(const QString& name)
+{
+    static const QRegularExpression pattern(QStringLiteral(R"((_test\.cpp|Tests?\.(h|cpp)|Fixture\.(h|cpp))$)"));
+    return pattern.match(name).hasMatch();
+}
+
+// "line: name" for each use of a forbidden name in code, comments and texts left out.
+QStringList contentSizing(const QString& code)
+{
+    QStringList found;
+    for (const sourceguard::Token& token : sourceguard::cppTokens(code))
+        if (token.kind == sourceguard::Token::Kind::Identifier && kForbidden.contains(token.text))
+            found << QStringLiteral("%1: %2").arg(token.line).arg(token.text);
+    return found;
+}
+
+TEST(ColumnWidthGuard, FindsContentSizingInCodeOnly)
+{
+    struct Case {
+        const char* code;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"view->resizeColumnToContents(0);", "1: resizeColumnToContents"},
+        {"connect(m, &M::modelReset, v, &QTableView::resizeColumnsToContents);", "1: resizeColumnsToContents"},
+        {"\nh->setSectionResizeMode(QHeaderView::ResizeToContents);", "2: ResizeToContents"},
+        {"h->setResizeContentsPrecision(100);", "1: setResizeContentsPrecision"},
+        {"int w = v.sizeHintForIndex(i).width();", "1: sizeHintForIndex"},
+        {"// resizeColumnToContents measures every row\nint x;", ""},
+        {"text = \"ResizeToContents\";", ""},
+        {"ui::fitColumnsToValues(*view);", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(contentSizing(QString::fromUtf8(c.code)).join(u'|').toStdString(), c.expected) << c.code;
+}
+
+TEST(ColumnWidthGuard, ListsSizeTheirColumnsThroughTheFitter)
+{
+    const QDir source(QStringLiteral(KELVANA_SOURCE_DIR));
+    QStringList offenders;
+    bool fitterMeasures = false;
+    QDirIterator found(source.path(), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (found.hasNext()) {
+        const QString file = source.relativeFilePath(found.next());
+        if (isTestSupport(file) || std::none_of(kScannedFolders.begin(), kScannedFolders.end(),
+                                                [&](const QString& folder) { return file.startsWith(folder); }))
+            continue;
+        QFile text(source.filePath(file));
+        ASSERT_TRUE(text.open(QIODevice::ReadOnly)) << file.toStdString();
+        const QStringList uses = contentSizing(QString::fromUtf8(text.readAll()));
+        if (file == kFitter) {
+            fitterMeasures = !uses.isEmpty();
+            continue;
+        }
+        for (const QString& use : uses)
+            offenders << file + QLatin1Char(':') + use;
+    }
+    EXPECT_TRUE(offenders.isEmpty()) << "size a list's columns with ui::fitColumnsToValues (platform/ui/ColumnFitter.h):\n"
+                                     << offenders.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(fitterMeasures) << "the fitter no longer measures cells: the guard reads the wrong names";
+}
+
+}  // namespace
