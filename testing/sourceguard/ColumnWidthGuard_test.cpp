@@ -6,11 +6,11 @@
 
 #include "testing/core/KelvanaTest.h"
 #include "testing/sourceguard/CppTokens.h"
+#include "testing/sourceguard/SourceFiles.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -24,12 +24,6 @@ const QString kFitter = QStringLiteral("platform/ui/ColumnFitter.cpp");
 const QStringList kForbidden{QStringLiteral("resizeColumnToContents"), QStringLiteral("resizeColumnsToContents"),
                              QStringLiteral("ResizeToContents"),       QStringLiteral("setResizeContentsPrecision"),
                              QStringLiteral("sizeHintForColumn"),      QStringLiteral("sizeHintForIndex")};
-
-bool isTestSupport(const QString& name)
-{
-    static const QRegularExpression pattern(QStringLiteral(R"((_test\.cpp|Tests?\.(h|cpp)|Fixture\.(h|cpp))$)"));
-    return pattern.match(name).hasMatch();
-}
 
 // "line: name" for each use of a forbidden name in code, comments and texts left out.
 QStringList contentSizing(const QString& code)
@@ -70,7 +64,7 @@ TEST(ColumnWidthGuard, ListsSizeTheirColumnsThroughTheFitter)
                        QDirIterator::Subdirectories);
     while (found.hasNext()) {
         const QString file = source.relativeFilePath(found.next());
-        if (isTestSupport(file) || std::none_of(kScannedFolders.begin(), kScannedFolders.end(),
+        if (sourceguard::isTestSupport(file) || std::none_of(kScannedFolders.begin(), kScannedFolders.end(),
                                                 [&](const QString& folder) { return file.startsWith(folder); }))
             continue;
         QFile text(source.filePath(file));

@@ -8,6 +8,7 @@
 
 #include "testing/core/KelvanaTest.h"
 #include "testing/sourceguard/CppTokens.h"
+#include "testing/sourceguard/SourceFiles.h"
 #include "testing/sourceguard/StatementTexts.h"
 
 #include <QDir>
@@ -38,12 +39,6 @@ const Allowed kAllowed[] = {
 // Folders not scanned: the layer itself, test support and the build.
 const QStringList kSkippedFolders{QStringLiteral("platform/db/"), QStringLiteral("testing/"),
                                   QStringLiteral("build/")};
-
-bool isTestSupport(const QString& name)
-{
-    static const QRegularExpression pattern(QStringLiteral(R"((_test\.cpp|Tests?\.(h|cpp)|Fixture\.(h|cpp))$)"));
-    return pattern.match(name).hasMatch();
-}
 
 // A statement text as SQL reads it: words in lower case (a quoted name as its word), holes
 // for what the code does not spell, punctuation; SQL's own texts and comments dropped.
@@ -450,7 +445,7 @@ TEST(RowNumberWriteGuard, NoWriteByRowNumberOutsideTheLayer)
             continue;
         if (file.endsWith(QLatin1String(".h")))
             headers << file;
-        if (!isTestSupport(file) && std::none_of(kSkippedFolders.begin(), kSkippedFolders.end(),
+        if (!sourceguard::isTestSupport(file) && std::none_of(kSkippedFolders.begin(), kSkippedFolders.end(),
                                                  [&](const QString& folder) { return file.startsWith(folder); }))
             files << file;
     }
