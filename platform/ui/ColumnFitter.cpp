@@ -2,6 +2,7 @@
 
 #include "platform/ui/CutCellToolTips.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHeaderView>
 #include <QTableView>
@@ -22,14 +23,24 @@ int lastShownColumn(const QHeaderView& header)
     return -1;
 }
 
-// The sampled rows of view (model rows, hidden ones left out): from the first one shown on,
-// at most kSampledRows of them.
+// The rows view shows, by their places: [first, last]; empty (last < first) without rows.
+std::pair<int, int> shownPlaces(const QTableView& view)
+{
+    const QHeaderView& rows = *view.verticalHeader();
+    const int first = std::max(0, rows.visualIndexAt(0));
+    const int bottom = rows.visualIndexAt(view.viewport()->height() - 1);
+    const int last = std::min(bottom < 0 ? rows.count() - 1 : bottom, first + kSampledRows - 1);
+    return {first, last};
+}
+
+// The sampled rows of view (model rows, hidden ones left out): those it shows, at most
+// kSampledRows of them.
 QList<int> sampledRows(const QTableView& view)
 {
     const QHeaderView& rows = *view.verticalHeader();
+    const auto [first, last] = shownPlaces(view);
     QList<int> sample;
-    for (int visual = std::max(0, rows.visualIndexAt(0)); visual < rows.count() && sample.size() < kSampledRows;
-         ++visual)
+    for (int visual = first; visual <= last; ++visual)
         if (const int row = rows.logicalIndex(visual); !rows.isSectionHidden(row))
             sample.append(row);
     return sample;
@@ -66,16 +77,23 @@ void ColumnFitter::follow()
 
 void ColumnFitter::fill()
 {
-    if (view_.isVisible())
-        fit();
-    else
-        pending_ = true;
+    pending_ = true;
+    // A shown list is fitted when it is laid out next, once for the fills until then (a
+    // filter's reset and the bind after it).
+    if (view_.isVisible() && !posted_) {
+        posted_ = true;
+        QCoreApplication::postEvent(&view_, new QEvent(QEvent::LayoutRequest));
+    }
 }
 
 bool ColumnFitter::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == &view_ && event->type() == QEvent::Show && pending_)
-        fit();
+    if (watched == &view_) {
+        if (event->type() == QEvent::LayoutRequest)
+            posted_ = false;
+        if ((event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest) && pending_ && view_.isVisible())
+            fit();
+    }
     return QObject::eventFilter(watched, event);
 }
 
@@ -147,12 +165,11 @@ void ColumnFitter::rowsAdded(int first, int last)
     // fill's end.
     if (widths_ == ColumnWidths::Share)
         return;
-    // Only the added rows within the sample are measured, each once.
-    const QHeaderView& shown = *view_.verticalHeader();
-    const int top = std::max(0, shown.visualIndexAt(0));
+    // Only the added rows among those shown are measured, each once.
+    const auto [top, bottom] = shownPlaces(view_);
     QList<int> rows;
     for (int row = first; row <= last && rows.size() < kSampledRows; ++row)
-        if (const int visual = shown.visualIndex(row); visual >= top && visual < top + kSampledRows)
+        if (const int visual = view_.verticalHeader()->visualIndex(row); visual >= top && visual <= bottom)
             rows.append(row);
     if (rows.isEmpty())
         return;

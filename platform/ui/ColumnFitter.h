@@ -1,12 +1,12 @@
 #pragma once
 // A list's columns take the widths of their values once per fill of its rows, never per
 // changed row. A fill is a reset of the model's rows (a bind, a filter, a sort) or one that
-// its owner tells after adding rows one by one; a list shown at the fill is fitted at once,
-// a hidden one at its next show. The widths come from a bounded sample, the rows from the
-// first one shown on, at most kSampledRows of them, so a long list costs what a short one
-// does. A row added to a shown list within the sample widens its columns by its own values;
-// a changed row widens nothing. A value its column still cuts shows whole as its cell's
-// tooltip. Every list that widens its columns to their values does it here.
+// its owner tells after adding rows one by one; a shown list is fitted when it is laid out
+// next (the fills until then fitted once), a hidden one at its next show. The widths come
+// from the rows shown, at most kSampledRows of them, so a long list costs what a short one
+// does. A row added to a shown list among the rows shown widens its columns by its own
+// values; a changed row widens nothing. A value its column still cuts shows whole as its
+// cell's tooltip. Every list that widens its columns to their values does it here.
 
 #include <QList>
 #include <QObject>
@@ -31,7 +31,7 @@ enum class ColumnWidths {
 // Whether column of view takes its values' width.
 using ColumnChoice = std::function<bool(const QTableView& view, int column)>;
 
-// The most rows a fill measures in each column.
+// The most rows a fill measures in each column, however many a list shows.
 inline constexpr int kSampledRows = 50;
 
 class ColumnFitter : public QObject {
@@ -43,10 +43,10 @@ public:
     // Follows the view's model as it is now, after everything else that follows its resets
     // (a header that takes its designed widths again), and counts what it holds as a fill.
     void follow();
-    // A fill: the columns are fitted now if the view is shown, else at its next show.
+    // A fill: the columns are fitted when the shown view is laid out next, or at its next show.
     void fill();
 
-    // The sizing at the view's show after a fill while it was hidden.
+    // The sizing at the view's layout after a fill, or at its show after a fill while hidden.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -61,7 +61,8 @@ private:
     ColumnWidths widths_;
     ColumnChoice choice_;
     QPointer<QAbstractItemModel> model_;
-    bool pending_ = false;
+    bool pending_ = false;  // a fill not fitted yet
+    bool posted_ = false;   // the view's next layout is asked for
 };
 
 // Makes the columns of view that choice picks (all without one) take their values' widths

@@ -2,6 +2,7 @@
 
 #include "platform/ui/CutCellToolTips.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QHeaderView>
 #include <QSet>
@@ -29,6 +30,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override
     {
         rowsRead.insert(index.row());
+        ++reads;
         return QStandardItemModel::data(index, role);
     }
 
@@ -40,7 +42,14 @@ public:
     }
 
     mutable QSet<int> rowsRead;
+    mutable int reads = 0;
 };
+
+// The shown lists laid out, as before they are painted.
+void layOut()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
 
 // A list of view's size in a window of its own, its columns kDesigned wide.
 struct ShownList {
@@ -60,7 +69,7 @@ struct ShownList {
     QTableView* view = new QTableView(&window);
 };
 
-TEST(ColumnFitter, AFillMeasuresABoundedSampleAndAHiddenListWaitsForItsShow)
+TEST(ColumnFitter, AFillMeasuresTheRowsShownOnceAndAHiddenListWaitsForItsShow)
 {
     CountingModel model(1000, 2);
     model.item(0, 1)->setText(kLong);
@@ -73,18 +82,29 @@ TEST(ColumnFitter, AFillMeasuresABoundedSampleAndAHiddenListWaitsForItsShow)
     EXPECT_EQ(view.columnWidth(1), ShownList::kDesigned);
 
     list.window.show();
-    EXPECT_LE(model.rowsRead.size(), ui::kSampledRows);
-    EXPECT_EQ(view.columnWidth(1), list.needs(model.index(0, 1))) << "a sampled row widens its column";
-    EXPECT_EQ(view.columnWidth(0), ShownList::kDesigned) << "a row beyond the sample widens nothing";
+    const int shown = view.rowAt(view.viewport()->height() - 1) + 1;
+    ASSERT_GT(shown, 2);
+    EXPECT_EQ(model.rowsRead.size(), shown) << "the rows shown are measured";
+    EXPECT_EQ(view.columnWidth(1), list.needs(model.index(0, 1))) << "a row shown widens its column";
+    EXPECT_EQ(view.columnWidth(0), ShownList::kDesigned) << "a row further down widens nothing";
 
     model.rowsRead.clear();
     model.item(1, 0)->setText(kLong);
     EXPECT_TRUE(model.rowsRead.isEmpty()) << "a changed row measures nothing";
     EXPECT_EQ(view.columnWidth(0), ShownList::kDesigned);
 
+    model.reads = 0;
     model.refill();
-    EXPECT_LE(model.rowsRead.size(), ui::kSampledRows);
+    EXPECT_TRUE(model.rowsRead.isEmpty()) << "a shown list is fitted as it is laid out";
+    layOut();
+    const int oneFill = model.reads;
+    EXPECT_EQ(model.rowsRead.size(), shown);
     EXPECT_EQ(view.columnWidth(0), list.needs(model.index(1, 0))) << "the next fill takes it";
+    model.reads = 0;
+    model.refill();
+    model.refill();
+    layOut();
+    EXPECT_LE(model.reads, oneFill) << "the fills before the layout are fitted once";
 
     list.window.hide();
     model.item(2, 1)->setText(kLong + kLong);
@@ -158,6 +178,7 @@ TEST(ColumnFitter, TheWayAndTheChoiceSayWhichColumnsTakeWhatWidth)
         ShownList list(model);
         list.window.show();
         ui::fitColumnsToValues(*list.view, c.widths, c.choice);
+        layOut();
         for (int column = 0; column < 4; ++column) {
             const int fitted = std::max(list.needs(model.index(0, column)),
                                         list.view->horizontalHeader()->sectionSizeHint(column));
@@ -179,9 +200,11 @@ TEST(ColumnFitter, ASharedWidthLeavesTheLastColumnTheRestAtTheFillItsOwnerTells)
     EXPECT_EQ(view.columnWidth(0), view.horizontalHeader()->sectionSizeHint(0)) << "shared again only at the fill's end";
 
     ui::columnsFilled(view);
+    layOut();
     EXPECT_EQ(view.columnWidth(0), std::max(list.needs(model.index(0, 0)), view.horizontalHeader()->sectionSizeHint(0)));
     model.item(0, 0)->setText(kLong + kLong);
     ui::columnsFilled(view);
+    layOut();
     EXPECT_EQ(view.columnWidth(0), view.viewport()->width() - view.horizontalHeader()->sectionSizeHint(1))
         << "the first column leaves the last its caption's room";
 }
