@@ -6,6 +6,7 @@
 #include "brenvik/mail/MailTask.h"
 #include "brenvik/records/ZusDokuList.h"
 #include "brenvik/startup/BrenvikState.h"
+#include "brenvik/workbench/ActiveDocumentGuard.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "common/orders/FrmPlotorder.h"
 #include "common/secrets/ZipPasswordSeal.h"
@@ -71,6 +72,11 @@ struct Fixture {
         if (!document.open(QIODevice::WriteOnly) || document.write(bytes.left(20000)) != 20000)
             throw std::runtime_error("cannot write the drawing");
         workbench = std::make_unique<FormDozezazAZ>(state);
+        // What the main window wires for its workbench's commands: the send checks that the
+        // shown document is the one to export.
+        workbench->hooks.CheckActiveDocumentMatches = [this] {
+            return workbench::CheckActiveDocumentMatches(state, *workbench);
+        };
         auto client = std::make_unique<mail::RecordingMailClient>();
         recorder = client.get();
         task = new maildispatch::MailTask(state, *workbench, std::move(client));

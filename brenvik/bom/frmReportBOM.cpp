@@ -8,6 +8,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/RecordsetBinder.h"
 #include "platform/db/RecordsetTableModel.h"
+#include "platform/ui/ColumnFitter.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
@@ -151,6 +152,9 @@ void frmReportBOM::createControls()
     DataGridBOM->setEditTriggers(QAbstractItemView::NoEditTriggers);
     gridModel_ = new db::RecordsetTableModel(this);
     DataGridBOM->setModel(gridModel_);
+    // Each column at least as wide as its caption; the dates widen their columns at each fill.
+    ui::showColumnCaptionsWhole(*DataGridBOM);
+    ui::fitColumnsToValues(*DataGridBOM, ui::ColumnWidths::Widen, ui::dateColumns());
     gridColumns_ = {{QStringLiteral("Include"), QStringLiteral("Bearbeiten"), 1200, false},
                     {QStringLiteral("Level"), QStringLiteral("Ebene"), 900, false}};
 
@@ -453,17 +457,17 @@ void frmReportBOM::bindGrid()
 {
     if (!BomReportRows || !BomReportRows->isOpen())
         return;
+    // The designed widths, taken again at the fills below, each column at least as wide as
+    // its caption.
+    QList<int> widths;
+    for (const BomGridColumn& column : gridColumns_)
+        widths.append(int(column.widthTwips));
+    ui::showColumnsAsDesigned(*DataGridBOM, widths);
     QList<db::RecordsetTableModel::Column> columns;
     for (const BomGridColumn& column : gridColumns_)
         columns.append({column.field, column.caption, false});
     gridModel_->setColumns(columns);
     gridModel_->setRecordset(BomReportRows.get());
-    // The designed widths, each column at least as wide as its caption.
-    QList<int> widths;
-    for (const BomGridColumn& column : gridColumns_)
-        widths.append(int(column.widthTwips));
-    ui::showColumnsAsDesigned(*DataGridBOM, widths);
-    ui::showDatesWhole(*DataGridBOM);
     for (int index = 0; index < gridColumns_.size(); ++index)
         DataGridBOM->setColumnHidden(index, gridColumns_[index].hidden);
 }

@@ -151,6 +151,7 @@ TEST_F(ReportBOMTest, TheGridShowsEveryCaptionWhole)
     }
     window->bindGrid();
     window->bindGrid();
+    window->show();
     const QHeaderView* header = window->DataGridBOM->horizontalHeader();
     ASSERT_EQ(header->count(), window->gridColumns().size());
     for (int column = 0; column < header->count(); ++column) {

@@ -3,6 +3,7 @@
 #include "brenvik/mainwindow/StartPageTexts.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/RecordsetTableModel.h"
+#include "platform/ui/ColumnFitter.h"
 #include "platform/ui/Twips.h"
 
 #include <QHeaderView>
@@ -35,7 +36,7 @@ frmDBViewer::frmDBViewer(const db::Connection& connection, const QString& table,
     model_->setRecordset(getData_);
     Grid->setModel(model_);
     // Each column as wide as its caption and values; the grid scrolls sideways for more.
-    Grid->resizeColumnsToContents();
+    ui::fitColumnsToValues(*Grid, ui::ColumnWidths::Fit);
     lblRecords->setText(QStringLiteral("  Datensätze von: ") + table + QStringLiteral(" - Anzahl: ") +
                         QString::number(getData_->recordCount()));
 }

@@ -19,6 +19,7 @@
 #include "platform/db/RecordsetBinder.h"
 #include "platform/db/RecordsetTableModel.h"
 #include "platform/runtime/Error.h"
+#include "platform/ui/ColumnFitter.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Ui.h"
 
@@ -35,6 +36,14 @@ const QList<db::RecordsetTableModel::Column> kRevisionColumns = {{QStringLiteral
                                                                  {QStringLiteral("Datum"), QStringLiteral("Datum")},
                                                                  {QStringLiteral("Name"), QStringLiteral("Name")},
                                                                  {QStringLiteral("Text"), QStringLiteral("Änderung")}};
+
+// Gives grid model; its columns take their captions' and cells' widths, the grid scrolls
+// sideways for more.
+void showModel(QTableView& grid, QAbstractItemModel& model)
+{
+    grid.setModel(&model);
+    ui::fitColumnsToValues(grid, ui::ColumnWidths::Fit);
+}
 
 // The document open in the CAD system whose path (without "!Master") is path; null when none is.
 std::shared_ptr<cad::Document> openDocumentOf(cad::Application& application, const QString& path)
@@ -76,7 +85,7 @@ void frmExchange::load()
         revVorhModel_ = std::make_unique<db::RecordsetTableModel>();
         revVorhModel_->setColumns(kRevisionColumns);
         revVorhModel_->setRecordset(state_.RevisionRecordset.get());
-        DGRevVorh->setModel(revVorhModel_.get());
+        frmexchangeload::showModel(*DGRevVorh, *revVorhModel_);
         showList(AssembDataGrid, state_.ContainingAssemblies.get(), assemblyList());
         showList(DraftDataGrid, state_.ContainingDrawings.get(), drawingList());
         if (state_.MainWindow)
@@ -120,7 +129,7 @@ void frmExchange::showList(QTableView* grid, db::Recordset* list, const ListMemb
     auto& binder = grid == AssembDataGrid ? assemblyBinder_ : drawingBinder_;
     model = std::make_unique<db::RecordsetTableModel>();
     model->setRecordset(list);
-    grid->setModel(model.get());
+    frmexchangeload::showModel(*grid, *model);
     if (!list)
         return;
     binder = std::make_unique<db::RecordsetBinder>(grid->selectionModel(), list);
@@ -180,5 +189,5 @@ void frmExchange::buildRevisionList()
     revExchModel_ = std::make_unique<db::RecordsetTableModel>();
     revExchModel_->setColumns(frmexchangeload::kRevisionColumns);
     revExchModel_->setRecordset(RevExchList.get());
-    DGRevExch->setModel(revExchModel_.get());
+    frmexchangeload::showModel(*DGRevExch, *revExchModel_);
 }

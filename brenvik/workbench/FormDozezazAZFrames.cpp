@@ -6,6 +6,7 @@
 
 #include "brenvik/startup/BrenvikState.h"
 #include "platform/db/RecordsetTableModel.h"
+#include "platform/ui/ColumnFitter.h"
 #include "platform/ui/DirListBox.h"
 #include "platform/ui/DriveListBox.h"
 #include "platform/ui/FileListBox.h"
@@ -19,7 +20,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -271,7 +271,7 @@ void FormDozezazAZ::createFrames()
     DGFavoriten = new QTableView(FrmArray[11]);
     DGFavoriten->setModel(new db::RecordsetTableModel(DGFavoriten));
     // Names and paths are long: each column is as wide as its values, the list scrolls sideways.
-    DGFavoriten->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    ui::fitColumnsToValues(*DGFavoriten, ui::ColumnWidths::Fit);
     LblHeadForward[0] = new QLabel(FrmArray[12]);
     for (auto [pane, last] : {std::pair<QGroupBox*, QWidget*>{FrmArray[11], DGFavoriten}, {FrmArray[12], LblHeadForward[0]}}) {
         auto* column = new QVBoxLayout(pane);

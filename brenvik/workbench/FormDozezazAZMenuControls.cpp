@@ -5,6 +5,7 @@
 #include "brenvik/workbench/TaskFrameContent.h"
 
 #include "platform/db/RecordsetTableModel.h"
+#include "platform/ui/ColumnFitter.h"
 #include "platform/ui/ElidedLabel.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/WrappingCheckBox.h"
@@ -15,7 +16,6 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -109,7 +109,8 @@ void FormDozezazAZ::createMenuControls()
                           {QStringLiteral("filenameForward"), QStringLiteral("Pfad- und Dateiname")}});
     DGForward->setModel(messages);
     DGForward->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DGForward->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Each column as wide as its values; the list scrolls sideways.
+    ui::fitColumnsToValues(*DGForward, ui::ColumnWidths::Fit);
     ChForwardAll = new ui::WrappingCheckBox(
         QStringLiteral("Auch Nachrichten anzeigen, die sich in Vorbereitung befinden."), FrmArray[12]);
     ChForwardAll->hide();

@@ -3,6 +3,7 @@
 #include "common/ordermanager/OrderOverview.h"
 #include "platform/db/RecordsetBinder.h"
 #include "platform/db/RecordsetTableModel.h"
+#include "platform/ui/ColumnFitter.h"
 #include "platform/ui/WholeCaptionHeader.h"
 
 #include <QTableView>
@@ -28,6 +29,8 @@ void OrderGrid::showIn(QTableView& grid)
 {
     grid.setModel(model_);
     ui::showColumnsAsDesigned(grid, {1350, 2850, 1500, 10995});
+    // Date, name and status show whole at each fill; the path has the rest of the row.
+    ui::fitColumnsToValues(grid, ui::ColumnWidths::Widen, ui::listedColumns({0, 1, 2}));
 }
 
 void OrderGrid::bind(db::Recordset* rsOrders, QTableView& grid)
@@ -37,9 +40,6 @@ void OrderGrid::bind(db::Recordset* rsOrders, QTableView& grid)
     model_->setRecordset(rsOrders);
     if (rsOrders && grid.selectionModel())
         binder_ = new db::RecordsetBinder(grid.selectionModel(), rsOrders, this);
-    // Date, name and status show whole; the path has the rest of the row.
-    for (int column = 0; column < 3; ++column)
-        ui::showContentsWhole(grid, column);
 }
 
 }  // namespace ordermanager

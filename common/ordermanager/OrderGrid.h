@@ -23,10 +23,10 @@ public:
 
     // The model to give the grid: "Datum/Uhrzeit", "Dateiname", "Status", "Pfad- u. Dateiname".
     QAbstractItemModel* model() const;
-    // Gives grid the model with the columns' designed widths, each at least as wide as its caption.
+    // Gives grid the model with the columns' designed widths, each at least as wide as its
+    // caption, the date, name and status columns widened to show their values whole.
     void showIn(QTableView& grid);
-    // Shows rsOrders (null: nothing) in grid, binds the grid's selection to its current row
-    // and widens the date, name and status columns to show their values whole.
+    // Shows rsOrders (null: nothing) in grid and binds the grid's selection to its current row.
     void bind(db::Recordset* rsOrders, QTableView& grid);
 
 private:

@@ -80,6 +80,7 @@ Predicate::Predicate(const Criteria& criteria, const FieldLookup& lookup)
             test.column = column;
             test.op = node.op;
             test.text = node.value.text;
+            test.utf8 = node.value.text.toUtf8();
             const Criteria::Value& value = node.value;
             std::optional<QDateTime> date;
             if (value.kind == Criteria::Value::Kind::Date)
@@ -224,8 +225,10 @@ bool Predicate::compare(const Test& test, const RowStore& store, Cell cell) cons
     case Mode::Text:
         break;
     }
-    return holds(test.op, runtime::compareGerman(isNumber ? toText(store, cell, FieldType::Variant) : textOf(store, cell),
-                                                 test.text));
+    // A text is compared on its stored bytes, without decoding or folding it for each row.
+    if (cell.kind == CellKind::Text)
+        return holds(test.op, runtime::compareGermanUtf8(store.bytes(cell), test.utf8));
+    return holds(test.op, runtime::compareGerman(toText(store, cell, FieldType::Variant), test.text));
 }
 
 }  // namespace db

@@ -41,6 +41,7 @@ private:
         Criteria::Operator op = Criteria::Operator::Equal;
         Mode mode = Mode::Text;
         QString text;   // the value's text (Like: the pattern)
+        QByteArray utf8;  // Text: the value's text in UTF-8, compared with a text cell's stored bytes
         QByteArray prefix;  // Like "abc*": the ASCII beginning in lower case (empty: no such pattern)
         QByteArray whole;   // Like "abc": the whole ASCII pattern in lower case (empty: no such pattern)
         double number = 0;

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace runtime {
@@ -63,25 +64,81 @@ QString folded(QStringView text)
     return result;
 }
 
-// The folded text of UTF-8 bytes, in UTF-8. The usual ASCII names are lowered in place,
-// without decoding.
 using FoldedBytes = QVarLengthArray<char, 256>;
+
+// The character of well-formed UTF-8 that begins at text[at] (not ASCII) and its length;
+// nothing for a malformed one (a lone or stray byte, an overlong form, a surrogate, past
+// U+10FFFF).
+std::optional<std::pair<char32_t, int>> decodeUtf8(QByteArrayView text, qsizetype at)
+{
+    const auto lead = uchar(text[at]);
+    const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+    if (length == 0 || lead > 0xF4 || at + length > text.size())
+        return std::nullopt;
+    char32_t c = lead & (0x7F >> length);
+    for (int k = 1; k < length; ++k) {
+        const auto next = uchar(text[at + k]);
+        if ((next & 0xC0) != 0x80)
+            return std::nullopt;
+        c = (c << 6) | (next & 0x3F);
+    }
+    const char32_t least = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+    if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+        return std::nullopt;
+    return std::pair{c, length};
+}
+
+void appendUtf8(char32_t c, FoldedBytes& out)
+{
+    if (c < 0x80) {
+        out.append(char(c));
+    } else if (c < 0x800) {
+        out.append(char(0xC0 | (c >> 6)));
+        out.append(char(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        out.append(char(0xE0 | (c >> 12)));
+        out.append(char(0x80 | ((c >> 6) & 0x3F)));
+        out.append(char(0x80 | (c & 0x3F)));
+    } else {
+        out.append(char(0xF0 | (c >> 18)));
+        out.append(char(0x80 | ((c >> 12) & 0x3F)));
+        out.append(char(0x80 | ((c >> 6) & 0x3F)));
+        out.append(char(0x80 | (c & 0x3F)));
+    }
+}
+
+// The folded text of UTF-8 bytes, in UTF-8. The ASCII beginning is lowered in place; the
+// rest, as QString::fromUtf8 reads it (a byte order mark at its start dropped), is folded
+// character by character on its bytes where it is well-formed, else through a QString.
 void foldUtf8(QByteArrayView text, FoldedBytes& out)
 {
-    out.resize(text.size());
-    char* to = out.data();
+    out.clear();
+    out.reserve(text.size());
+    const auto lowered = [](uchar c) { return char(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c); };
     qsizetype i = 0;
-    for (; i < text.size(); ++i) {
-        const auto c = uchar(text[i]);
-        if (c >= 0x80)
-            break;
-        to[i] = char(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+    for (; i < text.size() && uchar(text[i]) < 0x80; ++i)
+        out.append(lowered(uchar(text[i])));
+    const qsizetype rest = i;
+    if (rest == text.size())
+        return;
+    if (!text.sliced(rest).startsWith("\xEF\xBB\xBF")) {
+        while (i < text.size()) {
+            if (const auto c = uchar(text[i]); c < 0x80) {
+                out.append(lowered(c));
+                ++i;
+            } else if (const std::optional<std::pair<char32_t, int>> character = decodeUtf8(text, i)) {
+                appendUtf8(QChar::toCaseFolded(character->first), out);
+                i += character->second;
+            } else {
+                break;
+            }
+        }
+        if (i == text.size())
+            return;
     }
-    if (i < text.size()) {
-        out.resize(i);
-        const QByteArray rest = folded(QString::fromUtf8(text.sliced(i))).toUtf8();
-        out.append(rest.constData(), rest.size());
-    }
+    out.resize(rest);
+    const QByteArray folds = folded(QString::fromUtf8(text.sliced(rest))).toUtf8();
+    out.append(folds.constData(), folds.size());
 }
 
 // Folded texts: equal bytes are equal; else the collation decides, and where it takes
@@ -184,6 +241,9 @@ int compareGermanUtf8(QByteArrayView a, QByteArrayView b)
 {
     if (const std::optional<int> ascii = compareAscii(a, b))
         return *ascii;
+    // Equal bytes are equal texts: a list's repeated values need no folding.
+    if (a == b)
+        return 0;
     FoldedBytes foldedA, foldedB;
     foldUtf8(a, foldedA);
     foldUtf8(b, foldedB);

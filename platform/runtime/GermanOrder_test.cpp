@@ -101,6 +101,22 @@ TEST(GermanOrder, IsAConsistentTotalOrder)
     EXPECT_EQ(runtime::compareGermanUtf8("Teil\xff", "TEIL\xfe"), 0);
 }
 
+// The UTF-8 form reads well-formed bytes on its own and malformed ones as QString does: a
+// stray or missing continuation, an overlong form, a surrogate, a character past U+10FFFF.
+TEST(GermanOrder, TheUtf8FormReadsTheBytesAsQStringDoes)
+{
+    const QByteArray texts[] = {
+        "Welle", "w\xc3\xa4lle", "W\xc3\x84LLE", "\xf0\x90\x90\x80x", "\xf0\x90\x90\xa8X", "\xce\xa3\xcf\x82",
+        "\xcf\x83\xcf\x82", "a\x80" "b", "a\xc3", "a\xc0\xaf" "b", "a\xed\xa0\x80" "b", "a\xf4\x90\x80\x80" "b",
+        "a\xe2\x82", "\xc3\xa4\xff", "\xc3\x84\xfe",
+    };
+    for (const QByteArray& a : texts)
+        for (const QByteArray& b : texts)
+            ASSERT_EQ(sign(runtime::compareGermanUtf8(a, b)),
+                      sign(runtime::compareGerman(QString::fromUtf8(a), QString::fromUtf8(b))))
+                << a.toHex().constData() << " / " << b.toHex().constData();
+}
+
 // Texts of printable ASCII alone take a shorter way in the UTF-8 form: it must order them
 // exactly as the collation does, texts alike up to one character and of unequal length
 // included.

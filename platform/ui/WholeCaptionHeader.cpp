@@ -74,47 +74,4 @@ void showColumnsAsDesigned(QTableView& view, const QList<int>& twips)
     header->setDesignWidths(pixels);
 }
 
-void shareWidthByContents(QTableView& view)
-{
-    QHeaderView* header = view.horizontalHeader();
-    header->setStretchLastSection(true);
-    int last = -1;
-    for (int visual = header->count() - 1; visual >= 0 && last < 0; --visual)
-        if (!header->isSectionHidden(header->logicalIndex(visual)))
-            last = header->logicalIndex(visual);
-    if (last < 0)
-        return;
-    int room = view.viewport()->width() - header->sectionSizeHint(last);
-    for (int visual = 0; visual < header->count(); ++visual) {
-        const int column = header->logicalIndex(visual);
-        if (column == last || header->isSectionHidden(column))
-            continue;
-        view.resizeColumnToContents(column);
-        const int width = std::max(header->sectionSizeHint(column), std::min(view.columnWidth(column), room));
-        view.setColumnWidth(column, width);
-        room -= width;
-    }
-}
-
-void showContentsWhole(QTableView& view, int column)
-{
-    const int designed = view.columnWidth(column);
-    view.resizeColumnToContents(column);
-    view.setColumnWidth(column, std::max(designed, view.columnWidth(column)));
-}
-
-void showDatesWhole(QTableView& view)
-{
-    const QAbstractItemModel* model = view.model();
-    if (!model)
-        return;
-    for (int column = 0; column < model->columnCount(); ++column) {
-        QVariant first;
-        for (int row = 0; row < model->rowCount() && first.isNull(); ++row)
-            first = model->index(row, column).data(Qt::EditRole);
-        if (first.typeId() == QMetaType::QDateTime || first.typeId() == QMetaType::QDate)
-            showContentsWhole(view, column);
-    }
-}
-
 }  // namespace ui

@@ -38,14 +38,5 @@ private:
 void showColumnCaptionsWhole(QTableView& view);
 // Gives view such a header with its columns' designed widths in twips.
 void showColumnsAsDesigned(QTableView& view, const QList<int>& twips);
-// Gives each column of view but the last the width its values need, as far as the grid's
-// width allows (the last keeping the room its caption needs); the last takes the rest of
-// the grid's width and follows it.
-void shareWidthByContents(QTableView& view);
-// Widens column of view to show its values whole; a wider column keeps its width.
-void showContentsWhole(QTableView& view, int column);
-// Widens each column of view that holds dates (by its first value) to show its dates whole;
-// a wider column keeps its width. A date is read whole or not at all.
-void showDatesWhole(QTableView& view);
 
 }  // namespace ui

@@ -600,8 +600,6 @@ private:
     void showSettingsOfDatabase();
     void showPropertyNames();
     void newWorkListInGrid();
-    // The work list's columns share the grid's width: names whole, the path the rest.
-    void fitWorkListColumns();
     bool switchDatabase(const QString& path);
 
     // The work list's parts.

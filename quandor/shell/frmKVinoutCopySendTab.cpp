@@ -4,7 +4,6 @@
 
 #include "quandor/shell/frmKVinout.h"
 
-#include "platform/ui/CutCellToolTips.h"
 #include "platform/ui/ElidedLabel.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/WholeCaptionHeader.h"
@@ -98,9 +97,8 @@ void frmKVinout::buildCopySendTab()
     DGOrders->setMinimumHeight(80);
     DGOrders->setSelectionBehavior(QAbstractItemView::SelectRows);
     DGOrders->setSelectionMode(QAbstractItemView::SingleSelection);
-    // A path too long for its column is shortened in the middle and at hand whole as its
-    // cell's tooltip.
-    DGOrders->setItemDelegate(new ui::CutCellToolTips(DGOrders));
+    // A path too long for its column is shortened in the middle (and at hand whole as its
+    // cell's tooltip, as its columns take their values' widths).
     DGOrders->setWordWrap(false);
     DGOrders->horizontalHeader()->setStretchLastSection(true);
     DGOrders->setTextElideMode(Qt::ElideMiddle);

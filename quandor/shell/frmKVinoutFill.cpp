@@ -6,6 +6,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/RecordsetTableModel.h"
 #include "platform/ui/BusyPointer.h"
+#include "platform/ui/ColumnFitter.h"
 #include "platform/ui/DirListBox.h"
 #include "platform/ui/FileListBox.h"
 #include "platform/ui/Ui.h"
@@ -239,7 +240,7 @@ void frmKVinout::enterChosenFiles(int& entered)
     if (!workListModel_->recordset())
         workListModel_->setRecordset(state_.IntermediateTable.get());
     else
-        fitWorkListColumns();
+        ui::columnsFilled(*DataGridZT);
 }
 
 

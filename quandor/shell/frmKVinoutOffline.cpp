@@ -14,7 +14,7 @@
 #include "platform/db/RecordsetBinder.h"
 #include "platform/db/RecordsetTableModel.h"
 #include "platform/runtime/DateText.h"
-#include "platform/ui/CutCellToolTips.h"
+#include "platform/ui/ColumnFitter.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Ui.h"
@@ -87,20 +87,17 @@ void frmKVinout::connectOfflineHandlers()
                                {offline::kFilenameArchive, QStringLiteral("Pfad- u. Dateiname")}});
     DGOfflineArchive->setModel(archiveModel_);
     DGOfflineArchive->setItemDelegateForColumn(0, new kvinout_offline::DayDelegate(DGOfflineArchive));
-    // Names and paths are long: cells stay on one line, a cut one shows its whole text as tooltip.
+    // Names and paths are long: cells stay on one line, shortened in the middle, a cut one
+    // whole as its tooltip.
     for (QTableView* grid : {DataGridPlot, DGOfflineArchive}) {
-        grid->setItemDelegate(new ui::CutCellToolTips(grid));
         grid->setWordWrap(false);
         grid->setTextElideMode(Qt::ElideMiddle);
     }
     // The queue's many columns are as wide as their values, the list scrolls sideways; in the
     // archive the date, receiver and order take their width, the path the rest.
-    connect(plotModel_, &QAbstractItemModel::modelReset, DataGridPlot, &QTableView::resizeColumnsToContents);
+    ui::fitColumnsToValues(*DataGridPlot, ui::ColumnWidths::Fit);
     DGOfflineArchive->horizontalHeader()->setStretchLastSection(true);
-    connect(archiveModel_, &QAbstractItemModel::modelReset, this, [this] {
-        for (int column = 0; column + 1 < archiveModel_->columnCount(); ++column)
-            DGOfflineArchive->resizeColumnToContents(column);
-    });
+    ui::fitColumnsToValues(*DGOfflineArchive, ui::ColumnWidths::Fit, ui::columnsButLast());
     connect(ChOrderArchive, &QCheckBox::toggled, this, [this] { hooks.ChOrderArchiveClick(); });
     connect(DataGridPlot, &QTableView::doubleClicked, this, &frmKVinout::DataGridPlot_DblClick);
     connect(DGOfflineArchive, &QTableView::doubleClicked, this, &frmKVinout::DGOfflineArchive_DblClick);

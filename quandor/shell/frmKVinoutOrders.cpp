@@ -9,6 +9,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/RecordsetBinder.h"
 #include "platform/db/RecordsetTableModel.h"
+#include "platform/ui/ColumnFitter.h"
 #include "platform/ui/FileListBox.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Ui.h"
@@ -52,10 +53,7 @@ void frmKVinout::connectOrderHandlers()
                               {orderoverview::kOrderfilename, QStringLiteral("Pfad- u. Dateiname")}});
     DGOrders->setModel(ordersModel_);
     // The dates, names and states take the width they need; the paths take the rest.
-    connect(ordersModel_, &QAbstractItemModel::modelReset, this, [this] {
-        for (int column = 0; column + 1 < ordersModel_->columnCount(); ++column)
-            DGOrders->resizeColumnToContents(column);
-    });
+    ui::fitColumnsToValues(*DGOrders, ui::ColumnWidths::Fit, ui::columnsButLast());
     for (size_t i = 0; i < OptOrderStatus.size(); ++i)
         connect(OptOrderStatus[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on && !state_.SuppressOrderStatusClick)

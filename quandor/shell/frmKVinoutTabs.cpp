@@ -3,7 +3,7 @@
 #include "quandor/shell/frmKVinout.h"
 
 #include "platform/db/RecordsetTableModel.h"
-#include "platform/ui/CutCellToolTips.h"
+#include "platform/ui/ColumnFitter.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/WholeCaptionHeader.h"
@@ -49,11 +49,6 @@ QTableView* grid(QWidget* parent)
 }  // namespace kvinout_tabs
 
 using namespace kvinout_tabs;
-
-void frmKVinout::fitWorkListColumns()
-{
-    ui::shareWidthByContents(*DataGridZT);
-}
 
 void frmKVinout::buildWorkListTabs()
 {
@@ -102,10 +97,9 @@ void frmKVinout::buildWorkListTabs()
     DataGridZT->setModel(workListModel_);
     // The names show whole, the paths take the rest of the width; a path too long for it is
     // shortened in the middle, on one line, and at hand whole as its cell's tooltip.
-    DataGridZT->setItemDelegate(new ui::CutCellToolTips(DataGridZT));
     DataGridZT->setWordWrap(false);
     DataGridZT->setTextElideMode(Qt::ElideMiddle);
-    connect(workListModel_, &QAbstractItemModel::modelReset, this, &frmKVinout::fitWorkListColumns);
+    ui::fitColumnsToValues(*DataGridZT, ui::ColumnWidths::Share);
     work->addWidget(DataGridZT, 1);
     Label[2] = new QLabel(QStringLiteral("(bis Anzahl < 50 wird auf doppelte Einträge geprüft)"), FrameBasis[0]);
     work->addWidget(Label[2]);

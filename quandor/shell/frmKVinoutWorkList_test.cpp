@@ -12,6 +12,7 @@
 #include "testing/core/OtherUser.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -207,6 +208,7 @@ TEST_F(WorkListTest, TheFilledListShowsNamesWholeAndPathsAtHand)
     window->optAllInDirectory->setChecked(true);
     window->show();
     fill();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);  // laid out as the user gets it
     ASSERT_EQ(window->TabMain->currentIndex(), 0);
     ASSERT_EQ(window->DataGridZT->model()->rowCount(), 4);
     EXPECT_EQ(testing_layout::cutTextReport(*window), "");

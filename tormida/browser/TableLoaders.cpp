@@ -13,7 +13,7 @@
 #include "platform/db/RecordsetTableModel.h"
 #include "platform/runtime/Clock.h"
 #include "platform/ui/ToolBar.h"
-#include "platform/ui/CutCellToolTips.h"
+#include "platform/ui/ColumnFitter.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WholeCaptionHeader.h"
 #include "platform/ui/Ui.h"
@@ -39,16 +39,17 @@ void FormDAZada::createTableGrids()
         DataGrid[i] = new QTableView(page);
         DataGrid[i]->setEditTriggers(QAbstractItemView::NoEditTriggers);
         DataGrid[i]->verticalHeader()->setDefaultSectionSize(ui::twipsToPixels(255));
-        // Captions show whole; a value its column cuts is at hand whole as the cell's tooltip.
+        // Captions show whole.
         ui::showColumnCaptionsWhole(*DataGrid[i]);
-        DataGrid[i]->horizontalHeader()->setResizeContentsPrecision(100);
-        DataGrid[i]->setItemDelegate(new ui::CutCellToolTips(DataGrid[i]));
         auto* layout = new QVBoxLayout(page);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(DataGrid[i]);
         layout->addStretch();
         gridModels_[i] = new db::RecordsetTableModel(this);
         DataGrid[i]->setModel(gridModels_[i]);
+        // Each column widens to the values of the rows shown at each fill, past the designed
+        // width where they need it; a value its column still cuts is its cell's tooltip.
+        ui::fitColumnsToValues(*DataGrid[i]);
         SSTabDGDoku->addTab(page, tableDesigns()[i].caption);
     }
     connect(SSTabDGDoku, &QTabWidget::currentChanged, this, [this] { SSTabDGDokuClick(); });
@@ -64,9 +65,6 @@ void FormDAZada::bindGridTo(int tableIndex, db::Recordset* recordset)
     const size_t entry = size_t(tableIndex - 1);
     gridBinders_[entry].reset();
     gridModels_[entry]->setRecordset(recordset);
-    // Each column widens to the values of the first rows, past the designed width where they need it.
-    for (int column = 0; column < gridModels_[entry]->columnCount(); ++column)
-        ui::showContentsWhole(*DataGrid[entry], column);
     gridBinders_[entry] = std::make_unique<db::RecordsetBinder>(DataGrid[entry]->selectionModel(), recordset);
 }
 

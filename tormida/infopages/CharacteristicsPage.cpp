@@ -6,13 +6,11 @@
 #include "common/startup/Failure.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/Numbers.h"
-#include "platform/ui/WholeCaptionHeader.h"
 #include "tormida/browser/BrowserDocument.h"
 #include "tormida/filterdialog/TemplateDrawing.h"
 #include "tormida/startup/TormidaState.h"
 
 #include <QLabel>
-#include <QTableView>
 
 namespace infopages {
 
@@ -90,10 +88,6 @@ void InfoPages::InfoMerkWert(const browser::BrowserDocument& record)
                       runtime::formatNumber(record.Hauptwert[value], 3, runtime::Grouping::Thousands), record.Alias[value]);
         list->moveFirst();
         bindGrid(DataGridMerkWert, std::move(list));
-        // Long characteristics and their separator lines widen their columns; the grid
-        // scrolls to them.
-        for (int column = 0; column < DataGridMerkWert.view->model()->columnCount(); ++column)
-            ui::showContentsWhole(*DataGridMerkWert.view, column);
         markFilled(KeptCharacteristics);
     } catch (const std::exception& caught) {
         startup::reportFailure(*state_.ui, nullptr, QStringLiteral("Erstellen der Informationen"),

@@ -5,6 +5,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/RecordsetBinder.h"
 #include "platform/db/RecordsetTableModel.h"
+#include "platform/ui/ColumnFitter.h"
 #include "platform/ui/ElidedLabel.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WholeCaptionHeader.h"
@@ -40,9 +41,10 @@ QLabel* headLabel(const QString& text, QWidget* page)
     return label;
 }
 
-// A read-only grid with its designed columns (field, caption, width in twips).
+// A read-only grid with its designed columns (field, caption, width in twips); the columns
+// that widened picks widen to their values at each fill, by default those of dates.
 void makeGrid(PageGrid& grid, QWidget* page, const QList<std::pair<db::RecordsetTableModel::Column, int>>& columns,
-              int top, int height)
+              int top, int height, ui::ColumnChoice widened = ui::dateColumns())
 {
     grid.view = new QTableView(page);
     grid.view->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -61,6 +63,7 @@ void makeGrid(PageGrid& grid, QWidget* page, const QList<std::pair<db::Recordset
     // The designed widths hold for every fill of the grid, each column at least as wide as
     // its caption.
     ui::showColumnsAsDesigned(*grid.view, widths);
+    ui::fitColumnsToValues(*grid.view, ui::ColumnWidths::Widen, std::move(widened));
     place(grid.view, 60, top, 6390, height);
 }
 
@@ -142,12 +145,14 @@ void InfoPages::createControls()
     LblRevision = new QLabel(QStringLiteral("Revisionen"), revisions);
     place(LblRevision, 120, 540 + below, 1200, 255);
     place(new QLabel(QStringLiteral("In der Datenbank eingetragene Revisionen."), revisions), 1380, 540 + below, 5000, 255);
+    // The dates stand as texts: their column shows them whole all the same.
     makeGrid(DataGridRevision, revisions,
              {{{QStringLiteral("RevBez"), QStringLiteral("Revision")}, 705},
               {{QStringLiteral("Geaendert"), QStringLiteral("Datum")}, 750},
               {{QStringLiteral("Bearbeiter"), QStringLiteral("Name")}, 900},
               {{QStringLiteral("Aenderung"), QStringLiteral("Änderung")}, 10005}},
-             840 + below, 3375 - below);
+             840 + below, 3375 - below,
+             [dates = ui::dateColumns()](const QTableView& view, int column) { return column == 1 || dates(view, column); });
 
     QGroupBox* properties = frames[2];
     LblBenutzDef = headLabel(QStringLiteral("Benutzerdefinierte Eigenschaften"), properties);
@@ -158,11 +163,13 @@ void InfoPages::createControls()
 
     QGroupBox* characteristics = frames[3];
     LblMerkWert = headLabel(QStringLiteral("Hauptmerkmale A, B, C bis G; Hauptwerte a bis g"), characteristics);
+    // Long characteristics and their separator lines widen every column; the grid scrolls
+    // to them.
     makeGrid(DataGridMerkWert, characteristics,
              {{{QStringLiteral("Bezeichn"), QStringLiteral("Bezeichn.")}, 795},
               {{QStringLiteral("Inhalt"), QStringLiteral("Inhalt")}, 3000},
               {{QStringLiteral("Benennung"), QStringLiteral("Benennung")}, 2595}},
-             480, 4000);
+             480, 4000, {});
     // The template's path is shortened where long, whole as its tooltip.
     LblPfadDateiVorlage = new ui::ElidedLabel(characteristics);
     place(LblPfadDateiVorlage, 60, 4560, 5220, 345);
@@ -219,7 +226,6 @@ void InfoPages::bindGrid(PageGrid& grid, std::unique_ptr<db::Recordset> rows)
     grid.model->setRecordset(rows.get());
     grid.rows = std::move(rows);
     grid.binder = std::make_unique<db::RecordsetBinder>(grid.view->selectionModel(), grid.rows.get());
-    ui::showDatesWhole(*grid.view);
 }
 
 }  // namespace infopages

@@ -119,7 +119,11 @@ TEST_F(Revisions, ListsChangedRevisionsInTextOrder)
     pages->InfoRevision("PartTabelle", "Welle");
     EXPECT_EQ(gridRows(pages->DataGridRevision),
               QStringList({"1|01.03.04|Autorin|eins", "10||Autorin|zehn", "2|05.03.04|Autorin|zwei"}));
+    // The list as the user sees it: its page in front of the shown browser.
+    browser->showInfoPage(browser->FrmInfoDoku[0]);
+    browser->show();
     const QTableView* grid = pages->DataGridRevision.view;
+    ASSERT_TRUE(grid->isVisible());
     EXPECT_GE(grid->columnWidth(1), grid->fontMetrics().horizontalAdvance(QStringLiteral("05.03.04")))
         << "the dates show whole";
     pages->OpRevErstBearb[1]->setChecked(true);

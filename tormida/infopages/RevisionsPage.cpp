@@ -6,7 +6,6 @@
 #include "common/startup/Failure.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/DateText.h"
-#include "platform/ui/WholeCaptionHeader.h"
 #include "tormida/browser/FormDAZada.h"
 #include "tormida/browser/TableDesigns.h"
 #include "tormida/infopages/TableNames.h"
@@ -64,8 +63,6 @@ void InfoPages::InfoRevision(const QString& table, const QString& dokuBez)
         }
         list->moveFirst();
         bindGrid(DataGridRevision, std::move(list));
-        // The dates stand as texts: their column shows them whole all the same.
-        ui::showContentsWhole(*DataGridRevision.view, 1);
     } catch (const std::exception& caught) {
         startup::reportFailure(*state_.ui, nullptr, QStringLiteral("Ermitteln der Revisionen"),
                                QStringLiteral("Fehler beim Ermitteln der Revisionen!"), caught);

@@ -10,6 +10,7 @@
 #include "platform/os/OpenFolder.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/SystemErrorText.h"
+#include "platform/ui/ColumnFitter.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
@@ -155,15 +156,9 @@ OrderPanel::OrderPanel(TormidaState& state, OrderPanelControls controls)
         models_[i]->setColumns(gridColumns(i == 1));
         ui::showColumnCaptionsWhole(*grid);
         grid->setModel(models_[i]);
-        // Long names, printers and paths widen their columns as rows come and change; the
-        // list scrolls to them.
-        const auto widen = [grid] {
-            for (int column = 0; column < grid->model()->columnCount(); ++column)
-                ui::showContentsWhole(*grid, column);
-        };
-        QObject::connect(models_[i], &QAbstractItemModel::modelReset, grid, widen);
-        QObject::connect(models_[i], &QAbstractItemModel::rowsInserted, grid, widen);
-        QObject::connect(models_[i], &QAbstractItemModel::dataChanged, grid, widen);
+        // Long names, printers and paths widen their columns at each fill; the list scrolls
+        // to them.
+        ui::fitColumnsToValues(*grid);
     }
     // Only the drawing grid shows its row in the plot-data boxes.
     QObject::connect(controls_.DataGridPlot[1], &QTableView::clicked, controls_.FrmPlotauftrag, [this] {

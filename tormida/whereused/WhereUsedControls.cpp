@@ -6,6 +6,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/RecordsetBinder.h"
 #include "platform/db/RecordsetTableModel.h"
+#include "platform/ui/ColumnFitter.h"
 #include "platform/ui/ElidedLabel.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
@@ -174,6 +175,8 @@ void WhereUsedViews::createControls()
         // The designed widths hold for every fill of the list, each column at least as
         // wide as its caption.
         ui::showColumnsAsDesigned(*list.view, design.widths);
+        // Long names and paths widen their columns at each fill; the list scrolls to them.
+        ui::fitColumnsToValues(*list.view);
         place(list.view, 60, 735, 6390, 1125);
         createPane(design.index, QString::fromUtf8(design.box), design.withNames);
     }
@@ -235,9 +238,6 @@ void WhereUsedViews::bindList(PaneIndex index, std::unique_ptr<db::Recordset> ro
     list.model->setRecordset(rows.get());
     list.rows = std::move(rows);
     list.binder = std::make_unique<db::RecordsetBinder>(list.view->selectionModel(), list.rows.get());
-    // Long names and paths widen their columns; the list scrolls to them.
-    for (int column = 0; column < list.model->columnCount(); ++column)
-        ui::showContentsWhole(*list.view, column);
     list.binding = false;
 }
 
