@@ -77,7 +77,7 @@ void FileProperties::save()
     if (beforeWrite_)
         beforeWrite_(file_->target(), before, after);
     if (!takeStaged_) {
-        file_->replace(after);
+        file_->replace(after, bulkSaves_ != nullptr ? bulkSaves_->folders() : nullptr);
         sets.markSaved();
         return;
     }

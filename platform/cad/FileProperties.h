@@ -6,6 +6,7 @@
 // leaves the file as it was.
 
 #include "platform/cad/BeforeWrite.h"
+#include "platform/cad/BulkSaves.h"
 #include "platform/cad/LockedFile.h"
 #include "platform/cad/PropertySets.h"
 #include "platform/cad/PropertyStorage.h"
@@ -56,6 +57,9 @@ public:
         beforeWrite_ = std::move(beforeWrite);
         takeStaged_ = std::move(takeStaged);
     }
+    // Has every later save leave its folder's flush to run, which flushes the folders of all
+    // its saves together (nullptr: each save flushes its folder, as a single save does).
+    void setBulkSaves(BulkSaves* run) { bulkSaves_ = run; }
     // Releases the file and its lock, dropping unsaved changes.
     void close();
 
@@ -67,6 +71,7 @@ private:
     bool readOnly_ = true;
     BeforeWrite beforeWrite_;
     TakeStaged takeStaged_;
+    BulkSaves* bulkSaves_ = nullptr;
 };
 
 }  // namespace cad

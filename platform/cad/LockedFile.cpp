@@ -137,28 +137,26 @@ bool isTemporaryOf(const QString& name, const QString& fileName)
            || (name.startsWith(earlierPrefix) && earlier.match(QStringView(name).mid(earlierPrefix.size())).hasMatch());
 }
 
-// A folder's descriptor that closes when it goes.
-struct FolderFd {
-    explicit FolderFd(const QString& path)
-        : fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
-    {
+// The folder at path, opened for the new files made there; nullptr (errno telling why) when
+// it cannot be.
+std::shared_ptr<os::NewFileFolder> openFolder(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    std::shared_ptr<os::NewFileFolder> folder = os::NewFileFolder::adopt(fd);
+    if (!folder && fd >= 0) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
     }
-    FolderFd(const FolderFd&) = delete;
-    FolderFd& operator=(const FolderFd&) = delete;
-    ~FolderFd()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    int fd;
-};
+    return folder;
+}
 
-// A new temporary file beside the file named fileName in the folder open as folder (see
-// os::NewFile), locked exclusively, so that only an ended writer's is taken for a leftover.
-os::NewFile temporaryBeside(int folder, const QString& fileName)
+// A new temporary file beside the file named fileName in folder (see os::NewFile), locked
+// exclusively, so that only an ended writer's is taken for a leftover.
+os::NewFile temporaryBeside(std::shared_ptr<os::NewFileFolder> folder, const QString& fileName)
 {
     const QString prefix = temporaryPrefix(fileName);
-    os::NewFile file = os::NewFile::create(folder, [prefix] {
+    os::NewFile file = os::NewFile::create(std::move(folder), [prefix] {
         return QFile::encodeName(
             prefix + QStringLiteral("%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
     });
@@ -174,10 +172,10 @@ const QString kCannotWrite = QStringLiteral("Datei kann nicht geschrieben werden
 bool createNew(const QString& path, const QByteArray& bytes, const QString& source)
 {
     const QFileInfo info(path);
-    const FolderFd folder(info.absolutePath());
-    if (folder.fd < 0)
+    std::shared_ptr<os::NewFileFolder> folder = openFolder(info.absolutePath());
+    if (!folder)
         throw systemError(errors::FileAccess, source, kCannotWrite, path);
-    os::NewFile file = temporaryBeside(folder.fd, info.fileName());
+    os::NewFile file = temporaryBeside(std::move(folder), info.fileName());
     if (!file.isOpen() || !file.write(bytes) || !file.takeNewFilePermissions())
         throw systemError(errors::FileAccess, source, kCannotWrite, path, file.error());
     switch (file.place(QFile::encodeName(info.fileName()), {.naming = os::Naming::NoReplace})) {
@@ -339,10 +337,10 @@ QByteArray LockedFile::readAll() const
     return bytes;
 }
 
-void LockedFile::replace(const QByteArray& bytes)
+void LockedFile::replace(const QByteArray& bytes, os::FolderFlushes* folders)
 {
     stage(bytes);
-    place();
+    place(folders);
 }
 
 void LockedFile::stage(const QByteArray& bytes)
@@ -358,14 +356,12 @@ void LockedFile::stage(const QByteArray& bytes)
     if (os::hasSecondName(status))
         throw runtime::Error(errors::FileAccess, source_, kSecondName + path_);
     const QFileInfo target(target_);
-    const FolderFd folder(target.absolutePath());
-    if (folder.fd < 0)
+    std::shared_ptr<os::NewFileFolder> folder = openFolder(target.absolutePath());
+    if (!folder)
         throw systemError(errors::FileAccess, source_, kCannotWrite, path_);
-    auto staged = std::make_unique<os::NewFile>(temporaryBeside(folder.fd, target.fileName()));
+    auto staged = std::make_unique<os::NewFile>(temporaryBeside(std::move(folder), target.fileName()));
     if (!staged->isOpen() || !staged->write(bytes) || !staged->takePropertiesOf(fd_, status))
         throw systemError(errors::FileAccess, source_, kCannotWrite, path_, staged->error());
-    // The bytes start for the disk now; the placement waits for them to be there.
-    staged->startFlush();
     staged_ = std::move(staged);
     stagedSize_ = bytes.size();
 }

@@ -74,10 +74,11 @@ public:
     // written, then given the old file's owner and group (as far as the system lets this
     // writer), extended attributes (its ACL) and mode, flushed to the disk and renamed over
     // that file, so a link the path went through stays a link; the folder is flushed after
-    // (os::NewFile). The lock moves to the new file. Needs Write access. Throws FileAccess
-    // for a file with a second name (a hard link), which would keep the old content, and
-    // for a write or flush that failed (the file keeps its content, no temporary file stays).
-    void replace(const QByteArray& bytes);
+    // (os::NewFile), or noted in folders as place() does. The lock moves to the new file.
+    // Needs Write access. Throws FileAccess for a file with a second name (a hard link),
+    // which would keep the old content, and for a write or flush that failed (the file
+    // keeps its content, no temporary file stays).
+    void replace(const QByteArray& bytes, os::FolderFlushes* folders = nullptr);
     // The first half of replace(): the bytes stand in their temporary file, the file keeps
     // its content and its lock until place(). A replacement staged before is dropped;
     // one never placed is removed when the file is closed.

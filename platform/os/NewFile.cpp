@@ -327,12 +327,6 @@ bool NewFile::takeNewFilePermissions()
     return ::fchmod(fd_, given->mode) == 0 || fail();
 }
 
-void NewFile::startFlush()
-{
-    // Only a hint to the kernel: the flush before the rename is what counts.
-    ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
-}
-
 bool NewFile::flush()
 {
     if (::fsync(fd_) != 0)

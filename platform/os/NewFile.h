@@ -149,9 +149,6 @@ public:
     // Gives the file what a file this writer makes in its folder gets: the umask, the folder's
     // default ACL and set-group-id bit (looked at once for each NewFileFolder).
     bool takeNewFilePermissions();
-    // Starts the way of the bytes written to the disk without waiting for it: a run that
-    // writes many files lets them travel together, and each one's flush waits less.
-    void startFlush();
     // Writes the file's bytes and status to the disk; false when that failed.
     bool flush();
     // Writes the files' bytes to the disk together, as flush() does for each: where several

@@ -1,5 +1,6 @@
 #include "quandor/import/ImportBatch.h"
 
+#include "platform/cad/CadError.h"
 #include "platform/cad/FileProperties.h"
 #include "quandor/import/EventLog.h"
 #include "quandor/import/EventProtocol.h"
@@ -69,7 +70,11 @@ bool ImportBatch::importFile(cad::FileProperties& properties, const QString& dat
         log.WritingFile = true;
         // The settled name goes into the file through the journal.
         properties.setBeforeWrite(journal_.recorder());
-        const auto noJournal = qScopeGuard([&properties] { properties.setBeforeWrite({}); });
+        properties.setBulkSaves(&saves_);
+        const auto noJournal = qScopeGuard([&properties] {
+            properties.setBeforeWrite({});
+            properties.setBulkSaves(nullptr);
+        });
         const FileOutcome outcome = ImportOneFile(context_, properties, dateiname);
         log.WritingFile = false;
         log.BoxesDeferred = false;
@@ -107,7 +112,7 @@ void ImportBatch::fileDone()
 {
     bool committed = false;
     try {
-        committed = batch_.itemDone();
+        committed = batch_.itemDone([this] { saves_.flush(cad::FilePropertiesSource); });
     } catch (...) {
         takeBack();
         throw;
@@ -121,6 +126,7 @@ void ImportBatch::fileDone()
 void ImportBatch::commit()
 {
     try {
+        saves_.flush(cad::FilePropertiesSource);
         batch_.commit();
     } catch (...) {
         takeBack();

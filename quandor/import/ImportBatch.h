@@ -7,8 +7,10 @@
 // back by itself, puts the batch's files back into the work list, takes back their counts
 // and names them in the protocol, so that a file counts only once it committed. The
 // names the batch writes into files go through the batch's journal: a batch that does not
-// commit gives its files their former bytes back, at once or at the next start.
+// commit gives its files their former bytes back, at once or at the next start. Their
+// folders go to the disk once for the batch, right before it commits.
 
+#include "platform/cad/BulkSaves.h"
 #include "platform/db/GroupCommit.h"
 #include "quandor/journal/BatchJournal.h"
 #include "quandor/import/ImportFile.h"
@@ -60,6 +62,7 @@ private:
     ImportContext& context_;
     db::GroupCommit batch_;
     filejournal::BatchJournal journal_;
+    cad::BulkSaves saves_;  // the folders of the files the batch saved, flushed before it commits
     Relist relist_;
     std::vector<PendingFile> pending_;
 };

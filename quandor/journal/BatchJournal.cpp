@@ -480,20 +480,20 @@ void BatchJournal::placeHeld()
     if (held.empty())
         return;
     // A file takes its new bytes only once the note that puts it back is on the disk; the
-    // new names of their folders go to the disk together, after the last.
+    // new names of their folders go to the disk together, at settle().
     syncNotes();
     std::vector<cad::LockedFile*> files;
     for (Held& file : held)
         files.push_back(&file.file);
     cad::LockedFile::flushStaged(files);
-    os::FolderFlushes folders;
     for (Held& file : held)
-        file.file.place(&folders);
-    if (!folders.flush())
-        throw runtime::Error(cad::errors::FileAccess, cad::FilePropertiesSource,
-                             QStringLiteral("Datei kann nicht geschrieben werden: ihr Verzeichniseintrag ist nicht auf "
-                                            "dem Datenträger (%1)")
-                                 .arg(runtime::systemErrorText(errno)));
+        file.file.place(placed_.folders());
+}
+
+void BatchJournal::settle()
+{
+    placeHeld();
+    placed_.flush(cad::FilePropertiesSource);
 }
 
 bool BatchJournal::holds(const QString& path) const

@@ -15,6 +15,7 @@
 // so that journals of several databases wait side by side until their database is open.
 
 #include "platform/cad/BeforeWrite.h"
+#include "platform/cad/BulkSaves.h"
 #include "platform/cad/LockedFile.h"
 #include "platform/db/Connection.h"
 
@@ -60,9 +61,14 @@ public:
     // (placeHeld() does that once for many files) and only stage its file's new bytes,
     // the file then held here, staged and locked, until placeHeld().
     void stageSaves(cad::FileProperties& properties);
-    // Writes the notes to the disk, then places every held file's staged bytes. Throws
-    // when a note or a file fails: the files held after it are dropped, not placed.
+    // Writes the notes to the disk, then places every held file's staged bytes; their
+    // folders are flushed at settle(). Throws when a note or a file fails: the files held
+    // after it are dropped, not placed.
     void placeHeld();
+    // Places every held file, then flushes the folders of all placed since the last
+    // settle(): what a commit that tells of them needs on the disk first. Throws as
+    // placeHeld() does, and when a folder's flush failed (its cause named).
+    void settle();
     // True when a held file is the one path leads to.
     bool holds(const QString& path) const;
     // How many files are held.
@@ -118,6 +124,7 @@ private:
     bool broken_ = false;  // a note failed, so the journal's end may be cut
     int brokenBy_ = 0;     // why it failed (an errno)
     QStringList recorded_;  // the paths whose former bytes the open journal holds
+    cad::BulkSaves placed_;  // the folders of the files placed and not flushed yet
     bool unsyncedName_ = false;    // the journal's name file not yet on the disk
     bool unsyncedCopies_ = false;  // notes in the copies file not yet on the disk
     bool unsyncedList_ = false;    // notes in the list not yet on the disk

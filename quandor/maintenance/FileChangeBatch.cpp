@@ -49,7 +49,7 @@ void FileChangeBatch::fileDone()
     orUndo([this, &committed] {
         if (journal_.heldCount() >= kMaxHeldFiles)
             journal_.placeHeld();
-        committed = batch_.itemDone([this] { journal_.placeHeld(); });
+        committed = batch_.itemDone([this] { journal_.settle(); });
     });
     if (committed)
         journal_.end();
@@ -58,7 +58,7 @@ void FileChangeBatch::fileDone()
 void FileChangeBatch::commit()
 {
     orUndo([this] {
-        journal_.placeHeld();
+        journal_.settle();
         batch_.commit();
     });
     journal_.end();

@@ -6,7 +6,8 @@
 // still change together while the disk is synced once per batch, and a sudden end is
 // undone at the next start (BatchJournal). A save only stages its file's new bytes; the
 // journal holds the files and places them together once their notes are on the disk:
-// before the batch commits, before a file held is opened again, and after many files.
+// before the batch commits, before a file held is opened again, and after many files. The
+// folders of the files placed go to the disk once, right before the batch commits.
 
 #include "platform/db/GroupCommit.h"
 #include "quandor/journal/BatchJournal.h"

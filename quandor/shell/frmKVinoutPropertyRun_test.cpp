@@ -22,7 +22,10 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <cerrno>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -265,11 +268,14 @@ TEST_F(PropertyRunTest, EscStopsBeforeTheNextRowAndTheRestStays)
     EXPECT_TRUE(window->TxtEigenSE[kTitel]->text().isEmpty());
 }
 
-// A batch's files reach the disk before they take their names, and their folders after.
-TEST_F(PropertyRunTest, ABatchPlacesItsFilesOnTheDiskBeforeTheirNamesAndTheirFoldersAfter)
+// A batch's files reach the disk before they take their names, and their folder after the
+// last of them: once for the batch, even where a file listed twice has the files held so
+// far placed in the middle of it.
+TEST_F(PropertyRunTest, ABatchPlacesItsFilesOnTheDiskBeforeTheirNamesAndFlushesTheirFolderOnce)
 {
-    const QStringList paths{document("a.par"), document("b.par")};
-    list(paths);
+    ASSERT_TRUE(QDir().mkpath(rootPath("Teile")));
+    const QStringList paths{document("Teile/a.par"), document("Teile/b.par"), document("Teile/c.dft")};
+    list(paths + QStringList{paths[0]});
     window->OpReplaceRow[1]->setChecked(true);
     enter(kTitel, "Neu");
     confirm();
@@ -279,6 +285,15 @@ TEST_F(PropertyRunTest, ABatchPlacesItsFilesOnTheDiskBeforeTheirNamesAndTheirFol
         EXPECT_EQ(title(path), "Neu");
         EXPECT_TRUE(log.flushedBeforeItsName(path));
     }
+    struct stat folder {};
+    ASSERT_EQ(::stat(QFile::encodeName(QFileInfo(paths[0]).absolutePath()).constData(), &folder), 0);
+    const std::vector<filecalls::FileCall> calls = log.calls();
+    EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                            [&folder](const filecalls::FileCall& call) {
+                                return call.kind == filecalls::FileCall::Kind::Flush
+                                       && call.file == filecalls::FileId{folder.st_dev, folder.st_ino};
+                            }),
+              1);
 }
 
 // A flush that fails for a file of the batch fails the batch: every file of it keeps its
