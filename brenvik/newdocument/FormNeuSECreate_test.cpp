@@ -1,7 +1,6 @@
 #include "brenvik/newdocument/FormNeuSEFixture.h"
 
 #include "brenvik/records/ReserveDocumentRecord.h"
-#include "platform/cad/ApplicationEvents.h"
 #include "platform/cad/AutomationFactory.h"
 #include "platform/cad/Document.h"
 #include "platform/cad/EventHook.h"
@@ -11,6 +10,7 @@
 #include "platform/cad/PropertySets.h"
 #include "platform/os/SharedFolders.h"
 #include "platform/runtime/Error.h"
+#include "testing/cadfiles/FileMadeOnSave.h"
 #include "testing/core/CutTexts.h"
 #include "platform/cad/SampleDocuments.h"
 #include "platform/cad/Session.h"
@@ -214,15 +214,7 @@ TEST_F(FormNeuSECreateTest, RefusalsComeInOrderAndLeaveNothing)
 // reservation as it was before "Erstellen".
 TEST_F(FormNeuSECreateTest, AFileMadeUnderTheNewNameMeanwhileIsNeverReplaced)
 {
-    struct SecondUser : cad::ApplicationEvents {
-        QString path;
-        void beforeDocumentSave(const std::shared_ptr<cad::Document>&) override
-        {
-            QFile file(path);
-            if (file.open(QIODevice::NewOnly))
-                file.write("Datei eines anderen Benutzers");
-        }
-    } second;
+    cadfiles::FileMadeOnSave second;
     for (const bool reserved : {false, true}) {
         SCOPED_TRACE(reserved ? "reserved by the assistant" : "own name");
         emptyTables();
