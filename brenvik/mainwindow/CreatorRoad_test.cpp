@@ -259,6 +259,35 @@ TEST_F(CreatorRoadTest, ANewDrawingBesideAnAssemblyOnTheWorkbenchIsTheCadProgram
     EXPECT_EQ(file.properties().item("SummaryInformation").item("Template").value().toString(), "Normal.dft");
 }
 
+// The CAD window's in-place part, abandoned there, then the workbench and "SE-Neu": the
+// page's normal frame offers every kind, the drawing too, as it does without the in-place
+// command before.
+TEST_F(CreatorRoadTest, NewDocumentAfterAnAbandonedInPlacePartOffersEveryKind)
+{
+    MDIBrenvik& main = start();
+    const QString assembly = sample("Lager_BG.asm");
+    addRow("AssembTabelle", "KV-20001", "A", assembly);
+    session->open(assembly);
+    ASSERT_TRUE(main.workbenchShown());
+    QPushButton* inPlace = cadButton(QStringLiteral("Teil in Baugruppe erstellen"));
+    ASSERT_TRUE(inPlace);
+    FormNeuSE& page = main.formNeuSE();
+
+    inPlace->click();
+    ASSERT_TRUE(main.newDocPageShown());
+    ASSERT_FALSE(page.FrameSENew[1]->isHidden());
+    ASSERT_FALSE(page.OptSEDraft->isEnabled());
+    inPlace->click();  // the user ends the editing in the CAD window: no part is made
+    Q_EMIT main.LabelDozezazAZ->clicked();
+    Q_EMIT main.LabelNeuSE->clicked();
+
+    ASSERT_TRUE(main.newDocPageShown());
+    EXPECT_FALSE(page.FrameSENew[0]->isHidden());
+    EXPECT_TRUE(page.FrameSENew[1]->isHidden());
+    for (QRadioButton* option : {page.OptSEPart, page.OptSESheetM, page.OptSEAssemb, page.OptSEWeld, page.OptSEDraft})
+        EXPECT_TRUE(option->isEnabled()) << option->text().toStdString();
+}
+
 // "Neu…" in the CAD window while the workbench shows a file read without the CAD program,
 // whose values no change of document stores: the workbench's question first. "Nein" leaves
 // Brenvik on the workbench and the new part unsaved in the CAD program; "Ja" leaves the

@@ -25,7 +25,6 @@
 #include "platform/ui/Ui.h"
 
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -253,11 +252,7 @@ void MDIBrenvik::objSEFileUIEvents_OnCreateInPlacePartUI()
         mainwindow::ShowNewDocPage(*this);
         FormNeuSE& page = formNeuSE();
         // The page may have been up already: the in-place frame replaces the normal one in any case.
-        page.FrameSENew[0]->hide();
-        page.FrameSENew[1]->show();
-        for (QRadioButton* option : {page.OptSEPart, page.OptSESheetM, page.OptSEAssemb, page.OptSEWeld})
-            option->setEnabled(true);
-        page.OptSEDraft->setEnabled(false);
+        page.showEntryFrame(true);
         page.LblTempKIZ->clear();
         page.LblTempWertKIZ->clear();
     } catch (const std::exception& caught) {

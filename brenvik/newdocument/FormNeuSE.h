@@ -72,8 +72,12 @@ public:
     // option checked and its handler run as preset, without boxes, the type's standard
     // template taken but not shown; other types leave the page alone.
     void selectTypeByEvent(int docType);
-    // Sets the page up afresh for the next document: the in-place frame while InPlacePartMode,
-    // else the normal one; no template, template labels or storage captions of an earlier type.
+    // Shows the in-place frame with every kind but the drawing to choose, or the normal
+    // frame with every kind.
+    void showEntryFrame(bool inPlace);
+    // Sets the page up afresh for the next document: the in-place frame while
+    // InPlacePartMode, else the normal one (showEntryFrame); no template, template labels or
+    // storage captions of an earlier type.
     void startEntry();
     // Puts the focus into the file-name box of the frame shown, when the page is visible.
     void focusNameEntry();
@@ -103,11 +107,13 @@ public:
     bool CheckCompleteNeuSE();
 
     // Creates the checked new document: refuses a name taken in the folder or the table
-    // (a failed look-up refuses too), makes the file (the active unsaved document saved
-    // under the new name, else the template copied), reserves its row unless the naming
-    // assistant did, reads its properties and hands it to the workbench; the page is
-    // emptied. False after the reason was told; a file or row this call made is removed
-    // again, or the user is told what is left open in the CAD system.
+    // (a failed look-up refuses too), makes the file as a new file (the active unsaved
+    // document saved under the new name, else the template copied), reserves its row unless
+    // the naming assistant did, reads its properties and hands it to the workbench; the page
+    // is emptied. A file another user made under the name meanwhile keeps its content and
+    // refuses the creation, with nothing made and the assistant's reservation as it was.
+    // False after the reason was told; a file or row this call made is removed again, or
+    // the user is told what is left open in the CAD system.
     bool CreateDateiNew(const QString& strSETemplate, const QString& strSETypeTabelle, const QString& strSENewDokuBez,
                         const QString& strSENewRevBez, int16_t intImageNo, int16_t intDateiTyp);
     // The create button: the chosen type's document created and the workbench laid out
@@ -232,8 +238,13 @@ private:
     bool nameIsFree(const QString& table, const QString& dokuBez, const QString& revBez);
     // The CAD application's active document when it was never saved: its own new document.
     std::shared_ptr<cad::Document> unsavedActiveDocument();
+    // Saves the active document as a new file under the new name and stamps its number; a
+    // file made under that name meanwhile stays and refuses the creation.
     bool saveActiveUnderNewName(cad::Document& document, const QString& dokuBez, const QString& revBez);
+    // Copies the template to the new name, never over a file made there meanwhile.
     bool copyTemplate(const QString& templatePath, const QString& dokuBez, const QString& revBez);
+    // Tells that the new name was taken in the folder while the file was being made; false.
+    bool refuseNameTakenMeanwhile();
     bool readNewProperties(bool savePath, int16_t docType);
     void tellFileLeftOpen();
     void emptyPage();

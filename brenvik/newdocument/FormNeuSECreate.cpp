@@ -1,6 +1,7 @@
 // The creation of a new document: the name checked against the folder and the table,
-// the file made from the active unsaved document or copied from the template, its row
-// reserved, its properties read, and the document handed to the workbench. What a
+// the file made as a new file from the active unsaved document or copied from the
+// template, its row reserved, its properties read, and the document handed to the
+// workbench. A file another user made under the name meanwhile is never replaced. What a
 // failing call made itself is removed again, or the user is told what is left.
 
 #include "brenvik/newdocument/FormNeuSE.h"
@@ -8,6 +9,7 @@
 #include "brenvik/fileprops/ReadFileProperties.h"
 #include "brenvik/fileprops/StampWriters.h"
 #include "brenvik/records/DocumentDeletes.h"
+#include "brenvik/records/NameTakenMeanwhile.h"
 #include "brenvik/records/ReserveDocumentRecord.h"
 #include "brenvik/startup/AttachSolidEdge.h"
 #include "brenvik/startup/BrenvikState.h"
@@ -19,6 +21,7 @@
 #include "common/startup/WarningTitles.h"
 #include "platform/cad/Application.h"
 #include "platform/cad/AutomationFactory.h"
+#include "platform/cad/CadError.h"
 #include "platform/cad/Document.h"
 #include "platform/cad/DocumentType.h"
 #include "platform/cad/FileProperties.h"
@@ -38,6 +41,7 @@ namespace formneusecreate {
 
 const QString kCreateFailedTitle = QStringLiteral("SE-Neu: Fehler");
 const QString kCreateFailedText = QStringLiteral("Fehler beim Erstellen einer 'Neuen Datei' aus Template\r\noder Add.Document!");
+const QString kFileNameTakenTitle = QStringLiteral("SE-Neu: Dateiname bereits vorhanden");
 
 struct WrongTemplate {
     int docType;
@@ -80,7 +84,7 @@ bool FormNeuSE::refuseCreation(const QString& title, const QString& text)
 bool FormNeuSE::nameIsFree(const QString& table, const QString& dokuBez, const QString& revBez)
 {
     if (QFileInfo::exists(state_.NewFilePath))
-        return refuseCreation(QStringLiteral("SE-Neu: Dateiname bereits vorhanden"),
+        return refuseCreation(formneusecreate::kFileNameTakenTitle,
                               QStringLiteral("Im angegebenen Verzeichnis ist eine Datei\r\nmit diesem Dateinamen bereits "
                                              "vorhanden!"));
     // The assistant's reservation of this very name is the user's own.
@@ -95,7 +99,7 @@ bool FormNeuSE::nameIsFree(const QString& table, const QString& dokuBez, const Q
                                records::kNameCheckFailure, *check.failure);
         return false;
     case records::NameAnswer::FileNameTaken:
-        return refuseCreation(QStringLiteral("SE-Neu: Dateiname bereits vorhanden"),
+        return refuseCreation(formneusecreate::kFileNameTakenTitle,
                               QStringLiteral("In der Datenbank ist ein Datei mit diesem\r\nDateiname bereits vorhanden!"));
     default:
         return refuseCreation(QStringLiteral("SE-Neu: Dokumentname bereits vorhanden"),
@@ -125,9 +129,11 @@ bool FormNeuSE::saveActiveUnderNewName(cad::Document& document, const QString& d
         return refuseCreation(title, text);
     state_.SaveAsRunning = true;
     try {
-        document.saveAs(state_.NewFilePath);
+        document.saveAsNew(state_.NewFilePath);
     } catch (const runtime::Error& error) {
         state_.SaveAsRunning = false;
+        if (error.number() == cad::errors::FileExists)
+            return refuseNameTakenMeanwhile();
         state_.ui->inform(formneusecreate::kCreateFailedTitle, formneusecreate::kCreateFailedText, ui::Icon::Warning);
         startup::ShowErrorBox(*state_.ui, error);
         return false;
@@ -159,6 +165,8 @@ bool FormNeuSE::copyTemplate(const QString& templatePath, const QString& dokuBez
         state_.RevisionManagerApp->open(templatePath)->copy(state_.NewFilePath, revBez, dokuBez);
     } catch (const runtime::Error& error) {
         state_.RevisionManagerApp.reset();
+        if (error.number() == cad::errors::FileExists)
+            return refuseNameTakenMeanwhile();
         state_.ui->focus(this);
         state_.ui->inform(formneusecreate::kCreateFailedTitle, formneusecreate::kCreateFailedText, ui::Icon::Warning);
         startup::ShowErrorBox(*state_.ui, error);
@@ -170,6 +178,12 @@ bool FormNeuSE::copyTemplate(const QString& templatePath, const QString& dokuBez
     state_.CurrentDocument.DocumentSource = 1;
     state_.EditedDocument.DocumentSource = 1;
     return true;
+}
+
+bool FormNeuSE::refuseNameTakenMeanwhile()
+{
+    return refuseCreation(formneusecreate::kFileNameTakenTitle,
+                          records::NameTakenMeanwhileText(state_.NewFilePath, records::NotMade::Document));
 }
 
 void FormNeuSE::tellFileLeftOpen()

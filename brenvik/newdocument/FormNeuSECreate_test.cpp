@@ -3,12 +3,14 @@
 #include "brenvik/records/ReserveDocumentRecord.h"
 #include "platform/cad/AutomationFactory.h"
 #include "platform/cad/Document.h"
+#include "platform/cad/EventHook.h"
 #include "platform/cad/FileProperties.h"
 #include "platform/cad/PropertyItem.h"
 #include "platform/cad/PropertySet.h"
 #include "platform/cad/PropertySets.h"
 #include "platform/os/SharedFolders.h"
 #include "platform/runtime/Error.h"
+#include "testing/cadfiles/FileMadeOnSave.h"
 #include "testing/core/CutTexts.h"
 #include "platform/cad/SampleDocuments.h"
 #include "platform/cad/Session.h"
@@ -203,6 +205,53 @@ TEST_F(FormNeuSECreateTest, RefusalsComeInOrderAndLeaveNothing)
         EXPECT_TRUE(ui.unusedAnswers().isEmpty()) << c.name;
         EXPECT_EQ(rows("PartTabelle", "A1").size(), c.rowCount) << c.name;
         EXPECT_FALSE(state.AssistantReserved) << c.name;
+    }
+}
+
+// A second user makes a file under the new name after the name was checked, as the CAD
+// program's save begins: that file keeps its bytes, the user is told which file it is, and
+// nothing of the creation stays: no row, the CAD document unsaved, the assistant's
+// reservation as it was before "Erstellen".
+TEST_F(FormNeuSECreateTest, AFileMadeUnderTheNewNameMeanwhileIsNeverReplaced)
+{
+    cadfiles::FileMadeOnSave second;
+    for (const bool reserved : {false, true}) {
+        SCOPED_TRACE(reserved ? "reserved by the assistant" : "own name");
+        emptyTables();
+        os::removeUnder(folder, root());
+        QDir().mkpath(folder);
+        auto session = std::make_shared<cad::Session>();
+        const std::shared_ptr<cad::Document> unsaved = session->add(cad::DocumentType::Part);
+        connector.setRunning(session);
+        state.SEApplication = session;
+        prepare(1, "4713", ".par");
+        if (reserved) {
+            state.ReservedFullPath = state.NewFilePath;
+            ASSERT_TRUE(records::ReserveDocumentRecord(
+                state, {"PartTabelle", "4713", state.RevNullBez, "4713.par", records::NameProposal::GivenKey, QString()},
+                state.ReservedFullPath));
+        }
+        state.AssistantReserved = reserved;
+        second.path = state.NewFilePath;
+        const auto hook = session->hookApplicationEvents(second);
+        ui.expectBox("SE-Neu: Dateiname bereits vorhanden",
+                     "Die Datei\r\n\r\n" + state.NewFilePath
+                         + "\r\n\r\nwurde inzwischen im Verzeichnis angelegt und bleibt, wie sie ist.\r\n"
+                           "Das Dokument wurde nicht erstellt.");
+
+        EXPECT_FALSE(create(QString(), "PartTabelle", 7, 1));
+
+        QFile made(folder + "/4713.par");
+        ASSERT_TRUE(made.open(QIODevice::ReadOnly));
+        EXPECT_EQ(made.readAll(), "Datei eines anderen Benutzers");
+        EXPECT_TRUE(ui.unusedAnswers().isEmpty());
+        EXPECT_EQ(rows("PartTabelle", "4713").size(), reserved ? 1 : 0);
+        EXPECT_EQ(state.AssistantReserved, reserved);
+        EXPECT_TRUE(unsaved->fullName().isEmpty());
+        EXPECT_FALSE(state.SaveAsRunning);
+        EXPECT_FALSE(state.DocumentInDatabase);
+        EXPECT_EQ(state.NewFilePath, folder + "/4713.par");  // the page keeps the entries
+        EXPECT_FALSE(page->hooks.calls.contains("ShowNewDocument 7 1"));
     }
 }
 

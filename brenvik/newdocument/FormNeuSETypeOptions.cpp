@@ -248,10 +248,19 @@ void FormNeuSE::takeTypeTemplate(const TypeMember& member)
     FrameSpeichernIn->setTitle(QString::fromUtf8(member.pickerCaption));
 }
 
+void FormNeuSE::showEntryFrame(bool inPlace)
+{
+    FrameSENew[0]->setVisible(!inPlace);
+    FrameSENew[1]->setVisible(inPlace);
+    for (QRadioButton* option : {OptSEPart, OptSESheetM, OptSEAssemb, OptSEWeld})
+        option->setEnabled(true);
+    // A drawing is never made inside an assembly.
+    OptSEDraft->setEnabled(!inPlace);
+}
+
 void FormNeuSE::startEntry()
 {
-    FrameSENew[0]->setVisible(!state_.InPlacePartMode);
-    FrameSENew[1]->setVisible(state_.InPlacePartMode);
+    showEntryFrame(state_.InPlacePartMode);
     SelectedTemplate.clear();
     for (QLabel* label : {LblTemp, LblTempWert, LblTempKIZ, LblTempWertKIZ})
         label->clear();

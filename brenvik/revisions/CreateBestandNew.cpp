@@ -5,6 +5,7 @@
 #include "brenvik/loadsave/ShowStatusLabel.h"
 #include "brenvik/loadsave/WriteProtection.h"
 #include "brenvik/records/FieldLengths.h"
+#include "brenvik/records/NameTakenMeanwhile.h"
 #include "brenvik/records/ReserveDocumentRecord.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/startup/WriteChangeTime.h"
@@ -166,9 +167,7 @@ SaveAsOutcome saveActiveAs(BrenvikState& state, cad::Document& active, const New
 bool refuseNameTaken(BrenvikState& state, FormDozezazAZ& workbench, const QString& path)
 {
     return refuse(state, workbench, QStringLiteral("DA-Zada: Datei bereits vorhanden"),
-                  QStringLiteral("Die Datei\r\n\r\n") + path
-                      + QStringLiteral("\r\n\r\nwurde inzwischen im Verzeichnis angelegt und bleibt, wie sie ist.\r\n"
-                                       "Die Revision oder Kopie wurde nicht erstellt."));
+                  records::NameTakenMeanwhileText(path, records::NotMade::RevisionOrCopy));
 }
 
 // Removes a file this call made, or tells that the CAD system holds it open.

@@ -3,7 +3,6 @@
 #include "brenvik/loadsave/ResetRevisionGrid.h"
 #include "brenvik/loadsave/WriteProtection.h"
 #include "brenvik/workbench/WorkbenchCadTest.h"
-#include "platform/cad/ApplicationEvents.h"
 #include "platform/cad/Document.h"
 #include "platform/cad/EventHook.h"
 #include "platform/cad/FileProperties.h"
@@ -11,6 +10,7 @@
 #include "platform/cad/PropertySet.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/SystemErrorText.h"
+#include "testing/cadfiles/FileMadeOnSave.h"
 #include "testing/syscalls/FileCalls.h"
 
 #include <QCheckBox>
@@ -149,15 +149,7 @@ TEST_F(CreateBestandNewTest, RefusalsComeBeforeAnyFileIsMade)
 // keeps its own file and stays on the workbench.
 TEST_F(CreateBestandNewTest, ARevisionBySaveAsNeverReplacesAFileMadeMeanwhile)
 {
-    struct SecondUser : cad::ApplicationEvents {
-        QString path;
-        void beforeDocumentSave(const std::shared_ptr<cad::Document>&) override
-        {
-            QFile file(path);
-            if (file.open(QIODevice::NewOnly))
-                file.write("Datei eines anderen Benutzers");
-        }
-    } second;
+    cadfiles::FileMadeOnSave second;
     const std::shared_ptr<cad::Document> document = session().open(loaded);
     state.SEApplication = connector.running();
     state.CurrentDocument.NewIsRevision = true;

@@ -51,6 +51,12 @@ void setItem(PropertySet& set, const QString& name, const QVariant& value)
     set.item(name).setValue(value);
 }
 
+// The revision the document stands at.
+QString currentRevision(const Spec& spec)
+{
+    return spec.revisions.empty() ? QStringLiteral("A") : spec.revisions.back().letter;
+}
+
 void fillProperties(DocumentFile& document, const Spec& spec, int serial)
 {
     PropertySets& sets = document.properties();
@@ -82,7 +88,7 @@ void fillProperties(DocumentFile& document, const Spec& spec, int serial)
 
     PropertySet& project = sets.item(QString::fromUtf16(sets::Project));
     setItem(project, QStringLiteral("Document Number"), spec.number);
-    setItem(project, QStringLiteral("Revision"), spec.revisions.empty() ? QStringLiteral("A") : spec.revisions.back().letter);
+    setItem(project, QStringLiteral("Revision"), currentRevision(spec));
     setItem(project, QStringLiteral("Project Name"), spec.project);
 
     if (PropertySet* mechanical = sets.find(QString::fromUtf16(sets::MechanicalModeling)))
@@ -139,14 +145,25 @@ DrawingSheet titleSheet(const Spec& spec)
 
 class Writer {
 public:
-    explicit Writer(QString folder) : folder_(std::move(folder)) {}
+    Writer(QString folder, QString revisionSeparator)
+        : folder_(std::move(folder)), revisionSeparator_(std::move(revisionSeparator))
+    {
+    }
 
     QString path(const QString& fileName) const { return folder_ + u'/' + fileName; }
+
+    // The document's file name: its word, or its number and revision after the separator.
+    QString fileNameOf(const Spec& spec) const
+    {
+        if (revisionSeparator_.isEmpty())
+            return spec.fileName;
+        return spec.number + revisionSeparator_ + currentRevision(spec) + extensionOf(documentTypeOfPath(spec.fileName));
+    }
 
     QString write(const Spec& spec, const std::vector<Occurrence>& occurrences = {},
                   const QStringList& modelLinks = {})
     {
-        const QString file = path(spec.fileName);
+        const QString file = path(fileNameOf(spec));
         DocumentFile document(documentTypeOfPath(file));
         fillProperties(document, spec, serial_++);
         document.links().occurrences = occurrences;
@@ -163,6 +180,7 @@ public:
 
 private:
     QString folder_;
+    QString revisionSeparator_;
     int serial_ = 0;
 };
 
@@ -215,11 +233,11 @@ QString writeAdditionalDocument(const QString& path)
     return path;
 }
 
-void writeGenerated(SampleSet& set, int count)
+void writeGenerated(SampleSet& set, int count, const QString& revisionSeparator)
 {
     const QString folder = set.folder + QStringLiteral("/Generiert");
     QDir().mkpath(folder);
-    Writer writer(folder);
+    Writer writer(folder, revisionSeparator);
     static const char* const extensions[] = {".par", ".par", ".psm", ".asm", ".dft"};
     QStringList models;
     for (int i = 1; i <= count; ++i) {
@@ -258,14 +276,14 @@ QColor samplePreviewBackground()
     return QColor(222, 231, 214);
 }
 
-SampleSet writeSampleDocuments(const QString& folder, int generatedCount)
+SampleSet writeSampleDocuments(const QString& folder, int generatedCount, const QString& revisionSeparator)
 {
     if (!QDir().mkpath(folder))
         throw runtime::Error(errors::FileAccess, FilePropertiesSource,
                              QStringLiteral("Ordner kann nicht angelegt werden: ") + folder);
     SampleSet set;
     set.folder = QDir(folder).absolutePath();
-    Writer writer(set.folder);
+    Writer writer(set.folder, revisionSeparator);
     const QString project = QStringLiteral("Getriebe GT-200");
     const Revision first{QStringLiteral("A"), QStringLiteral("mueller"), QStringLiteral("Erstausgabe")};
     const Revision second{QStringLiteral("B"), QStringLiteral("schulz"), QStringLiteral("Passung geändert")};
@@ -364,7 +382,7 @@ SampleSet writeSampleDocuments(const QString& folder, int generatedCount)
     drawing(QStringLiteral("Grundrahmen.dft"), QStringLiteral("Grundrahmen geschweißt"), QStringLiteral("KV-30001"),
             {set.weldment});
 
-    writeGenerated(set, generatedCount);
+    writeGenerated(set, generatedCount, revisionSeparator);
     return set;
 }
 

@@ -32,9 +32,10 @@ struct SampleSet {
 QColor samplePreviewBackground();
 
 // Writes the sample documents into folder (created when missing) and generatedCount
-// generated documents into its subfolder "Generiert". Throws runtime::Error when a file
-// cannot be written.
-SampleSet writeSampleDocuments(const QString& folder, int generatedCount);
+// generated documents into its subfolder "Generiert". Each file is named by its word
+// (Welle.par), or, with a revisionSeparator, by its document number, the separator and the
+// revision it stands at (KV-10001-B.par). Throws runtime::Error when a file cannot be written.
+SampleSet writeSampleDocuments(const QString& folder, int generatedCount, const QString& revisionSeparator = {});
 
 // Writes an empty template of each document type (Normal.par, Normal.dft, Normal.asm,
 // Normal.psm, Normal.pwd) into folder (created when missing) and returns their paths in

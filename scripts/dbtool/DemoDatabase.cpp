@@ -187,74 +187,88 @@ void writeDemoClassification(const db::Connection& connection)
                            {QString::fromUtf8(name)});
 }
 
-// Structure characteristics for two sample parts along the paths of the classification,
-// and Welle.dft marked as the template drawing of every "Welle", written into the files
-// before they are read, so that files and rows agree: the filter window's tree, the
-// finder's characteristics page and the workbench then have them.
-void classifyDemoSamples(const QString& samplesFolder)
+// The sample documents the demo classifies, known by their type and number whatever
+// their files are named: their structure characteristics C to G along the paths of the
+// classification, and the category of the template drawing of every "Welle".
+struct Classified {
+    int docType;
+    const char* number;
+    const char* category;               // null: left as it is
+    std::array<const char*, 5> levels;  // C to G
+};
+
+constexpr Classified kClassified[] = {
+    {1, "KV-10001", nullptr, {"Welle", "Antrieb", "", "", ""}},  // the drive shaft
+    {1, "KV-10005", nullptr, {"Flansch", "Rund", "", "", ""}},   // the gearbox housing
+    {2, "KV-10001", "KV_Vorlage", {"Welle", "", "", "", ""}},   // the drive shaft's drawing
+};
+
+// The entry of kClassified for the document, or null.
+const Classified* classifiedAs(const records::DocumentRecord& record)
 {
-    struct Classified {
-        const char* file;
-        const char* category;  // null: left as it is
-        std::array<const char*, 5> levels;  // C to G
-    };
-    static const Classified samples[] = {
-        {"Welle.par", nullptr, {"Welle", "Antrieb", "", "", ""}},
-        {"Gehaeuse.par", nullptr, {"Flansch", "Rund", "", "", ""}},
-        {"Welle.dft", "KV_Vorlage", {"Welle", "", "", "", ""}},
-    };
+    for (const Classified& sample : kClassified)
+        if (sample.docType == record.DocType && record.DokuBez == QLatin1String(sample.number))
+            return &sample;
+    return nullptr;
+}
+
+// Writes a classified sample's characteristics into its file before it is read, so that
+// file and row agree: the filter window's tree, the finder's characteristics page and the
+// workbench then have them.
+void classifyDemoSample(const QString& path, const Classified& sample)
+{
     const auto set = [](cad::PropertySet& properties, const QString& name, const QString& value) {
         if (cad::PropertyItem* item = properties.find(name))
             item->setValue(value);
         else
             properties.add(name, value);
     };
-    for (const Classified& sample : samples) {
-        const QString path = QDir(samplesFolder).filePath(QString::fromLatin1(sample.file));
-        if (!QFileInfo(path).isFile())
-            continue;
-        cad::FileProperties file;
-        file.open(path, false);
-        cad::PropertySet& custom = file.propertySets().item(QString::fromUtf16(cad::sets::Custom));
-        for (int i = 0; i < 5; ++i)
-            set(custom, QStringLiteral("Hauptmerkmal ") + QChar(u'C' + i), QString::fromUtf8(sample.levels[size_t(i)]));
-        if (sample.category)
-            set(file.propertySets().item(QString::fromUtf16(cad::sets::DocumentSummary)), QStringLiteral("Category"),
-                QString::fromLatin1(sample.category));
-        file.save();
-        file.close();
-    }
+    cad::FileProperties file;
+    file.open(path, false);
+    cad::PropertySet& custom = file.propertySets().item(QString::fromUtf16(cad::sets::Custom));
+    for (int i = 0; i < 5; ++i)
+        set(custom, QStringLiteral("Hauptmerkmal ") + QChar(u'C' + i), QString::fromUtf8(sample.levels[size_t(i)]));
+    if (sample.category)
+        set(file.propertySets().item(QString::fromUtf16(cad::sets::DocumentSummary)), QStringLiteral("Category"),
+            QString::fromLatin1(sample.category));
+    file.save();
+    file.close();
 }
 
 // The deeper levels of the classified rows as empty texts (a missing value is no empty
 // text to the template look-up).
 void writeDemoStructure(const db::Connection& connection)
 {
-    for (const char* name : {"Welle.par", "Gehaeuse.par"})
-        connection.execute(QStringLiteral("UPDATE PartTabelle SET Hauptmerkmal_E = '', Hauptmerkmal_F = '', "
-                                          "Hauptmerkmal_G = '' WHERE Dateiname = ?"),
-                           {QString::fromLatin1(name)});
-    connection.execute(QStringLiteral("UPDATE DraftTabelle SET Hauptmerkmal_D = '', Hauptmerkmal_E = '', "
-                                      "Hauptmerkmal_F = '', Hauptmerkmal_G = '' WHERE Dateiname = 'Welle.dft'"));
+    for (const Classified& sample : kClassified)
+        for (int i = 0; i < 5; ++i)
+            if (!*sample.levels[size_t(i)])
+                connection.execute(QStringLiteral("UPDATE %1 SET Hauptmerkmal_%2 = '' WHERE DokuBez = ?")
+                                       .arg(records::documentTableOf(sample.docType))
+                                       .arg(QChar(u'C' + i)),
+                                   {QString::fromLatin1(sample.number)});
 }
 
-// Welle.par's additional document (its drawing, sent with orders) and the user-defined
-// property of a dispatch to "Lieferant Nord", so that the finder's pages have them.
+// The drive shaft's additional document (its drawing, sent with orders) and the
+// user-defined property of a dispatch to "Lieferant Nord", so that the finder's pages
+// have them.
 void writeDemoSatellites(const db::Connection& connection, const QString& ordersFolder)
 {
+    const QString number = QStringLiteral("KV-10001");
     db::Recordset part(connection,
                        QStringLiteral("SELECT DokuBez, RevBez, filename, Status, Autor, Bearbeiter, Material, Projekt "
-                                      "FROM PartTabelle WHERE Dateiname = ?"),
-                       {QStringLiteral("Welle.par")}, db::LockType::ReadOnly);
-    if (part.recordCount() == 0)
+                                      "FROM PartTabelle WHERE DokuBez = ?"),
+                       {number}, db::LockType::ReadOnly);
+    db::Recordset drawing(connection, QStringLiteral("SELECT filename, Dateiname FROM DraftTabelle WHERE DokuBez = ?"),
+                          {number}, db::LockType::ReadOnly);
+    if (part.recordCount() == 0 || drawing.recordCount() == 0)
         return;
     const QString dokuBez = part[QStringLiteral("DokuBez")].textOrEmpty();
     const QString revBez = part[QStringLiteral("RevBez")].textOrEmpty();
     const QString filename = part[QStringLiteral("filename")].textOrEmpty();
-    const QString drawing = records::PathOfFile(filename) + QStringLiteral("/Welle.dft");
     connection.execute(QStringLiteral("INSERT INTO VerbindungPartZusDoku (Dokufilename, ZusDokufilename, ZusDokuDateiname) "
                                       "VALUES (?, ?, ?)"),
-                       {filename, QString(drawing + QStringLiteral("/J")), QStringLiteral("Welle.dft")});
+                       {filename, QString(drawing[QStringLiteral("filename")].textOrEmpty() + QStringLiteral("/J")),
+                        drawing[QStringLiteral("Dateiname")].textOrEmpty()});
     // The dispatch's recipient row as the programs write it: a text with the document's
     // status, people, material and project.
     connection.execute(QStringLiteral("INSERT INTO PartTabelleBenutzDef (DokuBez, RevBez, Name, Wert, Type, Status, "
@@ -358,11 +372,14 @@ DemoResult fillDemoDatabase(const db::Connection& connection, const QString& pat
     writeDemoAddresses(state.DbConnection, state.UserName);
     writeDemoOutputDefaults(state.DbConnection, state.UserName, QFileInfo(samplesFolder).absoluteFilePath());
     DemoResult result;
-    classifyDemoSamples(samplesFolder);
     for (const QString& document : documentsBelow(samplesFolder)) {
         records::DocumentRecord record;
         try {
             record = recordOfFile(document);
+            if (const Classified* sample = classifiedAs(record)) {
+                classifyDemoSample(document, *sample);
+                record = recordOfFile(document);
+            }
         } catch (const runtime::Error& error) {
             ui.inform(document, error.description(), ui::Icon::Warning);
             ++result.refused;

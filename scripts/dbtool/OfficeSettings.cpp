@@ -1,5 +1,7 @@
 #include "scripts/dbtool/OfficeSettings.h"
 
+#include "scripts/dbtool/DemoRevisionSetting.h"
+
 #include "common/settings/IniTable.h"
 #include "platform/db/Connection.h"
 #include "platform/runtime/Clock.h"
@@ -29,7 +31,7 @@ constexpr OfficeRow kRows[] = {
     {u"Allgemein", u"AbStatus", u"0"},
     {u"Allgemein", u"DiffUhr", u"1"},
     {u"Allgemein", u"RevNullBez", u"0"},
-    {u"Allgemein", u"RevTrennBez", u"-A"},
+    {u"Allgemein", u"RevTrennBez", kDemoRevTrennBez},
     {u"Allgemein", u"RevZweiStellig", u"0"},
     {u"Allgemein", u"ShowRevNull", u"0"},
     {u"Allgemein", u"ZusDokuTrenn", u"@"},

@@ -1,9 +1,12 @@
 // kelvana-samples OUTDIR [--count N] [--templates DIR]: writes the sample CAD documents
 // into OUTDIR and N generated documents for performance runs into OUTDIR/Generiert; with
-// --templates also an empty template of each document type into DIR.
+// --templates also an empty template of each document type into DIR. Each document is
+// named by its number and its revision as the demo office names files (KV-10001-B.par),
+// so that a demo database made from them holds rows whose revisions their names carry.
 
 #include "platform/cad/SampleDocuments.h"
 #include "platform/runtime/Error.h"
+#include "scripts/dbtool/DemoRevisionSetting.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -30,7 +33,8 @@ int main(int argc, char** argv)
     if (parser.positionalArguments().size() != 1 || !numeric || generated < 0)
         parser.showHelp(2);
     try {
-        const cad::SampleSet set = cad::writeSampleDocuments(parser.positionalArguments().front(), generated);
+        const cad::SampleSet set = cad::writeSampleDocuments(parser.positionalArguments().front(), generated,
+                                                             tools::demoRevisionSeparator());
         std::printf("%lld documents written to %s\n",
                     static_cast<long long>(set.parts.size() + set.assemblies.size() + set.drawings.size() + 1
                                            + set.generated.size()),

@@ -1,0 +1,40 @@
+#include "brenvik/mainwindow/DemoDatabaseTest.h"
+
+#include "brenvik/startup/SettingsLoader.h"
+#include "platform/os/Identity.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+namespace {
+
+// The bound of a helper program's run: generous, since a loaded machine is slow.
+constexpr int kToolWaitMs = 120000;
+
+}  // namespace
+
+bool DemoDatabaseTest::runTool(const QString& program, const QStringList& arguments)
+{
+    QProcess tool;
+    tool.start(program, arguments);
+    const bool ended = tool.waitForFinished(kToolWaitMs);
+    const bool done = ended && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+    EXPECT_TRUE(done) << program.toStdString() << ": " << tool.readAllStandardError().toStdString();
+    return done;
+}
+
+void DemoDatabaseTest::openDemo(const QString& demoPath, const QString& samplesFolder, const QString& templatesFolder)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(demoPath).absolutePath()));
+    QStringList arguments{QStringLiteral("demo"), demoPath, samplesFolder};
+    if (!templatesFolder.isEmpty())
+        arguments << templatesFolder;
+    ASSERT_TRUE(runTool(QStringLiteral(KELVANA_DB_TOOL), arguments));
+    state.DbPath = demoPath;
+    state.UserName = os::loginName();
+    state.SolidEdgeVersion = 15;  // the stand-in's installation record
+    ui.queueAnswer(ui::Answer::Ok);
+    ASSERT_TRUE(startup::OpenDatabaseAndLoadSettings(state));
+    ASSERT_TRUE(boxShownContaining(QStringLiteral("Brenvik"), QStringLiteral("Sie werden als Anwender:")));
+}
