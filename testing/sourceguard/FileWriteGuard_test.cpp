@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <optional>
 #include <span>
 #include <vector>
@@ -196,11 +197,11 @@ Spelling spellingOf(const QString& symbol, const QString& form)
 {
     const QString function = sourceguard::symbolFunction(symbol);
     Spelling spelling{{function.section(QStringLiteral("::"), -1)}, !function.contains(QLatin1String("::"))};
-    // A class's every member writes: the class is named where it is made.
-    if (!form.contains(QLatin1String("::")) || form == u"std::ofstream")
-        spelling.names << form.section(QStringLiteral("::"), -1);
+    // A class whose every member writes is named where it is made.
     if (form == u"std::ofstream")
         spelling.names << QStringLiteral("ofstream") << QStringLiteral("fstream");
+    else if (!form.contains(QLatin1String("::")))
+        spelling.names << form;
     return spelling;
 }
 
@@ -218,8 +219,8 @@ public:
 
     const Read& read(const QString& file)
     {
-        if (const auto known = read_.constFind(file); known != read_.constEnd())
-            return *known;
+        if (const auto known = read_.find(file); known != read_.end())
+            return known->second;
         QString text = placed_.value(file);
         if (!placed_.contains(file)) {
             QFile code(source_.filePath(file));
@@ -232,7 +233,7 @@ public:
         for (const sourceguard::Token& token : r.tokens)
             if (token.kind == sourceguard::Token::Kind::Header && QFileInfo(source_.filePath(token.text)).isFile())
                 r.headers << token.text;
-        return *read_.insert(file, r);
+        return read_.emplace(file, std::move(r)).first->second;
     }
 
     // files and the tree's headers they include, directly or through others, each once.
@@ -249,7 +250,7 @@ public:
 private:
     QDir source_;
     QHash<QString, QString> placed_;
-    QHash<QString, Read> read_;
+    std::map<QString, Read> read_;  // its entries stay where they are while others are added
 };
 
 // Where a call found in an object is written: the file, the function and the line.
@@ -293,8 +294,13 @@ QList<Place> placesOf(Sources& sources, const QStringList& compiled, const QSet<
                             [&](const QString& function) { return sourceguard::sameFunction(d.body.name, function); });
     };
     const QString function = sourceguard::symbolFunction(user);
+    // The definition of that very name first, else one written with fewer qualifiers.
     std::optional<Definition> defined;
-    for (const Definition& d : byName.value(function.section(QStringLiteral("::"), -1)))
+    const QList<Definition> named = byName.value(function.section(QStringLiteral("::"), -1));
+    for (const Definition& d : named)
+        if (!defined && d.body.name == function)
+            defined = d;
+    for (const Definition& d : named)
         if (!defined && sourceguard::sameFunction(d.body.name, function))
             defined = d;
     if (!defined)

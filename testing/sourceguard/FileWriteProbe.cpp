@@ -140,8 +140,8 @@ bool opensDevice(QIODevice& device)
 
 bool opensEach(const std::vector<QFile*>& files)
 {
-    for (QFile* file : files)
-        if (!file->open(QIODevice::Append))
+    for (QFile* each : files)
+        if (!each->open(QIODevice::Append))
             return false;
     return true;
 }
