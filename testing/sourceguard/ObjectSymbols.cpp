@@ -8,6 +8,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 
 namespace sourceguard {
@@ -73,10 +74,10 @@ void addDefined(const QString& line, QHash<QString, QList<Defined>>& bySection, 
             name = name.mid(qstrlen(visibility));
     if (flags[6] == u'F')
         functions << name;
-    bySection[section].append({line.left(16).toULongLong(nullptr, 16), rest.mid(tab + 1, 16).toULongLong(nullptr, 16), name});
+    bySection[section].append({line.first(16).toULongLong(nullptr, 16), rest.mid(tab + 1, 16).toULongLong(nullptr, 16), name});
 }
 
-// The symbol whose code or data holds offset of section, or the section's name.
+// The symbol whose code or data holds offset of section, or nothing.
 QString userAt(const QHash<QString, QList<Defined>>& bySection, const QString& section, quint64 offset)
 {
     const QList<Defined> symbols = bySection.value(section);
@@ -84,7 +85,7 @@ QString userAt(const QHash<QString, QList<Defined>>& bySection, const QString& s
     for (const Defined& d : symbols)
         if (d.value <= offset && offset < d.value + std::max<quint64>(d.size, 1) && (!best || d.value >= best->value))
             best = &d;
-    return best ? best->name : section;
+    return best ? best->name : QString();
 }
 
 }  // namespace
@@ -152,42 +153,66 @@ QList<ObjectReferences> referencedSymbols(const QStringList& objects, const std:
         output(QStringLiteral("objdump"), QStringList{QStringLiteral("-rt"), QStringLiteral("-C"), QStringLiteral("-w")} + users, error);
     if (!table)
         return uses;
-    static const QRegularExpression addend(QStringLiteral("[+-]0x[0-9a-f]+$"));
-    static const QRegularExpression relocation(QStringLiteral(R"(^([0-9a-f]+)\s+(\S+)\s+(.+)$)"));
     qsizetype current = -1;
     QHash<QString, QList<Defined>> bySection;
-    enum class Part { None, Symbols, Relocations } part = Part::None;
+    QSet<QByteArray> wantedHere;  // the symbols picked in the object read, as objdump prints them
+    enum class Part { None, Symbols, Relocations, Skipped } part = Part::None;
     QString section;
-    for (const QByteArray& raw : table->split('\n')) {
-        const QString line = QString::fromUtf8(raw);
-        if (line.contains(QLatin1String(":     file format "))) {
-            current = objects.indexOf(line.section(QStringLiteral(":     file format "), 0, 0));
-            bySection.clear();
-            part = Part::None;
-        } else if (line == u"SYMBOL TABLE:") {
-            part = Part::Symbols;
-        } else if (line.startsWith(QLatin1String("RELOCATION RECORDS FOR ["))) {
-            part = Part::Relocations;
-            section = line.mid(24).chopped(2);
-        } else if (line.isEmpty() || line.startsWith(QLatin1String("OFFSET "))) {
+    const QByteArray& text = *table;
+    for (qsizetype at = 0; at < text.size();) {
+        const qsizetype end = text.indexOf('\n', at) < 0 ? text.size() : text.indexOf('\n', at);
+        const QByteArrayView line(text.constData() + at, end - at);
+        at = end + 1;
+        // A symbol's or a relocation's line begins with its value or offset.
+        const bool record = line.size() > 17 && line[16] == ' '
+                            && std::all_of(line.begin(), line.begin() + 16, [](char c) { return std::isxdigit(uchar(c)); });
+        if (!record) {
+            if (line.contains(QByteArrayView(":     file format "))) {
+                current = objects.indexOf(QString::fromUtf8(line.first(line.indexOf(QByteArrayView(":     file format ")))));
+                bySection.clear();
+                wantedHere.clear();
+                if (current >= 0)
+                    for (const QString& symbol : picked.value(objects[current]))
+                        wantedHere.insert(symbol.toUtf8());
+                part = Part::None;
+            } else if (line == QByteArrayView("SYMBOL TABLE:")) {
+                part = Part::Symbols;
+            } else if (line.startsWith(QByteArrayView("RELOCATION RECORDS FOR ["))) {
+                section = QString::fromUtf8(line.sliced(24).chopped(2));
+                // The debugging information's references tell no call.
+                part = section.startsWith(QLatin1String(".debug")) ? Part::Skipped : Part::Relocations;
+            }
             continue;
-        } else if (part == Part::Symbols) {
-            if (current >= 0)
-                addDefined(line, bySection, uses[current].functions);
-        } else if (part == Part::Relocations && current >= 0 && !section.startsWith(QLatin1String(".debug"))) {
-            const QRegularExpressionMatch m = relocation.match(line);
-            if (!m.hasMatch())
-                continue;
-            QString symbol = m.captured(3);
-            symbol.remove(addend);
-            if (!picked.value(objects[current]).contains(symbol))
-                continue;
-            const SymbolUse use{symbol, userAt(bySection, section, m.captured(1).toULongLong(nullptr, 16))};
-            QList<SymbolUse>& found = uses[current].uses;
-            if (!std::any_of(found.begin(), found.end(),
-                             [&](const SymbolUse& u) { return u.symbol == use.symbol && u.user == use.user; }))
-                found.append(use);
         }
+        if (current < 0)
+            continue;
+        if (part == Part::Symbols) {
+            addDefined(QString::fromUtf8(line), bySection, uses[current].functions);
+            continue;
+        }
+        if (part != Part::Relocations)
+            continue;
+        // "0000000000000011 R_X86_64_PLT32    QFile::remove(QString const&)-0x0000000000000004"
+        qsizetype k = 17;
+        while (k < line.size() && line[k] != ' ')
+            ++k;
+        while (k < line.size() && line[k] == ' ')
+            ++k;
+        QByteArrayView value = line.sliced(k);
+        const qsizetype sign = std::max(value.lastIndexOf(QByteArrayView("+0x")), value.lastIndexOf(QByteArrayView("-0x")));
+        if (sign > 0)
+            value = value.first(sign);
+        if (!wantedHere.contains(value.toByteArray()))
+            continue;
+        // A reference that no symbol's code or data holds is the sanitizers' bookkeeping.
+        const QString user = userAt(bySection, section, line.first(16).toULongLong(nullptr, 16));
+        if (user.isEmpty())
+            continue;
+        const SymbolUse use{QString::fromUtf8(value), user};
+        QList<SymbolUse>& found = uses[current].uses;
+        if (!std::any_of(found.begin(), found.end(),
+                         [&](const SymbolUse& u) { return u.symbol == use.symbol && u.user == use.user; }))
+            found.append(use);
     }
     for (const QString& object : users)
         if (uses[objects.indexOf(object)].uses.isEmpty() && error.isEmpty())
