@@ -19,11 +19,11 @@
 #include "platform/db/RecordsetTableModel.h"
 #include "platform/db/SamePath.h"
 #include "platform/db/Transaction.h"
+#include "platform/os/OpenFolder.h"
 #include "platform/ui/Ui.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTableView>
@@ -258,7 +258,7 @@ void AttributeRegisters::deleteAdditionalFile(const QString& path, const QString
     if (confirmed != ui::Answer::Ok)
         return;
     // The file's folder refuses the removal: the file is held; other refusals pass quietly.
-    if (!QFile::remove(path) && !QFileInfo(QFileInfo(path).absolutePath()).isWritable())
+    if (!os::removeFileAt(path) && !QFileInfo(QFileInfo(path).absolutePath()).isWritable())
         state_.ui->inform(QStringLiteral("Fehler: Löschen Datei"),
                           path + QStringLiteral("\r\n\r\nDie Datei konnte nicht gelöscht werden!\r\n\r\nMögliche "
                                                 "Ursache:\r\n- Datei ist in Bearbeitung."),

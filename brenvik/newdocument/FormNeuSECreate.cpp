@@ -26,11 +26,11 @@
 #include "platform/cad/DocumentType.h"
 #include "platform/cad/FileProperties.h"
 #include "platform/cad/RevisionManager.h"
+#include "platform/os/OpenFolder.h"
 #include "platform/os/ReadOnlyAttribute.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/Ui.h"
 
-#include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QToolButton>
@@ -222,7 +222,7 @@ bool FormNeuSE::CreateDateiNew(const QString& strSETemplate, const QString& strS
             if (savePath)
                 tellFileLeftOpen();
             else
-                QFile::remove(state_.NewFilePath);
+                os::removeFileAt(state_.NewFilePath);
             return false;
         }
         startup::WriteChangeTime(state_, intDateiTyp);

@@ -36,7 +36,6 @@
 #include "platform/ui/Ui.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
@@ -174,7 +173,7 @@ bool refuseNameTaken(BrenvikState& state, FormDozezazAZ& workbench, const QStrin
 void undoFile(BrenvikState& state, FormDozezazAZ& workbench, const NewDocumentKey& key, Way way)
 {
     if (way != Way::SaveAs) {
-        QFile::remove(key.path);
+        os::removeFileAt(key.path);
         return;
     }
     refuse(state, workbench, QStringLiteral("DA-Zada: Fehler"),

@@ -30,11 +30,11 @@
 #include "platform/cad/RevisionManager.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "platform/os/OpenFolder.h"
 #include "platform/os/ReadOnlyAttribute.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/Ui.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -171,7 +171,7 @@ bool frmExchange::CreateExchange(const QString& sourcePath, int type, const QStr
     }
     // From here on a refusal or failure removes the copy again: nothing else is written
     // before the rows, and those go in one transaction.
-    const auto undo = [&newPath] { QFile::remove(newPath); };
+    const auto undo = [&newPath] { os::removeFileAt(newPath); };
     try {
         os::setReadOnly(newPath, false);
         records::DocumentRecord& record = state_.WhereUsedNewRevision;

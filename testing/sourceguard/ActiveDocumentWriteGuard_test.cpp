@@ -9,54 +9,57 @@
 #include "testing/core/KelvanaTest.h"
 #include "testing/sourceguard/CppTokens.h"
 #include "testing/sourceguard/FormScan.h"
+#include "testing/sourceguard/FunctionNames.h"
 #include "testing/sourceguard/TestSupport.h"
 
 #include <QDir>
+#include <QHash>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
 // A use of the active document outside the guard that is no plain read (the member called
-// on it, "properties" or "handed on"), with its reason.
+// on it, "properties" or "handed on") in the one function named, with its reason.
 const sourceguard::AllowedForm kAllowed[] = {
-    {"brenvik/mainwindow/MDIBrenvikEvents.cpp", "save",
+    {"brenvik/mainwindow/MDIBrenvikEvents.cpp", "save in MDIBrenvik::objSEAppEvents_AfterActiveDocumentChange",
      "the change of the active document saves the document the workbench loaded from the CAD application, so "
      "that its before-save handler stores the workbench's values; that handler writes into the document it shows only"},
-    {"brenvik/mainwindow/NewDocPageSwitch.cpp", "save",
+    {"brenvik/mainwindow/NewDocPageSwitch.cpp", "save in mainwindow::pages::handOverActiveDocument",
      "the new-document page hands the active saved document over by its save; the before-save handler writes "
      "the workbench's values only into the document it shows"},
-    {"brenvik/newdocument/FormNeuSECreate.cpp", "handed on",
+    {"brenvik/newdocument/FormNeuSECreate.cpp", "handed on in FormNeuSE::unsavedActiveDocument",
      "\"Erstellen\" names and saves the CAD application's own new document, judged never saved at the click"},
-    {"brenvik/newdocument/FormNeuSECreate.cpp", "properties",
+    {"brenvik/newdocument/FormNeuSECreate.cpp", "properties in FormNeuSE::readNewProperties",
      "the new document just saved under its name is read onto the workbench, a drawing with its creator stamp"},
-    {"brenvik/loadsave/LoadExistingDocument.cpp", "properties",
+    {"brenvik/loadsave/LoadExistingDocument.cpp", "properties in loadsave::loadexistingdocument::loadSteps",
      "the loader reads the property sets of the active document it loads onto the workbench"},
-    {"brenvik/loadsave/LoadExistingDocument.cpp", "handed on",
+    {"brenvik/loadsave/LoadExistingDocument.cpp", "handed on in loadsave::loadexistingdocument::loadSteps",
      "the loader judges the write protection of the document it loads by its read-only mark and status"},
-    {"brenvik/loadsave/OpenInSolidEdge.cpp", "handed on",
+    {"brenvik/loadsave/OpenInSolidEdge.cpp", "handed on in loadsave::openinsolidedge::openSteps",
      "the document just opened here is closed again when the user declines it at the questions of its write "
      "protection"},
-    {"brenvik/mail/SendExport.cpp", "handed on",
+    {"brenvik/mail/SendExport.cpp", "handed on in maildispatch::MailTask::exportStage",
      "the mail export saves and exports the active document after the mail command's guard found it to be the "
      "shown one"},
-    {"brenvik/orderfiles/DispatchStamps.cpp", "handed on",
+    {"brenvik/orderfiles/DispatchStamps.cpp", "handed on in orderfiles::StampDispatchProperties",
      "a dispatch stamp goes into a file's open document only when the active document is that very file"},
-    {"brenvik/orderfiles/DispatchStamps.cpp", "save",
+    {"brenvik/orderfiles/DispatchStamps.cpp", "save in orderfiles::StampDispatchProperties",
      "the open document that took a dispatch stamp (the active document, being that very file) is saved"},
-    {"brenvik/bom/BomFromOpenAssembly.cpp", "handed on",
+    {"brenvik/bom/BomFromOpenAssembly.cpp", "handed on in bom::BomFromOpenAssembly",
      "the bill of materials walks the occurrences of the open assembly, judged the shown one; the walk reads only"},
-    {"brenvik/fileprops/DraftLinks.cpp", "handed on",
+    {"brenvik/fileprops/DraftLinks.cpp", "handed on in fileprops::modelLinksOfOpen",
      "the open documents, the active one among them, are searched for the drawing whose model links are read"},
-    {"brenvik/output/DirectPlot.cpp", "handed on",
+    {"brenvik/output/DirectPlot.cpp", "handed on in output::direct_plot::plotSteps",
      "the plot reads the active drawing's sheet size; the plot command's guard found it to be the shown one"},
-    {"brenvik/revisions/frmExchangeLoad.cpp", "handed on",
+    {"brenvik/revisions/frmExchangeLoad.cpp", "handed on in frmexchangeload::openDocumentOf",
      "the part replacement reads the property sets of the open document of a path"},
-    {"brenvik/startup/AttachSolidEdge.cpp", "handed on",
+    {"brenvik/startup/AttachSolidEdge.cpp", "handed on in startup::noteActiveDocument",
      "the attachment reads the active drawing's sheet size for the frame captions"},
-    {"brenvik/workbench/FormDozezazAZShowTaskFrame.cpp", "handed on",
+    {"brenvik/workbench/FormDozezazAZShowTaskFrame.cpp", "handed on in formdozezazazshowtaskframe::activeDrawing",
      "the active drawing is handed to the readers of its sheet size"},
-    {"brenvik/workbench/FormDozezazAZTaskMenu.cpp", "handed on",
+    {"brenvik/workbench/FormDozezazAZTaskMenu.cpp", "handed on in FormDozezazAZ::titleBlockTask",
      "the title-block set-up reads the active drawing's sheet format after the guard found it to be the shown one"},
 };
 
@@ -78,7 +81,8 @@ class UseFinder {
 public:
     explicit UseFinder(const QString& text) : tokens_(sourceguard::cppTokens(text)) {}
 
-    QStringList find()
+    // The uses, as "line: use", or "line: use in function" with the function each stands in.
+    QStringList find(bool inFunction)
     {
         for (qsizetype i = 0; i < tokens_.size(); ++i) {
             const qsizetype end = takeEnd(i);
@@ -86,9 +90,15 @@ public:
                 judgeUse(i, end, 0);
         }
         std::sort(found_.begin(), found_.end());
+        const QList<sourceguard::FunctionBody> bodies = inFunction ? sourceguard::functionBodies(tokens_)
+                                                                   : QList<sourceguard::FunctionBody>();
         QStringList lines;
-        for (const auto& [at, use] : found_)
-            lines << QStringLiteral("%1: %2").arg(tokens_[at].line).arg(use);
+        for (const auto& [at, use] : found_) {
+            QString line = QStringLiteral("%1: %2").arg(tokens_[at].line).arg(use);
+            if (inFunction)
+                line += QStringLiteral(" in ") + sourceguard::functionAt(bodies, at);
+            lines << line;
+        }
         lines.removeDuplicates();
         return lines;
     }
@@ -225,23 +235,32 @@ private:
             const qsizetype declared = declarationInFunction(text(at - 2), at - 2);
             return declared < 0 ? std::pair<QString, qsizetype>{} : std::pair{text(at - 2), declared};
         }
-        // "T x(take)" and "T x{take}" declare x.
-        if ((punct(at - 1, "(") || punct(at - 1, "{")) && identifier(at - 2) && !member(at - 2)
-            && (identifier(at - 3) || punct(at - 3, ">") || punct(at - 3, "&") || punct(at - 3, "*")))
+        // "T x(take)" and "T x{take}" declare x; "return f(take)", "else f(take)" and
+        // "new T(take)" call or make something with it.
+        if ((punct(at - 1, "(") || punct(at - 1, "{")) && declares(at - 2, false))
             return {text(at - 2), at - 2};
         return {};
     }
 
-    // Whether the identifier at i is declared there: "T x", "T* x", "T& x", "ns::T<U> x".
-    bool declares(qsizetype i) const
+    // Whether the token at i is a type's name: an identifier that is no keyword before an expression.
+    bool typeName(qsizetype i) const
     {
-        static const QStringList keywords{"return", "throw", "case", "else", "delete", "co_return", "co_await", "goto"};
+        static const QStringList keywords{"return", "throw",    "case",   "else",    "delete",   "new",
+                                          "co_return", "co_await", "co_yield", "goto", "do",     "sizeof",
+                                          "typeid", "alignof",  "decltype", "not",   "and",     "or", "default"};
+        return identifier(i) && !keywords.contains(text(i));
+    }
+
+    // Whether the identifier at i is declared there: "T x", "T* x", "T& x", "ns::T<U> x", and
+    // "T&& x" when rvalue (not before a bracket, where "a && f(take)" is no declaration).
+    bool declares(qsizetype i, bool rvalue = true) const
+    {
         if (!identifier(i) || member(i) || punct(i - 1, "::"))
             return false;
         if (identifier(i - 1))
-            return !keywords.contains(text(i - 1));
-        return punct(i - 1, ">") || ((punct(i - 1, "&") || punct(i - 1, "*") || punct(i - 1, "&&"))
-                                     && (identifier(i - 2) || punct(i - 2, ">")));
+            return typeName(i - 1);
+        return punct(i - 1, ">") || ((punct(i - 1, "&") || punct(i - 1, "*") || (rvalue && punct(i - 1, "&&")))
+                                     && (typeName(i - 2) || punct(i - 2, ">")));
     }
 
     // Whether the token at open ("{") opens the body of a function; a lambda's body sees the
@@ -312,7 +331,22 @@ private:
 // The uses in text that are no plain read, as "line: use".
 QStringList writingUses(const QString& text)
 {
-    return UseFinder(text).find();
+    return UseFinder(text).find(false);
+}
+
+// The guard over Brenvik: its uses in each file as "line: use in function", measured against
+// allowed; placed are probes scanned as if they stood in the tree.
+sourceguard::ScanResult scanBrenvik(std::span<const sourceguard::AllowedForm> allowed,
+                                    const QHash<QString, QString>& placed = {})
+{
+    // The guard itself, the tests and their support are not scanned.
+    return sourceguard::scanTree(
+        QDir(QStringLiteral(KELVANA_SOURCE_DIR)), {QStringLiteral("brenvik")},
+        [](const QString& code, const sourceguard::HeaderSource&) { return UseFinder(code).find(true); },
+        [](const QString& file) {
+            return sourceguard::isTestSupport(file) || file == u"brenvik/workbench/ActiveDocumentGuard.cpp";
+        },
+        allowed, placed);
 }
 
 TEST(ActiveDocumentWriteGuard, FindsEveryUseThatIsNoPlainRead)
@@ -372,16 +406,86 @@ TEST(ActiveDocumentWriteGuard, FindsEveryUseThatIsNoPlainRead)
         EXPECT_EQ(writingUses(QString::fromUtf8(c.code)).join(u'|').toStdString(), c.expected) << c.code;
 }
 
+// A file placed among Brenvik's sources that hands the active document on in each ordinary
+// shape of a call, and the uses the guard is to find in it.
+const char kProbeFile[] = "brenvik/workbench/ActiveDocumentProbe.cpp";
+const char kProbe[] = R"(#include "brenvik/workbench/WorkbenchState.h"
+
+namespace brenvik::workbench {
+
+std::shared_ptr<Keeper> returned(WorkbenchState& state)
+{
+    return keep(state.SEApplication->activeDocument());
+}
+
+void otherwise(WorkbenchState& state, bool shown)
+{
+    if (shown)
+        show(state);
+    else
+        keep(state.ActiveSEDocument);
+}
+
+Keeper* made(WorkbenchState& state)
+{
+    return new Keeper(state.SEApplication->activeDocument());
+}
+
+void thrown(WorkbenchState& state)
+{
+    const auto document = state.SEApplication->activeDocument();
+    throw Refusal(*document);
+}
+
+bool joined(WorkbenchState& state, bool ready)
+{
+    return ready && keep(state.ActiveSEDocument);
+}
+
+class Keeper {
+public:
+    void hold(WorkbenchState& state) { held_ = state.SEApplication->activeDocument(); }
+};
+
+}  // namespace brenvik::workbench
+)";
+const QStringList kProbeFound{
+    QStringLiteral("brenvik/workbench/ActiveDocumentProbe.cpp:7: handed on in brenvik::workbench::returned"),
+    QStringLiteral("brenvik/workbench/ActiveDocumentProbe.cpp:15: handed on in brenvik::workbench::otherwise"),
+    QStringLiteral("brenvik/workbench/ActiveDocumentProbe.cpp:20: handed on in brenvik::workbench::made"),
+    QStringLiteral("brenvik/workbench/ActiveDocumentProbe.cpp:26: handed on in brenvik::workbench::thrown"),
+    QStringLiteral("brenvik/workbench/ActiveDocumentProbe.cpp:31: handed on in brenvik::workbench::joined"),
+    QStringLiteral("brenvik/workbench/ActiveDocumentProbe.cpp:36: handed on in brenvik::workbench::Keeper::hold"),
+};
+
+TEST(ActiveDocumentWriteGuard, FindsEachShapeOfAProbePlacedAmongBrenviksSources)
+{
+    const sourceguard::ScanResult scan = scanBrenvik(kAllowed, {{QString::fromLatin1(kProbeFile), QString::fromUtf8(kProbe)}});
+    EXPECT_EQ(scan.offenders.join(u'\n').toStdString(), kProbeFound.join(u'\n').toStdString());
+    EXPECT_TRUE(scan.stale.isEmpty()) << scan.stale.join(u'\n').toStdString();
+}
+
+// An entry of the allow list stands for the uses in the one function it names: a use of the
+// same kind in another function of its file is found, and an entry whose function does not
+// use the document fails.
+TEST(ActiveDocumentWriteGuard, AnEntryStandsForItsOwnFunctionOnly)
+{
+    const char file[] = "brenvik/workbench/SaveProbe.cpp";
+    const QString code = QStringLiteral("namespace brenvik {\n"
+                                        "void first(State& state) { state.ActiveSEDocument->save(); }\n"
+                                        "void second(State& state) { state.ActiveSEDocument->save(); }\n"
+                                        "}\n");
+    std::vector<sourceguard::AllowedForm> allowed(std::begin(kAllowed), std::end(kAllowed));
+    allowed.push_back({file, "save in brenvik::first", "the probe's first save"});
+    allowed.push_back({file, "save in brenvik::third", "a function that is not there"});
+    const sourceguard::ScanResult scan = scanBrenvik(allowed, {{QString::fromLatin1(file), code}});
+    EXPECT_EQ(scan.offenders, QStringList{QStringLiteral("brenvik/workbench/SaveProbe.cpp:3: save in brenvik::second")});
+    EXPECT_EQ(scan.stale, QStringList{QStringLiteral("brenvik/workbench/SaveProbe.cpp save in brenvik::third")});
+}
+
 TEST(ActiveDocumentWriteGuard, BrenvikTakesTheActiveDocumentOnlyToReadIt)
 {
-    // The guard itself, the tests and their support are not scanned.
-    const sourceguard::ScanResult scan = sourceguard::scanTree(
-        QDir(QStringLiteral(KELVANA_SOURCE_DIR)), {QStringLiteral("brenvik")},
-        [](const QString& code, const sourceguard::HeaderSource&) { return writingUses(code); },
-        [](const QString& file) {
-            return sourceguard::isTestSupport(file) || file == u"brenvik/workbench/ActiveDocumentGuard.cpp";
-        },
-        kAllowed);
+    const sourceguard::ScanResult scan = scanBrenvik(kAllowed);
     const QString faults = scan.faults(QStringLiteral("take the document from workbench::ShownActiveDocument instead"));
     EXPECT_TRUE(faults.isEmpty()) << faults.toStdString();
 }

@@ -1,12 +1,15 @@
 #include "testing/sourceguard/FileForms.h"
 
 #include "testing/sourceguard/CppTokens.h"
+#include "testing/sourceguard/FunctionNames.h"
 
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
+#include <memory>
 
 namespace sourceguard {
 
@@ -32,16 +35,20 @@ public:
         }
     }
 
-    // "line: form" for each form found, in the order of the code.
-    QStringList find()
+    // "line: form" for each form found, in the order of the code, with the function it stands
+    // in after the form (" in function") when inFunction.
+    QStringList find(bool inFunction)
     {
         collectTyped();
+        collectWritingModes();
         for (qsizetype i = 0; i < tokens_.size(); ++i)
             check(i);
         std::stable_sort(found_.begin(), found_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        const QList<FunctionBody> bodies = inFunction ? functionBodies(tokens_) : QList<FunctionBody>();
         QStringList lines;
         for (const auto& [at, form] : found_)
-            lines << QStringLiteral("%1: %2").arg(tokens_[at].line).arg(form);
+            lines << QStringLiteral("%1: %2").arg(tokens_[at].line).arg(form)
+                         + (inFunction ? QStringLiteral(" in ") + functionAt(bodies, at) : QString());
         return lines;
     }
 
@@ -122,8 +129,10 @@ private:
     // value, reference, pointer or smart pointer) or made from it with auto.
     void collectTyped()
     {
-        static const QStringList types{"AnsiTextWriter", "QDir",  "QImage",         "QPixmap",     "QPicture",
-                                       "QFile",          "QTemporaryFile", "QFileDevice", "QImageWriter"};
+        static const QStringList types{"AnsiTextWriter", "QDir",        "QImage",    "QPixmap",      "QPicture",
+                                       "QFile",          "QTemporaryFile", "QFileDevice", "QIODevice", "QImageWriter",
+                                       "QBuffer",        "QProcess",    "QLocalSocket", "QTcpSocket", "QUdpSocket",
+                                       "QSslSocket",     "QAbstractSocket", "QNetworkReply"};
         for (qsizetype i = 0; i < tokens_.size(); ++i) {
             if (!identifier(i) || !types.contains(text(i)) || punct(i + 1, "::"))
                 continue;
@@ -131,7 +140,7 @@ private:
             while (punct(k, ">") || punct(k, "*") || punct(k, "&") || punct(k, "&&") || name(k, "const"))
                 ++k;
             if (identifier(k) && (punct(k + 1, ";") || punct(k + 1, "=") || punct(k + 1, "(") || punct(k + 1, "{")
-                                  || punct(k + 1, ",") || punct(k + 1, ")") || punct(k + 1, "[")))
+                                  || punct(k + 1, ",") || punct(k + 1, ")") || punct(k + 1, "[") || punct(k + 1, ":")))
                 typed_.insert(text(k), text(i));
             collectAuto(i, text(i));
         }
@@ -139,6 +148,47 @@ private:
         for (qsizetype i = 0; i < tokens_.size(); ++i)
             if (const qsizetype made = dirMadeAt(i); made >= 0 && punct(made, ";"))
                 collectAuto(i, QStringLiteral("QDir"));
+    }
+
+    // The variables that hold an open mode that may write: declared with a device's mode type
+    // (its value is not read here), or given a value that names a mode that writes.
+    void collectWritingModes()
+    {
+        for (qsizetype i = 0; i < tokens_.size(); ++i) {
+            if (!identifier(i))
+                continue;
+            if ((name(i, "OpenMode") || name(i, "OpenModeFlag")) && identifier(i + 1) && !punct(i + 2, "::"))
+                writingModes_.insert(text(i + 1));
+            if (!(punct(i + 1, "=") || punct(i + 1, "|=") || ((punct(i + 1, "(") || punct(i + 1, "{")) && identifier(i - 1))))
+                continue;
+            const qsizetype end = punct(i + 1, "=") || punct(i + 1, "|=") ? statementEnd(i + 2) : closingBracket(tokens_, i + 1);
+            for (qsizetype k = i + 2; k < end; ++k)
+                if (writingFlag(k) || (identifier(k) && writingModes_.contains(text(k)))) {
+                    writingModes_.insert(text(i));
+                    break;
+                }
+        }
+    }
+
+    // The end of the expression that begins at i: its ";" or the bracket that closes around it.
+    qsizetype statementEnd(qsizetype i) const
+    {
+        for (qsizetype k = i; k < tokens_.size(); ++k) {
+            if (punct(k, ";") || punct(k, ")") || punct(k, "}") || punct(k, "]") || punct(k, ","))
+                return k;
+            if (punct(k, "(") || punct(k, "{") || punct(k, "["))
+                k = closingBracket(tokens_, k);
+        }
+        return tokens_.size();
+    }
+
+    // Whether the token at k names an open mode of a device that writes: "QIODevice::WriteOnly".
+    bool writingFlag(qsizetype k) const
+    {
+        static const QStringList modes{"WriteOnly", "ReadWrite", "Append", "Truncate", "NewOnly"};
+        static const QStringList owners{"QIODevice", "QIODeviceBase", "QFile",     "QFileDevice",
+                                        "QSaveFile", "QTemporaryFile", "OpenModeFlag"};
+        return identifier(k) && modes.contains(text(k)) && punct(k - 1, "::") && owners.contains(text(k - 2));
     }
 
     // Gives "auto name = …" around the token at i the type.
@@ -159,6 +209,10 @@ private:
                                                          {"QDirIterator", "QDirIterator"},   {"QLockFile", "QLockFile"}};
             if (headers.contains(t.text))
                 add(i, headers[t.text]);
+            return;
+        }
+        if (t.kind == Token::Kind::String) {
+            checkStatementText(i);
             return;
         }
         if (t.kind != Token::Kind::Identifier)
@@ -256,8 +310,6 @@ private:
                 add(i, dirChanges[member]);
             if (pictureTypes().contains(type))
                 pictureByPath(i, i + 1);
-            if (fileTypes().contains(type) && member == u"open" && opensForWriting(i + 3, type))
-                add(i, QStringLiteral("QFile opened for writing"));
             if (type == u"QImageWriter" && member == u"setFileName")
                 add(i, QStringLiteral("QImageWriter by path"));
         }
@@ -272,12 +324,8 @@ private:
             made = closingBracket(tokens_, i + 1) + 1;
         if (made >= 0)
             pictureByPath(i, made);
-        // A file made for the call: QFile(path).open(QIODevice::WriteOnly).
-        if (fileTypes().contains(word) && (punct(i + 1, "(") || punct(i + 1, "{")) && !punct(i - 1, "::")) {
-            const qsizetype after = closingBracket(tokens_, i + 1) + 1;
-            if (punct(after, ".") && name(after + 1, "open") && opensForWriting(after + 2, word))
-                add(i, QStringLiteral("QFile opened for writing"));
-        }
+        if (word == u"open" && (punct(i - 1, ".") || punct(i - 1, "->")) && punct(i + 1, "(") && opensForWriting(i))
+            add(i, QStringLiteral("opened for writing"));
         checkWrites(i);
     }
 
@@ -286,23 +334,65 @@ private:
         static const QStringList types{"QImage", "QPixmap", "QPicture", "QBitmap"};
         return types;
     }
-    static const QStringList& fileTypes()
+    // The type of the object whose member the token at i is: a variable or member of a type
+    // the guard knows ("file.open", "this->log_.open"), a file made for the call
+    // ("QFile(path).open"); empty for another (a call's result, an element, a type from elsewhere).
+    QString objectType(qsizetype i) const
     {
-        static const QStringList types{"QFile", "QTemporaryFile", "QFileDevice"};
+        const qsizetype object = i - 2;
+        if (identifier(object) && typed_.contains(text(object)))
+            return typed_.value(text(object));
+        if (punct(object, ")") || punct(object, "}")) {
+            qsizetype open = object;
+            for (int depth = 0; open >= 0; --open) {
+                if (punct(open, ")") || punct(open, "}"))
+                    ++depth;
+                else if ((punct(open, "(") || punct(open, "{")) && --depth == 0)
+                    break;
+            }
+            if (identifier(open - 1) && !punct(open - 2, "::") && !punct(open - 2, ".") && !punct(open - 2, "->")
+                && deviceTypes().contains(text(open - 1)))
+                return text(open - 1);
+        }
+        return {};
+    }
+
+    // The devices that are files, or may be: a device's own open then opens a file.
+    static const QStringList& deviceTypes()
+    {
+        static const QStringList types{"QFile", "QTemporaryFile", "QFileDevice", "QIODevice"};
         return types;
     }
 
-    // Whether the open call whose bracket is at open, on a file of type, opens it for
-    // writing: a mode that writes, or a temporary file's open() that reads and writes.
-    bool opensForWriting(qsizetype open, const QString& type) const
+    // Whether the member open at i opens its device for writing. On a file or a device that
+    // may be one, any mode but one that only reads writes (a mode held in a variable among
+    // them), and a temporary file's open() reads and writes; on an object of another type, or
+    // one reached through a call or an element, a mode of a device that writes, spelled or
+    // held in a variable. A buffer, a process and a socket write no file.
+    bool opensForWriting(qsizetype i) const
     {
-        if (!punct(open, "("))
+        static const QStringList memory{"QBuffer",    "QProcess",   "QLocalSocket",    "QTcpSocket",
+                                        "QUdpSocket", "QSslSocket", "QAbstractSocket", "QNetworkReply"};
+        const QString type = objectType(i);
+        if (memory.contains(type))
             return false;
-        if (punct(open + 1, ")"))
-            return type == u"QTemporaryFile";
-        static const QStringList modes{"WriteOnly", "ReadWrite", "Append", "Truncate", "NewOnly"};
-        for (qsizetype k = open + 1; k < closingBracket(tokens_, open); ++k)
-            if (identifier(k) && modes.contains(text(k)))
+        const auto arguments = bracketArguments(tokens_, i + 1);
+        if (deviceTypes().contains(type)) {
+            if (arguments.isEmpty())
+                return type == u"QTemporaryFile";
+            // open(mode), open(descriptor or FILE*, mode, …)
+            const auto [begin, end] = arguments.size() == 1 ? arguments[0] : arguments[1];
+            static const QStringList reading{"QIODevice",   "QIODeviceBase", "QFile",    "QFileDevice",
+                                             "QTemporaryFile", "OpenModeFlag", "OpenMode", "ReadOnly",
+                                             "Text",        "Unbuffered",    "ExistingOnly"};
+            for (qsizetype k = begin; k < end; ++k)
+                if (identifier(k) && !reading.contains(text(k)))
+                    return true;
+            return false;
+        }
+        const qsizetype close = closingBracket(tokens_, i + 1);
+        for (qsizetype k = i + 2; k < close; ++k)
+            if (writingFlag(k) || (identifier(k) && writingModes_.contains(text(k))))
                 return true;
         return false;
     }
@@ -361,6 +451,22 @@ private:
             add(i, QStringLiteral("QProcess output by path"));
     }
 
+    // A database copied into a file by SQL ("VACUUM INTO 'file'"): a literal that says so, or
+    // one whose VACUUM is followed by a part joined to it or filled into it.
+    void checkStatementText(qsizetype i)
+    {
+        static const QRegularExpression into(QStringLiteral(R"(\bvacuum\s+(into\b|%\d))"),
+                                             QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression open(QStringLiteral(R"(\bvacuum\s*$)"), QRegularExpression::CaseInsensitiveOption);
+        const QString& literal = tokens_[i].text;
+        qsizetype next = i + 1;
+        while (punct(next, ")") && next < i + 3)  // QStringLiteral("VACUUM ") + …
+            ++next;
+        if (into.match(literal).hasMatch()
+            || (open.match(literal).hasMatch() && (punct(next, "+") || punct(next, "%") || punct(next, "+="))))
+            add(i, QStringLiteral("VACUUM INTO"));
+    }
+
     // Where the arguments of the type at i made with arguments open.
     qsizetype madeArguments(qsizetype i) const
     {
@@ -401,21 +507,22 @@ private:
 
     QList<Token> tokens_;
     QHash<QString, QString> typed_;  // variable -> its type
+    QSet<QString> writingModes_;     // variables that hold an open mode that may write
     QList<std::pair<qsizetype, QString>> found_;
 };
 
 
 // The forms of each set: those an operation on a path makes, and those that write a file.
+// The writes that always write, rename, link or remove whatever the call's shape (a
+// QSaveFile, a rename, a QImage saved by name) the file-write guard reads from the objects
+// the compiler made; the text shows it the modes a file is opened with.
 const QSet<QString>& writeForms()
 {
     static const QSet<QString> forms{
-        "QSaveFile",          "QFile opened for writing", "std::ofstream",        "std::filesystem",
-        "fopen for writing",  "::open for writing",       "::creat",              "QFile::copy",
-        "QFile::rename",      "QDir::rename",             "::rename",             "std::rename",
-        "::renameat",         "::renameat2",              "QFile::resize",        "::truncate",
-        "QImage::save",       "QImageWriter by path",     "QPdfWriter by path",   "QPrinter::setOutputFileName",
-        "QSettings by path",  "libxlsxwriter by path",    "libzip by path",       "AnsiTextWriter by path",
-        "QProcess output by path",
+        "opened for writing",  "fopen for writing",     "::open for writing",          "std::filesystem",
+        "QImageWriter by path", "QPdfWriter by path",   "QPrinter::setOutputFileName", "QSettings by path",
+        "libxlsxwriter by path", "libzip by path",      "AnsiTextWriter by path",      "QProcess output by path",
+        "VACUUM INTO",
     };
     return forms;
 }
@@ -423,19 +530,21 @@ const QSet<QString>& writeForms()
 // The forms added for the writes alone, which the shared folders' guard leaves to the others.
 const QSet<QString>& writeOnlyForms()
 {
-    static const QSet<QString> forms{"QFile opened for writing", "fopen for writing",   "::open for writing",
-                                     "::renameat",               "::renameat2",         "libxlsxwriter by path",
-                                     "QProcess output by path"};
+    static const QSet<QString> forms{"opened for writing", "fopen for writing",     "::open for writing",
+                                     "::renameat",         "::renameat2",           "libxlsxwriter by path",
+                                     "QProcess output by path", "VACUUM INTO"};
     return forms;
 }
 
 }  // namespace
 
-QStringList fileForms(const QString& text, FileForms set, const QStringList& headers)
+QStringList fileForms(const QString& text, FileForms set, const QStringList& headers, bool inFunction)
 {
     QStringList found;
-    for (const QString& line : FormFinder(text, headers).find()) {
-        const QString form = line.section(QStringLiteral(": "), 1);
+    for (const QString& line : FormFinder(text, headers).find(inFunction)) {
+        QString form = line.section(QStringLiteral(": "), 1);
+        if (inFunction)
+            form = form.section(QStringLiteral(" in "), 0, 0);
         const bool wanted = set == FileForms::Writes ? writeForms().contains(form) : !writeOnlyForms().contains(form);
         if (wanted)
             found << line;
@@ -445,11 +554,16 @@ QStringList fileForms(const QString& text, FileForms set, const QStringList& hea
 
 HeaderSource treeHeaders(const QDir& source)
 {
-    return [source](const QString& name) -> std::optional<QString> {
+    // Each header is read once for all the files that include it.
+    auto read = std::make_shared<QHash<QString, std::optional<QString>>>();
+    return [source, read](const QString& name) -> std::optional<QString> {
+        if (const auto known = read->constFind(name); known != read->constEnd())
+            return *known;
         QFile header(source.filePath(name));
-        if (!header.open(QIODevice::ReadOnly))
-            return std::nullopt;
-        return QString::fromUtf8(header.readAll());
+        std::optional<QString> text;
+        if (header.open(QIODevice::ReadOnly))
+            text = QString::fromUtf8(header.readAll());
+        return *read->insert(name, text);
     };
 }
 
@@ -464,16 +578,27 @@ HeaderSource headersOf(const QHash<QString, QString>& tree)
 
 QStringList includedHeaders(const QString& text, const HeaderSource& headers)
 {
+    // The names a text includes, read once for every text that includes the same header.
+    static QHash<QString, QStringList> includesOf;
+    const auto includes = [](const QString& code) {
+        if (const auto known = includesOf.constFind(code); known != includesOf.constEnd())
+            return *known;
+        QStringList names;
+        for (const Token& token : cppTokens(code))
+            if (token.kind == Token::Kind::Header)
+                names << token.text;
+        return *includesOf.insert(code, names);
+    };
     QStringList texts;
     QSet<QString> seen;
     QStringList waiting{text};
     while (!waiting.isEmpty()) {
         const QString next = waiting.takeFirst();
-        for (const Token& token : cppTokens(next)) {
-            if (token.kind != Token::Kind::Header || seen.contains(token.text))
+        for (const QString& name : includes(next)) {
+            if (seen.contains(name))
                 continue;
-            seen.insert(token.text);
-            if (const std::optional<QString> header = headers(token.text)) {
+            seen.insert(name);
+            if (const std::optional<QString> header = headers(name)) {
                 texts << *header;
                 waiting << *header;
             }

@@ -18,13 +18,15 @@ namespace sourceguard {
 enum class FileForms {
     // Operations on a path, which follow links and may replace: the shared folders' guard.
     PathOperations,
-    // Writes or replacements of a file by another road than platform/os's one writer.
+    // Writes of a file by another road than platform/os's one writer that the text shows: the
+    // modes files are opened with, the writers given a path, SQL that copies a database out.
     Writes,
 };
 
-// "line: form" for each form of the set in text, in the order of the code; headers are the
-// texts of the headers text includes (their declarations give variables and members types).
-QStringList fileForms(const QString& text, FileForms set, const QStringList& headers = {});
+// "line: form" for each form of the set in text, in the order of the code ("line: form in
+// function" when inFunction, FunctionNames.h); headers are the texts of the headers text
+// includes (their declarations give variables and members types).
+QStringList fileForms(const QString& text, FileForms set, const QStringList& headers = {}, bool inFunction = false);
 
 // The text of a header of the tree by the name an include gives it; nothing for a header
 // that is not the tree's (Qt's, the system's).

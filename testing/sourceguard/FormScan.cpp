@@ -28,48 +28,73 @@ QString ScanResult::faults(const QString& advice) const
     return parts.join(QStringLiteral("\n"));
 }
 
-ScanResult scanTree(const QDir& source, const QStringList& folders, const FormFinder& find,
-                    const std::function<bool(const QString& file)>& skip, std::span<const AllowedForm> allowed)
+QList<Found> findInTree(const QDir& source, const QStringList& folders, const FormFinder& find,
+                        const std::function<bool(const QString& file)>& skip, ScanResult& result,
+                        const QHash<QString, QString>& placed)
 {
-    ScanResult result;
+    QList<Found> found;
     const HeaderSource headers = treeHeaders(source);
-    QSet<QString> used;
     for (const QString& folder : folders) {
         if (!QDir(source.filePath(folder)).exists()) {
             result.missingFolders << folder;
             continue;
         }
         QStringList files;
-        QDirIterator found(source.filePath(folder), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
-                           QDirIterator::Subdirectories);
-        while (found.hasNext())
-            files << source.relativeFilePath(found.next());
+        QDirIterator walk(source.filePath(folder), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                          QDirIterator::Subdirectories);
+        while (walk.hasNext())
+            files << source.relativeFilePath(walk.next());
+        for (auto probe = placed.begin(); probe != placed.end(); ++probe)
+            if ((folder.isEmpty() || probe.key().startsWith(folder + u'/')) && !files.contains(probe.key()))
+                files << probe.key();
         files.sort();
         for (const QString& file : files) {
             if (skip(file))
                 continue;
-            QFile text(source.filePath(file));
-            if (!text.open(QIODevice::ReadOnly)) {
-                result.unreadable << file;
-                continue;
+            QString code;
+            if (placed.contains(file)) {
+                code = placed.value(file);
+            } else {
+                QFile text(source.filePath(file));
+                if (!text.open(QIODevice::ReadOnly)) {
+                    result.unreadable << file;
+                    continue;
+                }
+                code = QString::fromUtf8(text.readAll());
             }
-            for (const QString& finding : find(QString::fromUtf8(text.readAll()), headers)) {
-                const QString form = finding.section(QStringLiteral(": "), 1);
-                const bool named = std::any_of(allowed.begin(), allowed.end(), [&](const AllowedForm& entry) {
-                    return file == QLatin1String(entry.file) && form == QLatin1String(entry.form);
-                });
-                if (named)
-                    used.insert(file + u' ' + form);
-                else
-                    result.offenders << file + u':' + finding;
-            }
+            for (const QString& finding : find(code, headers))
+                found.append({file, finding});
         }
+    }
+    return found;
+}
+
+void measure(const QList<Found>& found, std::span<const AllowedForm> allowed, ScanResult& result)
+{
+    QSet<QString> used;
+    for (const Found& each : found) {
+        const QString form = each.finding.section(QStringLiteral(": "), 1);
+        const bool named = std::any_of(allowed.begin(), allowed.end(), [&](const AllowedForm& entry) {
+            return each.file == QLatin1String(entry.file) && form == QLatin1String(entry.form);
+        });
+        if (named)
+            used.insert(each.file + u' ' + form);
+        else
+            result.offenders << each.file + u':' + each.finding;
     }
     for (const AllowedForm& entry : allowed) {
         const QString key = QLatin1String(entry.file) + u' ' + QLatin1String(entry.form);
         if (!used.contains(key))
             result.stale << key;
     }
+}
+
+ScanResult scanTree(const QDir& source, const QStringList& folders, const FormFinder& find,
+                    const std::function<bool(const QString& file)>& skip, std::span<const AllowedForm> allowed,
+                    const QHash<QString, QString>& placed)
+{
+    ScanResult result;
+    measure(findInTree(source, folders, find, skip, result, placed), allowed, result);
     return result;
 }
 

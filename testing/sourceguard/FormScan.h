@@ -6,6 +6,8 @@
 #include "testing/sourceguard/FileForms.h"
 
 #include <QDir>
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -39,9 +41,26 @@ struct ScanResult {
     QString faults(const QString& advice) const;
 };
 
-// Finds the forms of find in the .cpp and .h files below folders of source (an empty
-// folder: the whole tree), but in those that skip names.
+// A form found: the file it stands in, relative to the source folder, and "line: form".
+struct Found {
+    QString file;
+    QString finding;
+};
+
+// The forms of find in the .cpp and .h files below folders of source (an empty folder: the
+// whole tree), but in those that skip names, and in the texts of placed as if each stood at
+// its path (a guard's probe); what could not be read goes into result.
+QList<Found> findInTree(const QDir& source, const QStringList& folders, const FormFinder& find,
+                        const std::function<bool(const QString& file)>& skip, ScanResult& result,
+                        const QHash<QString, QString>& placed = {});
+
+// Measures found against allowed: each form no entry names into result's offenders, each
+// entry no form stands for into its stale.
+void measure(const QList<Found>& found, std::span<const AllowedForm> allowed, ScanResult& result);
+
+// Finds the forms of find in the tree (findInTree) and measures them against allowed.
 ScanResult scanTree(const QDir& source, const QStringList& folders, const FormFinder& find,
-                    const std::function<bool(const QString& file)>& skip, std::span<const AllowedForm> allowed);
+                    const std::function<bool(const QString& file)>& skip, std::span<const AllowedForm> allowed,
+                    const QHash<QString, QString>& placed = {});
 
 }  // namespace sourceguard
