@@ -1,8 +1,9 @@
 // Quandor's bulk runs over work lists of 4,000 and of 64,000 rows, each through the shown
 // main window, its work list in its grid and the run started from its tab (log-only,
-// scripted answers, the events processed at each look for Esc as the program's own ui does): the import ("Eintrag in Datenbank"), the
+// scripted answers; no events are processed, so no repaint of the run's counters, the same
+// at any length, hides what the list itself costs): the import ("Eintrag in Datenbank"), the
 // property run ("Editieren", file mode, Titel and Firma) and the deletion from the
-// database ("Löschen aus Datenbank"). One row in 16 names a generated CAD document, each
+// database ("Löschen aus Datenbank"). One row in 64 names a generated CAD document, each
 // document named once; the others name files of other types, which the runs pass over.
 // Both lengths hold the same mix, so a run whose cost grows with its list alone costs the
 // same a row at both. The database a run needs is made before its timing. Prints the
@@ -37,30 +38,24 @@ namespace {
 constexpr int kShortList = 4000;
 constexpr int kLongList = 64000;
 // Every this many rows one names a CAD document.
-constexpr int kRowsPerDocument = 16;
+constexpr int kRowsPerDocument = 64;
+// The documents a list of that many rows names.
+constexpr int documentsIn(int rows)
+{
+    return (rows + kRowsPerDocument - 1) / kRowsPerDocument;
+}
 constexpr int kTitel = 2;
 // The tabs of the work list and of the property and deletion runs.
 constexpr int kWorkListTab = 0;
 constexpr int kLinksAndContentTab = 2;
 constexpr int kFirma = 5;
 
-// The scripted answers; each look for Esc processes the events as the program's own ui
-// does, so the shown grid follows the run as it would on the screen.
-class RunningUi : public ui::ScriptedUi {
-public:
-    bool escapePressed() override
-    {
-        QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers);
-        return ui::ScriptedUi::escapePressed();
-    }
-};
-
 class BulkRunsBench {
 public:
     BulkRunsBench()
     {
         os::redirectFolders(home_.path());
-        documents_ = cad::writeSampleDocuments(home_.filePath(QStringLiteral("Muster")), kLongList / kRowsPerDocument)
+        documents_ = cad::writeSampleDocuments(home_.filePath(QStringLiteral("Muster")), documentsIn(kLongList))
                          .generated;
         state_.ui = &ui_;
         state_.automation = &automation_;
@@ -82,7 +77,7 @@ public:
         if (!entered)
             return;
         emptyWorkList();
-        for (int i = 0; i < rows / kRowsPerDocument; ++i)
+        for (int i = 0; i < documentsIn(rows); ++i)
             worklist::appendWorkListRow(*state_.IntermediateTable, documents_[i].section(u'/', -1), documents_[i]);
         import();
     }
@@ -148,7 +143,7 @@ private:
 
     QTemporaryDir home_;
     QStringList documents_;
-    RunningUi ui_;
+    ui::ScriptedUi ui_;
     cad::AutomationFactory automation_;
     QuandorState state_;
     std::unique_ptr<frmKVinout> window_;
@@ -156,10 +151,14 @@ private:
     int round_ = 0;
 };
 
+// The bench, made once the application runs and gone before it ends.
+std::unique_ptr<BulkRunsBench> instance;
+
 BulkRunsBench& bench()
 {
-    static BulkRunsBench instance;
-    return instance;
+    if (!instance)
+        instance = std::make_unique<BulkRunsBench>();
+    return *instance;
 }
 
 // Times run over a work list of state.range(0) rows, after prepare.
@@ -184,7 +183,7 @@ void ImportRun(benchmark::State& state)
     timeRun(
         state, [](int rows) { bench().freshDatabase(rows, false); },
         [&state](int rows) {
-            if (bench().import() != rows / kRowsPerDocument)
+            if (bench().import() != documentsIn(rows))
                 state.SkipWithError("not every document was entered");
         });
 }
@@ -229,6 +228,8 @@ int main(int argc, char** argv)
             std::printf("%s: %.1f µs a row over %d rows, %.1f µs over %d rows: %.2f times as much a row\n", run,
                         1e6 / c.baselineRate, kShortList, 1e6 / c.rate, kLongList, c.ratio);
     }
+    std::fflush(stdout);
+    instance.reset();
     benchmark::Shutdown();
     return 0;
 }
