@@ -1,6 +1,7 @@
 #include "platform/cad/CompoundFile.h"
 
 #include "platform/cad/CadError.h"
+#include "platform/cad/CompoundReader.h"
 
 #include <gsf/gsf-infile-msole.h>
 #include <gsf/gsf-infile.h>
@@ -8,8 +9,6 @@
 #include <gsf/gsf-outfile-msole.h>
 #include <gsf/gsf-outfile.h>
 #include <gsf/gsf-output-memory.h>
-
-#include <QtEndian>
 
 #include <algorithm>
 #include <functional>
@@ -31,15 +30,6 @@ struct ObjectUnref {
 
 template <typename T>
 using GsfPtr = std::unique_ptr<T, ObjectUnref>;
-
-QByteArray readInput(GsfInput* input)
-{
-    const gsf_off_t size = gsf_input_size(input);
-    QByteArray bytes(qsizetype(size), Qt::Uninitialized);
-    if (size > 0 && gsf_input_read(input, size_t(size), reinterpret_cast<guint8*>(bytes.data())) == nullptr)
-        return {};
-    return bytes;
-}
 
 bool writeOutput(GsfOutput* output, const QByteArray& bytes)
 {
@@ -87,64 +77,16 @@ struct DirectoryEntry {
 };
 
 // The storages and streams of a compound file as its own directory lists them, read by
-// its sector chains (the header's and the DIFAT's list of FAT sectors, the directory's
-// chain); nothing when a chain leaves the file, loops, or an entry is malformed.
-std::optional<std::vector<DirectoryEntry>> directoryOf(const QByteArray& bytes)
+// its sector chains; nothing when a chain leaves the file or loops, or an entry is malformed.
+std::optional<std::vector<DirectoryEntry>> directoryOf(const std::optional<CompoundReader>& reader)
 {
-    constexpr quint32 kEndOfChain = 0xFFFFFFFE;
-    constexpr quint32 kLastSector = 0xFFFFFFFA;
-    const auto u16 = [&](qsizetype at) { return qFromLittleEndian<quint16>(bytes.constData() + at); };
-    const auto u32 = [&](qsizetype at) { return qFromLittleEndian<quint32>(bytes.constData() + at); };
-    if (bytes.size() < 512)
+    if (!reader || !reader->wellFormed())
         return std::nullopt;
-    const quint16 shift = u16(0x1E);
-    if (shift != 9 && shift != 12)
-        return std::nullopt;
-    const qsizetype sectorSize = qsizetype(1) << shift;
-    const qsizetype sectors = bytes.size() / sectorSize;  // the header's sector counts as one
-    const auto sectorAt = [&](quint32 sector) -> qsizetype {
-        return sector < kLastSector && qsizetype(sector) + 1 < sectors ? (qsizetype(sector) + 1) * sectorSize : -1;
-    };
-    const qsizetype perSector = sectorSize / 4;
-    std::vector<quint32> fatSectors;
-    const quint32 fatCount = u32(0x2C);
-    if (qsizetype(fatCount) >= sectors)
-        return std::nullopt;
-    for (qsizetype i = 0; i < 109 && fatSectors.size() < fatCount; ++i)
-        fatSectors.push_back(u32(0x4C + 4 * i));
-    quint32 difat = u32(0x44);
-    for (qsizetype step = 0; fatSectors.size() < fatCount; ++step) {
-        const qsizetype at = sectorAt(difat);
-        if (at < 0 || step >= sectors)
-            return std::nullopt;
-        for (qsizetype i = 0; i + 1 < perSector && fatSectors.size() < fatCount; ++i)
-            fatSectors.push_back(u32(at + 4 * i));
-        difat = u32(at + sectorSize - 4);
-    }
     std::vector<DirectoryEntry> entries;
-    quint32 sector = u32(0x30);
-    for (qsizetype step = 0; sector != kEndOfChain; ++step) {
-        const qsizetype at = sectorAt(sector);
-        if (at < 0 || step >= sectors)
-            return std::nullopt;
-        for (qsizetype entry = at; entry < at + sectorSize; entry += 128) {
-            const quint8 type = quint8(bytes[entry + 0x42]);
-            if (type == 0 || type == 5)  // unused, or the root
-                continue;
-            const quint16 nameLength = u16(entry + 0x40);
-            if ((type != 1 && type != 2) || nameLength < 2 || nameLength > 64 || nameLength % 2 != 0)
-                return std::nullopt;
-            const QString name = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + entry),
-                                                    nameLength / 2 - 1);
-            // Version 3 files keep a stream's size in 32 bits, and the 32 after them may hold anything.
-            const quint64 size = shift == 9 ? u32(entry + 0x78) : qFromLittleEndian<quint64>(bytes.constData() + entry + 0x78);
-            entries.push_back({name, type == 1, type == 1 ? 0 : size});
-        }
-        const qsizetype fatIndex = qsizetype(sector) / perSector;
-        const qsizetype fatAt = fatIndex < qsizetype(fatSectors.size()) ? sectorAt(fatSectors[size_t(fatIndex)]) : -1;
-        if (fatAt < 0)
-            return std::nullopt;
-        sector = u32(fatAt + 4 * (qsizetype(sector) % perSector));
+    for (const CompoundReader::Entry& entry : reader->entries()) {
+        if (entry.kind == CompoundReader::Kind::Storage || entry.kind == CompoundReader::Kind::Stream)
+            entries.push_back({entry.name, entry.kind == CompoundReader::Kind::Storage,
+                               entry.kind == CompoundReader::Kind::Stream ? entry.size : 0});
     }
     std::sort(entries.begin(), entries.end());
     return entries;
@@ -229,6 +171,9 @@ QByteArray build(const guint8* rootClassId, Fill fill, void (*failed)() = writeF
 
 struct CompoundFile::Data {
     QByteArray bytes;
+    QString source;
+    std::optional<CompoundReader> reader;
+    // libgsf's view of the file, made when a check or a copy first needs it.
     GsfPtr<GsfInput> input;
     GsfPtr<GsfInfile> root;
 };
@@ -236,6 +181,20 @@ struct CompoundFile::Data {
 CompoundFile::CompoundFile(QByteArray bytes, const QString& source) : data_(std::make_unique<Data>())
 {
     data_->bytes = std::move(bytes);
+    data_->source = source;
+    QString reason;
+    data_->reader = CompoundReader::read(data_->bytes, reason);
+    if (!data_->reader)
+        throw runtime::Error(errors::FileAccess, source,
+                             damagedFileText(QStringLiteral("Sie ist keine gültige Verbunddatei (%1).").arg(reason)));
+}
+
+CompoundFile::~CompoundFile() = default;
+
+GsfInfile* CompoundFile::gsfRoot() const
+{
+    if (data_->root)
+        return data_->root.get();
     data_->input.reset(gsf_input_memory_new(reinterpret_cast<const guint8*>(data_->bytes.constData()),
                                             data_->bytes.size(), FALSE));
     GError* error = nullptr;
@@ -244,68 +203,80 @@ CompoundFile::CompoundFile(QByteArray bytes, const QString& source) : data_(std:
         const QString reason = error != nullptr ? QString::fromUtf8(error->message) : QString();
         if (error != nullptr)
             g_error_free(error);
-        throw runtime::Error(errors::FileAccess, source,
+        throw runtime::Error(errors::FileAccess, data_->source,
                              damagedFileText(QStringLiteral("Sie ist keine gültige Verbunddatei (%1).").arg(reason)));
     }
+    return data_->root.get();
 }
 
-CompoundFile::~CompoundFile() = default;
+const QByteArray& CompoundFile::bytes() const
+{
+    return data_->bytes;
+}
 
 QStringList CompoundFile::streamNames() const
 {
     QStringList names;
-    GsfInfile* root = data_->root.get();
-    const int count = gsf_infile_num_children(root);
-    for (int i = 0; i < count; ++i) {
-        GsfPtr<GsfInput> child(gsf_infile_child_by_index(root, i));
-        if (child && !isStorage(child.get()))
-            names.append(QString::fromUtf8(gsf_infile_name_by_index(root, i)));
+    const CompoundReader& reader = *data_->reader;
+    for (const int number : reader.topLevel()) {
+        const CompoundReader::Entry& entry = reader.entries()[size_t(number)];
+        if (entry.kind == CompoundReader::Kind::Stream)
+            names.append(entry.name);
     }
     return names;
 }
 
 std::optional<QByteArray> CompoundFile::stream(const QString& name) const
 {
-    GsfPtr<GsfInput> child(gsf_infile_child_by_name(data_->root.get(), name.toUtf8().constData()));
-    if (!child || isStorage(child.get()))
-        return std::nullopt;
-    return readInput(child.get());
+    const CompoundReader& reader = *data_->reader;
+    for (const int number : reader.topLevel()) {
+        const CompoundReader::Entry& entry = reader.entries()[size_t(number)];
+        if (entry.name != name)
+            continue;
+        if (entry.kind != CompoundReader::Kind::Stream)
+            return std::nullopt;
+        // A copy of its own: the stream outlives the file's bytes.
+        const std::optional<QByteArray> bytes = reader.streamBytes(number);
+        return bytes ? QByteArray(bytes->constData(), bytes->size()) : QByteArray();
+    }
+    return std::nullopt;
 }
 
 std::vector<std::pair<QString, QByteArray>> CompoundFile::streamsStartingWith(const QString& prefix) const
 {
     std::vector<std::pair<QString, QByteArray>> streams;
-    visitStreamsStartingWith(prefix.toUtf8(), [&](QUtf8StringView name, QByteArrayView bytes) {
-        streams.emplace_back(name.toString(), bytes.toByteArray());
+    visitStreamsStartingWith(prefix, [&](const QString& name, QByteArrayView bytes) {
+        streams.emplace_back(name, bytes.toByteArray());
     });
     return streams;
 }
 
-void CompoundFile::visitStreamsStartingWith(QByteArrayView prefix,
-                                            const std::function<void(QUtf8StringView, QByteArrayView)>& visit) const
+void CompoundFile::visitStreamsStartingWith(QStringView prefix,
+                                            const std::function<void(const QString&, QByteArrayView)>& visit) const
 {
-    GsfInfile* root = data_->root.get();
-    const int count = gsf_infile_num_children(root);
-    for (int i = 0; i < count; ++i) {
-        const char* name = gsf_infile_name_by_index(root, i);
-        if (name == nullptr || !QByteArrayView(name).startsWith(prefix))
+    const CompoundReader& reader = *data_->reader;
+    for (const int number : reader.topLevel()) {
+        const CompoundReader::Entry& entry = reader.entries()[size_t(number)];
+        if (entry.kind != CompoundReader::Kind::Stream || !entry.name.startsWith(prefix))
             continue;
-        GsfPtr<GsfInput> child(gsf_infile_child_by_index(root, i));
-        if (!child || isStorage(child.get()))
-            continue;
-        const gsf_off_t size = gsf_input_size(child.get());
-        // Given no buffer, libgsf hands out its own, valid until the child's next read.
-        const guint8* bytes = size > 0 ? gsf_input_read(child.get(), size_t(size), nullptr) : nullptr;
-        visit(QUtf8StringView(name),
-              bytes != nullptr ? QByteArrayView(reinterpret_cast<const char*>(bytes), qsizetype(size)) : QByteArrayView());
+        const std::optional<QByteArray> bytes = reader.streamBytes(number);
+        visit(entry.name, bytes ? QByteArrayView(*bytes) : QByteArrayView());
     }
 }
 
 bool CompoundFile::isWhole() const
 {
-    const std::optional<std::vector<DirectoryEntry>> listed = directoryOf(data_->bytes);
+    const std::optional<std::vector<DirectoryEntry>> listed = directoryOf(data_->reader);
+    if (!listed)
+        return false;
+    GsfInfile* root = nullptr;
+    try {
+        root = gsfRoot();
+    } catch (const runtime::Error&) {
+        return false;  // libgsf cannot read the file at all
+    }
     std::vector<DirectoryEntry> read;
-    if (!listed || !listChildren(data_->root.get(), read))
+    if (!listChildren(root, read))
         return false;
     std::sort(read.begin(), read.end());
     return read == *listed;
@@ -313,8 +284,9 @@ bool CompoundFile::isWhole() const
 
 QByteArray CompoundFile::rewritten(const Changes& changes) const
 {
+    GsfInfile* root = gsfRoot();
     guint8 classId[16];
-    const bool hasClassId = gsf_infile_msole_get_class_id(GSF_INFILE_MSOLE(data_->root.get()), classId);
+    const bool hasClassId = gsf_infile_msole_get_class_id(GSF_INFILE_MSOLE(root), classId);
     // What libgsf could not read of a damaged file would be lost in the copy: every part of
     // the file must be read whole, and as the file's own directory lists it.
     std::vector<DirectoryEntry> read;
@@ -322,7 +294,7 @@ QByteArray CompoundFile::rewritten(const Changes& changes) const
         hasClassId ? classId : nullptr,
         [&](GsfOutfile* out) {
             const bool copied = copyChildren(
-                data_->root.get(), out, [&](const char* name) { return changes.count(QString::fromUtf8(name)) != 0; },
+                root, out, [&](const char* name) { return changes.count(QString::fromUtf8(name)) != 0; },
                 read);
             if (!copied)
                 return false;
@@ -334,7 +306,7 @@ QByteArray CompoundFile::rewritten(const Changes& changes) const
         },
         damagedStructure);
     std::sort(read.begin(), read.end());
-    if (read != directoryOf(data_->bytes))
+    if (read != directoryOf(data_->reader))
         damagedStructure();
     return bytes;
 }

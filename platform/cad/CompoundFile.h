@@ -1,12 +1,12 @@
 #pragma once
-// An OLE compound file held in memory (libgsf underneath): its top-level streams can be
-// read, and a copy can be written in which some top-level streams are replaced, added
-// or removed while every other stream and storage is copied byte for byte.
+// An OLE compound file held in memory: its top-level streams are read by the file's own
+// tables, and a copy can be written (by libgsf) in which some top-level streams are
+// replaced, added or removed while every other stream and storage is copied byte for byte.
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <QUtf8StringView>
+#include <QStringView>
 
 #include <functional>
 #include <map>
@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+struct _GsfInfile;
+
 namespace cad {
 
 class CompoundFile {
@@ -22,13 +24,15 @@ public:
     // Changes for rewritten(): a stream name with its new bytes, or nothing to remove it.
     using Changes = std::map<QString, std::optional<QByteArray>>;
 
-    // Parses the container; throws runtime::Error (FileAccess, with source) when the
-    // bytes are no compound file.
+    // Reads the container's directory; throws runtime::Error (FileAccess, with source) when
+    // the bytes are no compound file.
     CompoundFile(QByteArray bytes, const QString& source);
     ~CompoundFile();
     CompoundFile(const CompoundFile&) = delete;
     CompoundFile& operator=(const CompoundFile&) = delete;
 
+    // The bytes of the file.
+    const QByteArray& bytes() const;
     // The names of the top-level streams (storages left out), in directory order.
     QStringList streamNames() const;
     // The bytes of a top-level stream, or nothing when there is no such stream.
@@ -37,10 +41,10 @@ public:
     // directory order.
     std::vector<std::pair<QString, QByteArray>> streamsStartingWith(const QString& prefix) const;
     // Calls visit with the name and bytes of each top-level stream whose name starts with
-    // prefix (UTF-8), in directory order, without copying them: name and bytes last only
-    // for the call. A stream that cannot be read comes without bytes.
-    void visitStreamsStartingWith(QByteArrayView prefix,
-                                  const std::function<void(QUtf8StringView, QByteArrayView)>& visit) const;
+    // prefix, in directory order, without copying the bytes where they stand together in the
+    // file: they last only for the call. A stream that cannot be read comes without bytes.
+    void visitStreamsStartingWith(QStringView prefix,
+                                  const std::function<void(const QString&, QByteArrayView)>& visit) const;
     // Whether libgsf reads every storage and stream that the file's own directory lists
     // (names, kinds and sizes alike), each stream whole: false for a damaged structure.
     bool isWhole() const;
@@ -53,6 +57,9 @@ public:
     static QByteArray create(const std::vector<std::pair<QString, QByteArray>>& streams);
 
 private:
+    // libgsf's reading of the file, made at the first need; throws as the constructor.
+    ::_GsfInfile* gsfRoot() const;
+
     struct Data;
     std::unique_ptr<Data> data_;
 };

@@ -217,9 +217,12 @@ LockedFile LockedFile::open(const QString& path, Access access, const QString& s
         if (!lockFileBy(fd, access, deadline))
             throw lockedError(source, path);
         // The file the path leads to now; a link is followed to the document it names,
-        // which is where a replacement has to go.
-        file.target_ = QFileInfo(path).canonicalFilePath();
-        if (!file.target_.isEmpty() && namesSameFile(QFile::encodeName(file.target_), status)) {
+        // which is where a replacement has to go. A reader needs no such name: the path
+        // must only still lead to the file it locked.
+        if (access == Access::Write)
+            file.target_ = QFileInfo(path).canonicalFilePath();
+        if ((access != Access::Write || !file.target_.isEmpty())
+            && namesSameFile(access == Access::Write ? QFile::encodeName(file.target_) : name, status)) {
             file.size_ = static_cast<qsizetype>(status.st_size);
             return file;
         }
@@ -319,6 +322,14 @@ QByteArray LockedFile::readAll() const
     // Asks for one byte more than the size known from opening: a read that reaches that
     // size and stops short of the buffer has met the end, so an unchanged file takes a
     // single read. A file grown meanwhile is read on; one that shrank ends at an empty read.
+    // A document is held in memory whole; one beyond the limit is refused unread.
+    const auto tooLarge = [this] {
+        return runtime::Error(errors::FileAccess, source_,
+                              QStringLiteral("Die Datei ist zu groß (mehr als %1 MiB): ").arg(kMaxDocumentBytes >> 20)
+                                  + path_);
+    };
+    if (size_ > kMaxDocumentBytes)
+        throw tooLarge();
     QByteArray bytes(size_ + 1, Qt::Uninitialized);
     qsizetype done = 0;
     for (;;) {
@@ -330,8 +341,14 @@ QByteArray LockedFile::readAll() const
         done += got;
         if (got == 0 || (done >= size_ && done < bytes.size()))
             break;
-        if (done == bytes.size())
-            bytes.resize(bytes.size() * 2);
+        if (done == bytes.size()) {
+            // Grown since the open: read on as far as it stands now, within the limit.
+            struct stat status {};
+            const qsizetype now = ::fstat(fd_, &status) == 0 ? qsizetype(status.st_size) : done;
+            if (now > kMaxDocumentBytes || done > kMaxDocumentBytes)
+                throw tooLarge();
+            bytes.resize(std::max(now, done) + 1);
+        }
     }
     bytes.truncate(done);
     return bytes;

@@ -24,6 +24,10 @@ namespace cad {
 // longer than a property batch keeps a file (a quarter of a second at most).
 inline constexpr std::chrono::milliseconds kBriefHoldWait{3000};
 
+// The largest document read into memory: a larger file, or one from outside that claims
+// to be one, is refused rather than read.
+inline constexpr qsizetype kMaxDocumentBytes = qsizetype(1) << 30;
+
 class LockedFile {
 public:
     // Copy: reading to copy the file, compatible with readers and with a writer's hold
@@ -60,10 +64,12 @@ public:
 
     // The path the file was opened with.
     const QString& path() const { return path_; }
-    // The file the lock holds, the links on the way to it resolved: where a replacement
-    // goes, and the one name of the file however it was reached.
+    // The file the lock holds for writing, the links on the way to it resolved: where a
+    // replacement goes, and the one name of the file however it was reached. Empty for a
+    // file opened to read or to copy.
     const QString& target() const { return target_; }
-    // The whole content of the file as it stands now.
+    // The whole content of the file as it stands now; throws runtime::Error (FileAccess) for
+    // one of more than kMaxDocumentBytes.
     QByteArray readAll() const;
     // Lets copy readers in while the file stays held for writing; every other reader and
     // writer stays out. Needs Write access; a replace() takes the admission back (the new

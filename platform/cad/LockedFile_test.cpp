@@ -320,6 +320,27 @@ TEST_F(LockedFileTest, ReadAllReadsTheFileAsItStandsNow)
     }
 }
 
+// A file beyond the limit (here a sparse one, or one that grows past it after the open)
+// is refused before it is read.
+TEST_F(LockedFileTest, ADocumentBeyondTheLimitIsRefusedUnread)
+{
+    for (const bool growsAfterOpen : {false, true}) {
+        SCOPED_TRACE(growsAfterOpen);
+        ASSERT_TRUE(QFile::resize(path, growsAfterOpen ? 10 : kMaxDocumentBytes + 1));
+        const LockedFile file = LockedFile::open(path, LockedFile::Access::Read, QStringLiteral("Test"));
+        if (growsAfterOpen) {
+            ASSERT_TRUE(QFile::resize(path, 3 * kMaxDocumentBytes));
+        }
+        try {
+            file.readAll();
+            ADD_FAILURE() << "read";
+        } catch (const runtime::Error& error) {
+            EXPECT_EQ(error.number(), errors::FileAccess);
+            EXPECT_TRUE(error.description().contains(QStringLiteral("zu groß"))) << qPrintable(error.description());
+        }
+    }
+}
+
 TEST_F(LockedFileTest, CreateNeverReplacesAFile)
 {
     const QString target = rootPath(QStringLiteral("Neu.par"));

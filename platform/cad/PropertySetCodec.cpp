@@ -58,8 +58,8 @@ quint32 padded(quint32 size)
 
 void padTo4(QByteArray& out)
 {
-    while (out.size() % 4 != 0)
-        out.append('\0');
+    if (out.size() % 4 != 0)
+        out.resize(out.size() + 4 - out.size() % 4, '\0');
 }
 
 // Bounds-checked little-endian reads from one stream.

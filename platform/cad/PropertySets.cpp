@@ -18,6 +18,13 @@ PropertySet& PropertySets::item(int number)
 PropertySet& PropertySets::item(const QString& name)
 {
     PropertySet* set = find(name);
+    if (set == nullptr && structureDamaged_ && std::find(missing_.begin(), missing_.end(), name) != missing_.end()) {
+        // The structure is looked at once: its damage is told for every missing set.
+        if (structureDamaged_())
+            damaged_.insert(damaged_.end(), missing_.begin(), missing_.end());
+        missing_.clear();
+        structureDamaged_ = {};
+    }
     if (set == nullptr && std::find(damaged_.begin(), damaged_.end(), name) != damaged_.end())
         throw runtime::Error(errors::FileAccess, FilePropertiesSource,
                              damagedFileText(QStringLiteral("Der Eigenschaftssatz \"%1\" ist nicht lesbar.").arg(name)));
@@ -25,6 +32,12 @@ PropertySet& PropertySets::item(const QString& name)
         throw runtime::Error(errors::InvalidCall, FilePropertiesSource,
                              QStringLiteral("Der Eigenschaftssatz \"%1\" ist nicht vorhanden.").arg(name));
     return *set;
+}
+
+void PropertySets::noteMissing(std::vector<QString> names, std::function<bool()> structureDamaged)
+{
+    missing_ = std::move(names);
+    structureDamaged_ = std::move(structureDamaged);
 }
 
 PropertySet* PropertySets::find(const QString& name)

@@ -6,7 +6,6 @@
 #include "platform/runtime/Error.h"
 
 #include <algorithm>
-#include <optional>
 #include <set>
 
 namespace cad {
@@ -18,24 +17,6 @@ template <typename Streams>
 auto findStream(Streams& streams, const QString& name)
 {
     return std::find_if(streams.begin(), streams.end(), [&](const auto& stream) { return stream.first == name; });
-}
-
-// The name of a stream as a text: the one of its standard set where it has one.
-QString streamName(QUtf8StringView name)
-{
-    const std::vector<SetSchema>& schemas = documentSets();
-    static const std::vector<QByteArray> utf8Names = [&] {
-        std::vector<QByteArray> names;
-        for (const SetSchema& schema : schemas)
-            names.push_back(schema.streamName.toUtf8());
-        return names;
-    }();
-    const QByteArrayView bytes(name.data(), name.size());
-    for (std::size_t i = 0; i < schemas.size(); ++i) {
-        if (bytes == utf8Names[i])
-            return schemas[i].streamName;
-    }
-    return name.toString();
 }
 
 PropertySection emptySection(const QUuid& formatId)
@@ -54,8 +35,7 @@ PropertyStorage::PropertyStorage(const CompoundFile& file, int firstIndex) : set
     places_.reserve(schemas.size());
     sets_.reserve(int(schemas.size()));
     QStringList unknown;
-    file.visitStreamsStartingWith("\x05", [&](QUtf8StringView utf8Name, QByteArrayView bytes) {
-        const QString name = streamName(utf8Name);
+    file.visitStreamsStartingWith(u"\x05", [&](const QString& name, QByteArrayView bytes) {
         try {
             // Decoding copies what it keeps, so the stream's bytes need no copy of their own.
             PropertyStream stream = decodePropertyStream(QByteArray::fromRawData(bytes.data(), bytes.size()));
@@ -70,16 +50,18 @@ PropertyStorage::PropertyStorage(const CompoundFile& file, int firstIndex) : set
             unknown.append(name);
     });
 
-    // Whether the file's structure is whole, asked only when a set with items is missing.
-    std::optional<bool> whole;
+    std::vector<QString> missing;
     for (const SetSchema& schema : schemas) {
         const auto stream = findStream(originals_, schema.streamName);
         const bool stored = stream != originals_.end()
             && std::size_t(schema.section) < stream->second.sections.size();
         // A set missing from a damaged file is told as damaged, not as missing.
-        if (!stored && !schema.items.empty()
-            && (unreadable_.contains(schema.streamName) || !whole.emplace(whole.value_or(file.isWhole()))))
-            sets_.noteDamaged(schema.name);
+        if (!stored && !schema.items.empty()) {
+            if (unreadable_.contains(schema.streamName))
+                sets_.noteDamaged(schema.name);
+            else
+                missing.push_back(schema.name);
+        }
         // The set takes its section over: saving writes the set's own section in its place.
         if (stored)
             addSet(schema.name, &schema, schema.streamName, schema.section,
@@ -87,6 +69,11 @@ PropertyStorage::PropertyStorage(const CompoundFile& file, int firstIndex) : set
         else if (schema.items.empty())
             addSet(schema.name, &schema, schema.streamName, schema.section, emptySection(schema.formatId), false);
     }
+    // Whether the structure is whole is asked only when a missing set is asked for: most
+    // files lack a set of another document type, and the look at the whole file is slow.
+    if (!missing.empty())
+        sets_.noteMissing(std::move(missing),
+                          [bytes = file.bytes()] { return !CompoundFile(bytes, FilePropertiesSource).isWhole(); });
     for (const QString& name : unknown) {
         const PropertyStream& stream = findStream(originals_, name)->second;
         if (!stream.sections.empty())

@@ -16,6 +16,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <exception>
 #include <optional>
 #include <unordered_map>
 
@@ -696,7 +697,7 @@ void Recordset::cancelUpdate()
     State& d = *d_;
     if (d.edit == EditMode::Add) {
         const int removed = d.indexOf(d.editRow);
-        Q_EMIT rowAboutToBeRemoved(removed);
+        Q_EMIT rowsAboutToBeRemoved(removed, removed);
         d.store.setState(d.editRow, RowState::Dropped);
         d.order.erase(std::find(d.order.begin(), d.order.end(), d.editRow));
         d.rows.erase(d.rows.begin() + removed);
@@ -704,7 +705,7 @@ void Recordset::cancelUpdate()
         d.buffer.clear();
         d.pos = std::min(d.posBeforeAdd, d.size());
         d.onGap = false;
-        Q_EMIT rowRemoved(removed);
+        Q_EMIT rowsRemoved(removed, removed);
         Q_EMIT currentChanged(currentIndex());
     } else if (d.edit == EditMode::InProgress) {
         d.edit = EditMode::None;
@@ -726,6 +727,58 @@ void Recordset::deleteRow()
     d.edit = EditMode::None;
     d.buffer.clear();
     const uint32_t row = d.rows[size_t(d.pos)];
+    dropRow(row);
+    Q_EMIT rowsAboutToBeRemoved(d.pos, d.pos);
+    d.order.erase(std::find(d.order.begin(), d.order.end(), row));
+    d.rows.erase(d.rows.begin() + d.pos);
+    d.onGap = true;
+    Q_EMIT rowsRemoved(d.pos, d.pos);
+    Q_EMIT currentChanged(-1);
+}
+
+void Recordset::deleteFirstRows(int count)
+{
+    State& d = *d_;
+    if (count <= 0)
+        return;
+    if (count > d.size())
+        throw Error(Error::Kind::NoCurrentRow, QStringLiteral("Die Zeile %1 wird nicht angezeigt.").arg(count - 1));
+    if (!isUpdatable())
+        notUpdatable(QStringLiteral("Aus der Datensatzgruppe können keine Datensätze gelöscht werden."));
+    flushEdit();
+    // A row whose deletion is refused stays, with the rows after it; those before it go.
+    int dropped = 0;
+    std::exception_ptr refusal;
+    try {
+        for (; dropped < count; ++dropped)
+            dropRow(d.rows[size_t(dropped)]);
+    } catch (...) {
+        refusal = std::current_exception();
+    }
+    if (dropped > 0) {
+        // The rows the filter hides stay; the deleted ones leave the order in one pass.
+        const bool everyRowShown = d.order.size() == d.rows.size();
+        Q_EMIT rowsAboutToBeRemoved(0, dropped - 1);
+        if (everyRowShown)
+            d.order.erase(d.order.begin(), d.order.begin() + dropped);
+        else
+            std::erase_if(d.order, [&d](uint32_t row) {
+                const RowState state = d.store.state(row);
+                return state == RowState::Dropped || state == RowState::Deleted;
+            });
+        d.rows.erase(d.rows.begin(), d.rows.begin() + dropped);
+        d.pos = 0;
+        d.onGap = false;
+        Q_EMIT rowsRemoved(0, dropped - 1);
+        Q_EMIT currentChanged(currentIndex());
+    }
+    if (refusal)
+        std::rethrow_exception(refusal);
+}
+
+void Recordset::dropRow(uint32_t row)
+{
+    State& d = *d_;
     if (d.writer && d.lock == LockType::Optimistic) {
         d.writer->remove(d.store.rowid(row), d.cells(row));
         d.store.setState(row, RowState::Dropped);
@@ -741,12 +794,6 @@ void Recordset::deleteRow()
     } else {
         d.store.setState(row, RowState::Dropped);
     }
-    Q_EMIT rowAboutToBeRemoved(d.pos);
-    d.order.erase(std::find(d.order.begin(), d.order.end(), row));
-    d.rows.erase(d.rows.begin() + d.pos);
-    d.onGap = true;
-    Q_EMIT rowRemoved(d.pos);
-    Q_EMIT currentChanged(-1);
 }
 
 void Recordset::updateBatch()

@@ -170,6 +170,12 @@ public:
     void cancelUpdate();
     // Deletes the current row; it stays current (fields unreadable) until the next move.
     void deleteRow();
+    // Deletes the first count rows shown, as deleteRow() on each of them would, in one step:
+    // views hear of them once. A pending edit or new row is stored first, as a move would;
+    // the first row left becomes current (EOF when none is). Fails with NoCurrentRow when
+    // fewer rows are shown, NotUpdatable, or with a row's refusal: the rows before it are
+    // deleted then, it and those after it stay.
+    void deleteFirstRows(int count);
     // Writes every pending change of a BatchOptimistic recordset in one transaction;
     // on failure nothing is written and the changes stay pending.
     void updateBatch();
@@ -206,10 +212,10 @@ Q_SIGNALS:
     void rowAboutToBeInserted(int index);
     // A row was added at index.
     void rowInserted(int index);
-    // The row at index is about to go.
-    void rowAboutToBeRemoved(int index);
-    // The row at index is no longer shown.
-    void rowRemoved(int index);
+    // The rows shown from first to last are about to go.
+    void rowsAboutToBeRemoved(int first, int last);
+    // The rows shown from first to last are no longer shown.
+    void rowsRemoved(int first, int last);
 
 private:
     friend class DistinctValues;
@@ -222,6 +228,9 @@ private:
     // Stores the pending edit or new row; everyField: an edit requires the whole row unchanged.
     void store(bool everyField);
     void writeImmediately(bool everyField);
+    // Marks a row as deleted the way the lock and the row's state ask; the caller takes it
+    // out of the rows shown.
+    void dropRow(uint32_t row);
     // Appends an empty row at the end of the shown rows and makes it current; the caller
     // fills it, then reports it with rowInserted and currentChanged.
     uint32_t appendShownRow();

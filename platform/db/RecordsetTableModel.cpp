@@ -36,11 +36,11 @@ void RecordsetTableModel::setRecordset(Recordset* recordset)
         endInsertRows();
         changingRows_ = false;
     });
-    connect(recordset, &Recordset::rowAboutToBeRemoved, this, [this](int row) {
+    connect(recordset, &Recordset::rowsAboutToBeRemoved, this, [this](int first, int last) {
         changingRows_ = true;
-        beginRemoveRows(QModelIndex(), row, row);
+        beginRemoveRows(QModelIndex(), first, last);
     });
-    connect(recordset, &Recordset::rowRemoved, this, [this] {
+    connect(recordset, &Recordset::rowsRemoved, this, [this] {
         endRemoveRows();
         changingRows_ = false;
     });

@@ -164,6 +164,69 @@ TEST_F(RecordsetTest, AddNewAndDeleteWriteBackToTheTable)
     EXPECT_TRUE(column(connection, "SELECT Feld1 FROM Ini").isEmpty());
 }
 
+// Deleting the first rows shown in one step does what deleting each of them does, with
+// every lock, under a filter and without a connection; a refused row stays with the rows
+// after it, the rows before it go.
+TEST_F(RecordsetTest, DeletingTheFirstRowsDeletesEachOfThem)
+{
+    struct Case {
+        const char* what;
+        db::LockType lock;
+        const char* filter;
+        QStringList shownAfter;  // the rows shown after deleting the first two
+        QStringList stored;      // the table's rows after it (and UpdateBatch)
+    };
+    const Case cases[] = {
+        {"at once", db::LockType::Optimistic, "", {"c", "d", "e"}, {"c", "d", "e"}},
+        {"in a batch", db::LockType::BatchOptimistic, "", {"c", "d", "e"}, {"c", "d", "e"}},
+        {"under a filter", db::LockType::Optimistic, "Feld3 <> 'b'", {"d", "e"}, {"b", "d", "e"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        connection.execute("DELETE FROM Ini");
+        for (const char* key : {"a", "b", "c", "d", "e"})
+            insertIni(connection, {"!KV_Ini", "Gruppe", key, {}, {}});
+        db::Recordset rs(connection, "SELECT * FROM Ini ORDER BY Feld3", {}, c.lock);
+        rs.setFilter(QString::fromLatin1(c.filter));
+        rs.deleteFirstRows(2);
+        EXPECT_EQ(rs["Feld3"].text(), c.shownAfter.first());
+        QStringList shown;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            shown.append(rs["Feld3"].text());
+        EXPECT_EQ(shown, c.shownAfter);
+        rs.updateBatch();
+        EXPECT_EQ(column(connection, "SELECT Feld3 FROM Ini ORDER BY Feld3"), c.stored);
+        rs.clearFilter();
+        EXPECT_EQ(rs.recordCount(), c.stored.size());
+    }
+
+    // Rows in memory, as a work list holds them.
+    db::Recordset memory;
+    memory.appendField("Name", db::FieldType::Text);
+    memory.open();
+    for (const char* name : {"a", "b", "c"})
+        memory.addTextRow({QString::fromLatin1(name)});
+    memory.deleteFirstRows(3);
+    EXPECT_TRUE(memory.eof());
+    EXPECT_EQ(memory.recordCount(), 0);
+
+    // Another user deleted "b" meanwhile: "a" goes, "b" and the rows after it stay.
+    connection.execute("DELETE FROM Ini");
+    for (const char* key : {"a", "b", "c"})
+        insertIni(connection, {"!KV_Ini", "Gruppe", key, {}, {}});
+    db::Recordset mine(connection, "SELECT * FROM Ini ORDER BY Feld3");
+    connection.execute("DELETE FROM Ini WHERE Feld3 = 'b'");
+    EXPECT_EQ(failureOf([&] { mine.deleteFirstRows(3); }).kind(), db::Error::Kind::RowChanged);
+    EXPECT_EQ(mine.recordCount(), 2);
+    EXPECT_EQ(mine["Feld3"].text(), "b");
+    EXPECT_EQ(column(connection, "SELECT Feld3 FROM Ini"), QStringList{"c"});
+
+    EXPECT_EQ(failureOf([&] { mine.deleteFirstRows(3); }).kind(), db::Error::Kind::NoCurrentRow);
+    db::Recordset reading(connection, "SELECT * FROM Ini", {}, db::LockType::ReadOnly);
+    EXPECT_EQ(failureOf([&] { reading.deleteFirstRows(1); }).kind(), db::Error::Kind::NotUpdatable);
+    EXPECT_EQ(column(connection, "SELECT Feld3 FROM Ini"), QStringList{"c"});
+}
+
 TEST_F(RecordsetTest, DuplicateKeyIsToldAndTheNewRowStaysPending)
 {
     connection.execute("INSERT INTO PartTabelle (DokuBez, RevBez) VALUES (?, ?)", {"K-1", "A"});

@@ -14,12 +14,14 @@
 #include "platform/ui/Ui.h"
 #include "quandor/import/EventProtocol.h"
 #include "quandor/import/FileTypes.h"
+#include "quandor/import/RunReports.h"
 #include "quandor/import/ImportFile.h"
 #include "quandor/import/ReportEvent.h"
 #include "quandor/maintenance/DeleteDocRow.h"
 #include "quandor/maintenance/PropertyRowChanges.h"
 #include "quandor/shell/QuandorState.h"
 #include "quandor/worklist/WorkListTable.h"
+#include "quandor/worklist/WorkListWalk.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -92,20 +94,24 @@ void frmKVinout::CmDeleteDB_Click()
                                           state_.TypeFlags,
                                           state_.Progress.EnteredTypeCount,
                                           *state_.SEFileProperties};
-        for (list.moveFirst(); !list.eof() && !log.RunAbortRequested; list.moveFirst()) {
-            if (ui.escapePressed())
-                break;
-            log.CurrentFullName = list[QStringLiteral("ZWfilename")].textOrEmpty();
-            StatusBarDatei->setPanelText(2, log.CurrentFullName);
-            if (!records::documentTableOfFile(log.CurrentFullName).isEmpty()) {
-                QString table;
-                dbimport::TableOfExtension(log.CurrentFullName, saveTable, table, state_.TypeFlags,
-                                           state_.ImportRecord.DocType);
-                maintenance::DeleteDocRowByPath(deletion, log.CurrentFullName);
+        {
+            worklist::WorkListWalk walk(state_.IntermediateTable,
+                                        worklist::removalInterval(dbimport::ShowsBoxes(log)));
+            while (!log.RunAbortRequested && walk.next()) {
+                if (ui.escapePressed())
+                    break;
+                log.CurrentFullName = list[QStringLiteral("ZWfilename")].textOrEmpty();
+                StatusBarDatei->setPanelText(2, log.CurrentFullName);
+                if (!records::documentTableOfFile(log.CurrentFullName).isEmpty()) {
+                    QString table;
+                    dbimport::TableOfExtension(log.CurrentFullName, saveTable, table, state_.TypeFlags,
+                                               state_.ImportRecord.DocType);
+                    maintenance::DeleteDocRowByPath(deletion, log.CurrentFullName);
+                }
+                walk.done();
+                ++handled;
+                countDeletedRow(log.CurrentFullName, walk.rowsLeft());
             }
-            list.deleteRow();
-            ++handled;
-            countDeletedRow(log.CurrentFullName, list.recordCount());
         }
         state_.SEFileProperties.reset();
         ui.setBusy(false);

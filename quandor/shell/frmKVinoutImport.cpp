@@ -20,6 +20,7 @@
 #include "quandor/shell/QuandorState.h"
 #include "quandor/shell/UncToDrive.h"
 #include "quandor/worklist/WorkListTable.h"
+#include "quandor/worklist/WorkListWalk.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -201,44 +202,45 @@ void frmKVinout::runImportLoop()
         progressShown.start();
     };
     try {
-        for (;;) {
-            list.moveFirst();
-            if (list.eof())
-                break;
-            if (state_.ui->escapePressed()) {
-                batch.commit();
-                newWorkListInGrid();
-                break;
-            }
-            log.CurrentFullName = list[QStringLiteral("ZWfilename")].textOrEmpty();
-            if (worklist::typeIndexOfFileName(log.CurrentFullName) >= 0) {
-                if (!QFileInfo::exists(log.CurrentFullName)) {
-                    if (!missingFileGoesOn())
-                        break;
-                } else {
-                    showProgress(false);
-                    state_.SEFileProperties = state_.automation->createFileProperties();
-                    const QString dateiname = list[QStringLiteral("ZWDateiname")].textOrEmpty();
-                    batch.importFile(*state_.SEFileProperties, dateiname);
-                    if (dbimport::takeRunAbortRequest(log)) {
-                        batch.commit();  // the file was not entered; it stays first in the list
-                        showProgress(true);
-                        pauseImport();
-                        return;
+        {
+            worklist::WorkListWalk walk(state_.IntermediateTable,
+                                        worklist::removalInterval(dbimport::ShowsBoxes(log)));
+            while (walk.next()) {
+                if (state_.ui->escapePressed()) {
+                    batch.commit();
+                    newWorkListInGrid();
+                    break;
+                }
+                log.CurrentFullName = list[QStringLiteral("ZWfilename")].textOrEmpty();
+                if (worklist::typeIndexOfFileName(log.CurrentFullName) >= 0) {
+                    if (!QFileInfo::exists(log.CurrentFullName)) {
+                        if (!missingFileGoesOn())
+                            break;
+                    } else {
+                        showProgress(false);
+                        state_.SEFileProperties = state_.automation->createFileProperties();
+                        const QString dateiname = list[QStringLiteral("ZWDateiname")].textOrEmpty();
+                        batch.importFile(*state_.SEFileProperties, dateiname);
+                        if (dbimport::takeRunAbortRequest(log)) {
+                            batch.commit();  // the file was not entered; it stays first in the list
+                            walk.removeDone();
+                            showProgress(true);
+                            pauseImport();
+                            return;
+                        }
                     }
                 }
+                if (log.EventLoggedForFile) {
+                    dbimport::writeProtocolLines(log, {QString(59, u'='), QString()});
+                    log.EventLoggedForFile = false;
+                }
+                dbimport::CountEditedFileType(log.CurrentFullName, state_.TypeFlags, state_.ImportRecord.DocType,
+                                              state_.Progress.EditedTypeCount);
+                walk.done();
+                batch.fileDone();
+                RowsLeft = std::max(RowsLeft - 1, 0);
+                ZeitAngabeDB();
             }
-            if (log.EventLoggedForFile) {
-                dbimport::writeProtocolLines(log, {QString(59, u'='), QString()});
-                log.EventLoggedForFile = false;
-            }
-            dbimport::CountEditedFileType(log.CurrentFullName, state_.TypeFlags, state_.ImportRecord.DocType,
-                                          state_.Progress.EditedTypeCount);
-            list.moveFirst();
-            list.deleteRow();
-            batch.fileDone();
-            RowsLeft = std::max(RowsLeft - 1, 0);
-            ZeitAngabeDB();
         }
         batch.commit();
         finishImport();

@@ -12,10 +12,12 @@
 #include "platform/ui/Ui.h"
 #include "quandor/import/EventProtocol.h"
 #include "quandor/import/FileTypes.h"
+#include "quandor/import/RunReports.h"
 #include "quandor/maintenance/PropertyDeletions.h"
 #include "quandor/shell/ErrorBoxes.h"
 #include "quandor/shell/QuandorState.h"
 #include "quandor/worklist/WorkListTable.h"
+#include "quandor/worklist/WorkListWalk.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -141,16 +143,20 @@ bool frmKVinout::runPropertyDeletion(const QString& title, const QStringList& qu
     Label[93]->show();
     ui.setBusy(true);
     int handled = 0;  // the rows handled, of every kind
-    for (list.moveFirst(); !list.eof(); list.moveFirst()) {
-        if (ui.escapePressed())
-            break;
-        log.CurrentFullName = list[QStringLiteral("ZWfilename")].textOrEmpty();
-        StatusBarDatei->setPanelText(2, log.CurrentFullName);
-        if (isCadFile(log.CurrentFullName))
-            deleteInFile(log.CurrentFullName);
-        list.deleteRow();
-        ++handled;
-        countDeletedRow(log.CurrentFullName, list.recordCount());
+    {
+        worklist::WorkListWalk walk(state_.IntermediateTable,
+                                    worklist::removalInterval(dbimport::ShowsBoxes(log)));
+        while (walk.next()) {
+            if (ui.escapePressed())
+                break;
+            log.CurrentFullName = list[QStringLiteral("ZWfilename")].textOrEmpty();
+            StatusBarDatei->setPanelText(2, log.CurrentFullName);
+            if (isCadFile(log.CurrentFullName))
+                deleteInFile(log.CurrentFullName);
+            walk.done();
+            ++handled;
+            countDeletedRow(log.CurrentFullName, walk.rowsLeft());
+        }
     }
     ui.setBusy(false);
     showDeletionRunEnd(handled);

@@ -11,8 +11,10 @@
 #include "platform/ui/Ui.h"
 #include "quandor/import/EventProtocol.h"
 #include "quandor/import/FileTypes.h"
+#include "quandor/import/RunReports.h"
 #include "quandor/shell/QuandorState.h"
 #include "quandor/worklist/WorkListTable.h"
+#include "quandor/worklist/WorkListWalk.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -69,7 +71,9 @@ int frmKVinout::walkWriteRun(QLabel* rowsLeft, QProgressBar* bar, QString& curre
     db::Recordset& list = *state_.IntermediateTable;
     ui.setBusy(true);
     int handled = 0;  // the rows handled, of every kind
-    for (list.moveFirst(); !list.eof(); list.moveFirst()) {
+    worklist::WorkListWalk walk(state_.IntermediateTable,
+                                worklist::removalInterval(dbimport::ShowsBoxes(state_.events)));
+    while (walk.next()) {
         if (ui.escapePressed())
             break;
         currentPath = list[QStringLiteral("ZWfilename")].textOrEmpty();
@@ -78,7 +82,7 @@ int frmKVinout::walkWriteRun(QLabel* rowsLeft, QProgressBar* bar, QString& curre
         if (worklist::typeIndexOfFileName(currentPath) >= 0 && QFileInfo::exists(currentPath)
             && !writeFile(currentPath))
             break;
-        list.deleteRow();
+        walk.done();
         ++handled;
         dbimport::CountEditedFileType(currentPath, state_.TypeFlags, state_.ImportRecord.DocType,
                                       state_.Progress.EditedTypeCount);

@@ -1,0 +1,266 @@
+#include "platform/cad/CompoundReader.h"
+
+#include <QtEndian>
+
+#include <algorithm>
+
+namespace cad {
+
+namespace {
+
+constexpr quint32 kFreeSector = 0xFFFFFFFF;
+constexpr quint32 kEndOfChain = 0xFFFFFFFE;
+constexpr quint32 kLastSector = 0xFFFFFFFA;  // higher numbers name no sector
+constexpr quint32 kNoEntry = 0xFFFFFFFF;
+constexpr qsizetype kHeaderSize = 512;
+constexpr qsizetype kEntrySize = 128;
+constexpr qsizetype kHeaderFatSectors = 109;
+const char kSignature[] = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
+// Chains up to this long are looked through for a sector met twice instead of marked.
+constexpr qsizetype kShortChain = 64;
+
+// The format's order of names: the shorter first, names of one length by their capitals.
+bool namedBefore(const QString& a, const QString& b)
+{
+    if (a.size() != b.size())
+        return a.size() < b.size();
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const char16_t x = a[i].toUpper().unicode();
+        const char16_t y = b[i].toUpper().unicode();
+        if (x != y)
+            return x < y;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<CompoundReader> CompoundReader::read(const QByteArray& bytes, QString& whyNot)
+{
+    CompoundReader reader(bytes);
+    if (bytes.size() < kHeaderSize || !bytes.startsWith(QByteArrayView(kSignature, 8))) {
+        whyNot = QStringLiteral("kein Kopf einer Verbunddatei");
+        return std::nullopt;
+    }
+    const quint16 shift = qFromLittleEndian<quint16>(bytes.constData() + 0x1E);
+    const quint16 miniShift = qFromLittleEndian<quint16>(bytes.constData() + 0x20);
+    if ((shift != 9 && shift != 12) || miniShift == 0 || miniShift >= shift) {
+        whyNot = QStringLiteral("unbekannte Sektorgröße");
+        return std::nullopt;
+    }
+    reader.sectorSize_ = qsizetype(1) << shift;
+    reader.sectors_ = (bytes.size() - kHeaderSize) / reader.sectorSize_;
+    reader.miniSectorSize_ = qsizetype(1) << miniShift;
+    reader.miniCutoff_ = reader.u32(0x38);
+    if (!reader.readFatSectors(whyNot) || !reader.readDirectory(whyNot))
+        return std::nullopt;
+    reader.findTopLevel();
+    return reader;
+}
+
+quint32 CompoundReader::u32(qsizetype at) const
+{
+    return qFromLittleEndian<quint32>(bytes_->constData() + at);
+}
+
+qsizetype CompoundReader::sectorAt(quint32 sector) const
+{
+    if (sector >= kLastSector || qsizetype(sector) >= sectors_)
+        return -1;
+    return kHeaderSize + qsizetype(sector) * sectorSize_;
+}
+
+quint32 CompoundReader::nextSector(quint32 sector) const
+{
+    const qsizetype perSector = sectorSize_ / 4;
+    const qsizetype index = qsizetype(sector) / perSector;
+    if (index >= qsizetype(fatSectors_.size()))
+        return kFreeSector;
+    const qsizetype at = sectorAt(fatSectors_[size_t(index)]);
+    return at < 0 ? kFreeSector : u32(at + 4 * (qsizetype(sector) % perSector));
+}
+
+std::optional<std::vector<qsizetype>> CompoundReader::chain(quint32 start, qsizetype count) const
+{
+    std::vector<qsizetype> offsets;
+    std::vector<bool> seen(size_t(sectors_), false);
+    for (quint32 sector = start; count < 0 ? sector != kEndOfChain : qsizetype(offsets.size()) < count;
+         sector = nextSector(sector)) {
+        const qsizetype at = sectorAt(sector);
+        if (at < 0 || seen[sector])
+            return std::nullopt;
+        seen[sector] = true;
+        offsets.push_back(at);
+    }
+    return offsets;
+}
+
+bool CompoundReader::readFatSectors(QString& whyNot)
+{
+    const quint32 count = u32(0x2C);
+    if (qsizetype(count) > sectors_) {
+        whyNot = QStringLiteral("mehr FAT-Sektoren als die Datei hat");
+        return false;
+    }
+    fatSectors_.reserve(count);
+    for (qsizetype i = 0; i < kHeaderFatSectors && fatSectors_.size() < count; ++i)
+        fatSectors_.push_back(u32(0x4C + 4 * i));
+    const qsizetype perSector = sectorSize_ / 4;
+    quint32 difat = u32(0x44);
+    for (qsizetype step = 0; fatSectors_.size() < count; ++step) {
+        const qsizetype at = sectorAt(difat);
+        if (at < 0 || step >= sectors_) {
+            whyNot = QStringLiteral("die Liste der FAT-Sektoren ist unvollständig");
+            return false;
+        }
+        for (qsizetype i = 0; i + 1 < perSector && fatSectors_.size() < count; ++i)
+            fatSectors_.push_back(u32(at + 4 * i));
+        difat = u32(at + sectorSize_ - 4);
+    }
+    return true;
+}
+
+bool CompoundReader::readDirectory(QString& whyNot)
+{
+    const std::optional<std::vector<qsizetype>> sectors = chain(u32(0x30), -1);
+    if (!sectors || sectors->empty()) {
+        whyNot = QStringLiteral("das Verzeichnis ist nicht lesbar");
+        return false;
+    }
+    const bool version3 = sectorSize_ == 512;
+    entries_.reserve(sectors->size() * size_t(sectorSize_ / kEntrySize));
+    for (const qsizetype sector : *sectors) {
+        for (qsizetype at = sector; at < sector + sectorSize_; at += kEntrySize) {
+            Entry& entry = entries_.emplace_back();
+            const quint8 type = quint8(bytes_->at(at + 0x42));
+            const quint16 nameLength = qFromLittleEndian<quint16>(bytes_->constData() + at + 0x40);
+            const bool named = nameLength >= 2 && nameLength <= 64 && nameLength % 2 == 0;
+            if (type == 0 || (type == 5 && entries_.size() == 1))
+                ;  // unused, or the root
+            else if ((type != 1 && type != 2) || !named)
+                wellFormed_ = false;
+            if ((type != 1 && type != 2 && type != 5) || !named || (type == 5) != (entries_.size() == 1))
+                continue;
+            entry.kind = type == 1 ? Kind::Storage : type == 2 ? Kind::Stream : Kind::Root;
+            entry.name = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes_->constData() + at),
+                                            nameLength / 2 - 1);
+            entry.left = u32(at + 0x44);
+            entry.right = u32(at + 0x48);
+            entry.child = u32(at + 0x4C);
+            entry.start = u32(at + 0x74);
+            // Version 3 files keep a stream's size in 32 bits, and the 32 after them may hold anything.
+            entry.size = version3 ? u32(at + 0x78) : qFromLittleEndian<quint64>(bytes_->constData() + at + 0x78);
+        }
+    }
+    if (entries_.front().kind != Kind::Root) {
+        whyNot = QStringLiteral("das Verzeichnis hat keine Wurzel");
+        return false;
+    }
+    return true;
+}
+
+void CompoundReader::findTopLevel()
+{
+    std::vector<bool> seen(entries_.size(), false);
+    std::vector<quint32> pending{entries_.front().child};
+    while (!pending.empty()) {
+        const quint32 number = pending.back();
+        pending.pop_back();
+        if (number == kNoEntry || number >= entries_.size() || seen[number])
+            continue;
+        seen[number] = true;
+        const Entry& entry = entries_[number];
+        if (entry.kind != Kind::Storage && entry.kind != Kind::Stream)
+            continue;
+        topLevel_.push_back(int(number));
+        pending.push_back(entry.right);
+        pending.push_back(entry.left);
+    }
+    std::stable_sort(topLevel_.begin(), topLevel_.end(),
+                     [this](int a, int b) { return namedBefore(entries_[size_t(a)].name, entries_[size_t(b)].name); });
+}
+
+bool CompoundReader::readMiniStream() const
+{
+    if (miniRead_)
+        return miniReadable_;
+    miniRead_ = true;
+    const Entry& root = entries_.front();
+    const qsizetype miniSectors = qsizetype(std::min<quint64>(root.size, quint64(sectors_) * sectorSize_)) / miniSectorSize_;
+    const qsizetype bigSectors = (miniSectors * miniSectorSize_ + sectorSize_ - 1) / sectorSize_;
+    std::optional<std::vector<qsizetype>> stream = chain(root.start, bigSectors);
+    const qsizetype fatSectors = u32(0x40);
+    std::optional<std::vector<qsizetype>> fat = fatSectors <= sectors_ ? chain(u32(0x3C), fatSectors) : std::nullopt;
+    if (!stream || !fat)
+        return false;
+    miniStreamSectors_ = std::move(*stream);
+    miniFatSectors_ = std::move(*fat);
+    miniReadable_ = true;
+    return true;
+}
+
+quint32 CompoundReader::nextMiniSector(quint32 sector) const
+{
+    const qsizetype perSector = sectorSize_ / 4;
+    const qsizetype index = qsizetype(sector) / perSector;
+    if (index >= qsizetype(miniFatSectors_.size()))
+        return kFreeSector;
+    return u32(miniFatSectors_[size_t(index)] + 4 * (qsizetype(sector) % perSector));
+}
+
+std::optional<QByteArray> CompoundReader::streamBytes(int number) const
+{
+    if (number < 0 || number >= int(entries_.size()) || entries_[size_t(number)].kind != Kind::Stream)
+        return std::nullopt;
+    const Entry& entry = entries_[size_t(number)];
+    if (entry.size > quint64(bytes_->size()))
+        return std::nullopt;
+    const qsizetype size = qsizetype(entry.size);
+    // The offsets of the stream's pieces in the file, each of unit bytes but the last.
+    std::vector<qsizetype> pieces;
+    qsizetype unit = sectorSize_;
+    if (entry.size >= miniCutoff_) {
+        std::optional<std::vector<qsizetype>> sectors = chain(entry.start, (size + sectorSize_ - 1) / sectorSize_);
+        if (!sectors)
+            return std::nullopt;
+        pieces = std::move(*sectors);
+    } else {
+        if (!readMiniStream())
+            return std::nullopt;
+        unit = miniSectorSize_;
+        const qsizetype miniSectors = qsizetype(miniStreamSectors_.size()) * sectorSize_ / miniSectorSize_;
+        const qsizetype count = (size + miniSectorSize_ - 1) / miniSectorSize_;
+        if (count > miniSectors)
+            return std::nullopt;
+        pieces.reserve(size_t(count));
+        // A chain met again loops; a short one is looked through, a long one marked.
+        std::vector<bool> seen(count > kShortChain ? size_t(miniSectors) : 0, false);
+        quint32 sector = entry.start;
+        for (qsizetype i = 0; i < count; ++i, sector = nextMiniSector(sector)) {
+            if (qsizetype(sector) >= miniSectors)
+                return std::nullopt;
+            const qsizetype inStream = qsizetype(sector) * miniSectorSize_;
+            const qsizetype at = miniStreamSectors_[size_t(inStream / sectorSize_)] + inStream % sectorSize_;
+            if (count > kShortChain ? bool(seen[sector]) : std::find(pieces.begin(), pieces.end(), at) != pieces.end())
+                return std::nullopt;
+            if (count > kShortChain)
+                seen[sector] = true;
+            pieces.push_back(at);
+        }
+    }
+    if (pieces.empty())
+        return QByteArray();
+    bool together = true;
+    for (size_t i = 1; i < pieces.size() && together; ++i)
+        together = pieces[i] == pieces[i - 1] + unit;
+    if (together)
+        return QByteArray::fromRawData(bytes_->constData() + pieces.front(), size);
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const qsizetype done = qsizetype(i) * unit;
+        std::copy_n(bytes_->constData() + pieces[i], std::min(unit, size - done), bytes.data() + done);
+    }
+    return bytes;
+}
+
+}  // namespace cad

@@ -1,0 +1,52 @@
+#pragma once
+// A bulk run's walk down the work list from its top. A row the run has finished is marked
+// done and stays listed until the done rows leave the list together, in one step that tells
+// the grid once: when the walk's interval has passed since the last removal, and when the
+// walk ends. So a finished row costs the same however long the list is. Rows appended
+// during the walk are walked in their turn.
+
+#include <QElapsedTimer>
+
+#include <chrono>
+#include <memory>
+
+namespace db { class Recordset; }
+
+namespace worklist {
+
+// The longest the grid shows rows already done while no box can show.
+inline constexpr std::chrono::milliseconds kRemovalInterval{50};
+
+// The interval of a run's walk: a run that may show a box for a file removes its done rows
+// after every row, so that the grid behind the box shows the rows left, that file first.
+inline std::chrono::milliseconds removalInterval(bool showsBoxes)
+{
+    return showsBoxes ? std::chrono::milliseconds(0) : kRemovalInterval;
+}
+
+class WorkListWalk {
+public:
+    // A walk from the top of list whose done rows leave it at least interval apart.
+    WorkListWalk(std::shared_ptr<db::Recordset> list, std::chrono::milliseconds interval);
+    // The done rows leave the list.
+    ~WorkListWalk();
+    WorkListWalk(const WorkListWalk&) = delete;
+    WorkListWalk& operator=(const WorkListWalk&) = delete;
+
+    // Makes the first row not done current and returns true; false when every row is done.
+    bool next();
+    // Marks the row made current by next() as done.
+    void done();
+    // The rows not done.
+    int rowsLeft() const;
+    // Takes the done rows out of the list now.
+    void removeDone();
+
+private:
+    std::shared_ptr<db::Recordset> list_;
+    std::chrono::milliseconds interval_;
+    int done_ = 0;  // the rows at the list's top that are done
+    QElapsedTimer sinceRemoval_;
+};
+
+}  // namespace worklist
