@@ -308,7 +308,8 @@ TEST_F(WorkbenchFitTest, EveryTaskFrameOfAnOpenDocumentShowsItsTextsWholeAsItsTa
 TEST_F(WorkbenchFitTest, TheBottomBarShowsTheFolderWithinItsRoomBesideTheStatusBox)
 {
     withDatabase();
-    const QString folder = os::homeFolder() + QStringLiteral("/Dokumente und Einstellungen Kelvana/SolidEdge_Dokumente/Beispiele");
+    const QString folder =
+        os::homeFolder() + QStringLiteral("/Dokumente und Einstellungen Kelvana/SolidEdge_Dokumente/Beispiele");
     const cad::SampleSet samples = cad::writeSampleDocuments(folder, 0);
     const auto session = std::make_shared<cad::Session>();
     cad::SessionConnector connector;

@@ -1,7 +1,8 @@
 #pragma once
 // A toolbar whose buttons are addressed by index from 1 (separators count) and told apart
-// by caption, or by key where their handler reads one. A button is plain, a check button (stays pressed), a separator, a
-// placeholder (an empty gap of fixed width) or a drop-down button; its value is pressed or not.
+// by caption, or by key where their handler reads one. A button is plain, a check button
+// (stays pressed), a separator, a placeholder (an empty gap of fixed width) or a drop-down
+// button; its value is pressed or not.
 
 #include <QIcon>
 #include <QString>

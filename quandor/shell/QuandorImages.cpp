@@ -58,7 +58,8 @@ ui::ImageList commandImages()
     };
     ui::ImageList images;
     for (const Picture& picture : pictures)
-        images.add(picture.drawn ? picture.drawn() : ui::themeIcon(QString::fromLatin1(picture.themeName), picture.fallback));
+        images.add(picture.drawn ? picture.drawn()
+                                 : ui::themeIcon(QString::fromLatin1(picture.themeName), picture.fallback));
     return images;
 }
 

@@ -99,8 +99,10 @@ QIcon spreadsheetListPicture()
         painter.drawRoundedRect(cells, 1, 1);
         painter.setPen(QPen(Qt::white, 0.8));
         for (const qreal step : {2.5, 5.0}) {
-            painter.drawLine(QPointF(cells.left() + 1, cells.top() + step), QPointF(cells.right() - 1, cells.top() + step));
-            painter.drawLine(QPointF(cells.left() + step, cells.top() + 1), QPointF(cells.left() + step, cells.bottom() - 1));
+            painter.drawLine(QPointF(cells.left() + 1, cells.top() + step),
+                             QPointF(cells.right() - 1, cells.top() + step));
+            painter.drawLine(QPointF(cells.left() + step, cells.top() + 1),
+                             QPointF(cells.left() + step, cells.bottom() - 1));
         }
     });
 }

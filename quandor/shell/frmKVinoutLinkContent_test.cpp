@@ -156,9 +156,9 @@ TEST_F(LinkContentTest, FileCheckNamesTheFoldersItCouldNotJudgeAndWhatToDo)
                  "Diese Verzeichnisse fehlen, sind leer oder konnten nicht gelesen werden (z. B. ein nicht verbundenes "
                  "Netzlaufwerk). Ihre Dateien wurden nicht als fehlend eingetragen:\r\n\r\n"
                      + rootPath("fort") + "\r\n" + rootPath("leer")
-                     + "\r\n\r\nIst ein Netzlaufwerk nicht verbunden, verbinden Sie es und wiederholen Sie die "
-                       "Prüfung.\r\nGibt es die Dateien eines Verzeichnisses nicht mehr, löschen Sie ihre Einträge in "
-                       "Tormida (\"Löschen Eintrag in Datenbank...\").",
+                     + "\r\n\r\nIst ein Netzlaufwerk nicht verbunden, verbinden Sie es und wiederholen Sie "
+                       "die Prüfung.\r\nGibt es die Dateien eines Verzeichnisses nicht mehr, löschen Sie ihre "
+                       "Einträge in Tormida (\"Löschen Eintrag in Datenbank...\").",
                  ui::Answer::Ok);
     window->FindMissingFiles(0);
     EXPECT_EQ(state.IntermediateTable->recordCount(), 0);

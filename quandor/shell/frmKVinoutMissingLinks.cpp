@@ -52,8 +52,9 @@ void tellUnjudgedFolders(ui::Ui& ui, QWidget* window, const QStringList& folders
                              "\r\n\r\n")
                   + maintenance::namedLines(folders)
                   + QStringLiteral("\r\n\r\nIst ein Netzlaufwerk nicht verbunden, verbinden Sie es und "
-                                   "wiederholen Sie die Prüfung.\r\nGibt es die Dateien eines Verzeichnisses nicht "
-                                   "mehr, löschen Sie ihre Einträge in Tormida (\"Löschen Eintrag in Datenbank...\")."),
+                                   "wiederholen Sie die Prüfung.\r\nGibt es die Dateien eines Verzeichnisses "
+                                   "nicht mehr, löschen Sie ihre Einträge in Tormida "
+                                   "(\"Löschen Eintrag in Datenbank...\")."),
               ui::Icon::Warning);
 }
 

@@ -235,8 +235,11 @@ TEST_F(WorkListTest, TheToolbarsKeepEveryButtonInReachBesideAFourDigitCount)
         int index;
         const char* key;
     };
-    for (const Button& button : {Button{window->tbrInputZT, 1, "InputZT"}, Button{window->tbrInputZT, 2, "ExcelZT"},
-                                 Button{window->tbrDeleteZT, 1, "DeleteAll"}, Button{window->tbrDeleteZT, 2, "DeleteRow"}}) {
+    const Button buttons[] = {{window->tbrInputZT, 1, "InputZT"},
+                              {window->tbrInputZT, 2, "ExcelZT"},
+                              {window->tbrDeleteZT, 1, "DeleteAll"},
+                              {window->tbrDeleteZT, 2, "DeleteRow"}};
+    for (const Button& button : buttons) {
         SCOPED_TRACE(button.key);
         const QWidget* face = button.bar->widgetForAction(button.bar->actions().at(button.index - 1));
         ASSERT_NE(face, nullptr);

@@ -152,9 +152,10 @@ TEST_F(FrmKVinoutTest, TheFileBarShowsALongPathWithinTheWindow)
     prepareDatabase();
     start();
     window->show();
-    const QString path = QStringLiteral("/srv/Konstruktion/Dokumente und Zeichnungen/Baugruppen/Antriebseinheit_Hauptgetriebe_"
-                                        "Rev_C/Unterbaugruppen/Lagerung Abtriebsseite/Antriebseinheit_Hauptgetriebe_"
-                                        "Zwischenwelle_mit_Passfedernut_lang.par");
+    const QString path =
+        QStringLiteral("/srv/Konstruktion/Dokumente und Zeichnungen/Baugruppen/Antriebseinheit_Hauptgetriebe_Rev_C/"
+                       "Unterbaugruppen/Lagerung Abtriebsseite/Antriebseinheit_Hauptgetriebe_Zwischenwelle_mit_"
+                       "Passfedernut_lang.par");
     window->StatusBarDatei->setPanelText(2, path);  // as the import names each file
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     EXPECT_EQ(testing_layout::cutTextReport(*window, *window->StatusBarDatei), "");

@@ -126,7 +126,8 @@ TEST_F(RunSuiteTest, StartsOnlyTheProgramsThatDoNotRunYet)
         for (const QString& program : test.runningBefore)
             running(program);
         EXPECT_EQ(runSuite(QString::fromLatin1(test.choice)), test.exitCode) << output.toStdString();
-        EXPECT_EQ(programsStarted().join(u' ').toStdString(), test.started.join(u' ').toStdString()) << output.toStdString();
+        EXPECT_EQ(programsStarted().join(u' ').toStdString(), test.started.join(u' ').toStdString())
+            << output.toStdString();
     }
 }
 
