@@ -367,6 +367,7 @@ void frmReportBOM::SetUpBomViewers()
                                     {2700, ui::Bevel::Inset, QString()},
                                     {840, ui::Bevel::None, QStringLiteral("Pfadname")},
                                     {9475, ui::Bevel::Inset, QString()}});
+        StatusBarViewer->fillWithPanel(4);
     } catch (const std::exception& caught) {
         reportStepFailure(QStringLiteral("Viewer BOM"), QStringLiteral("Fehler beim Einrichten des Viewer für BOM!"),
                           caught);

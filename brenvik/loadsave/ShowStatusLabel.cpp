@@ -22,11 +22,10 @@ struct LabelPlace {
 };
 constexpr LabelPlace kWide[] = {{7050, 2745}, {4980, 2325}};
 constexpr LabelPlace kNarrow[] = {{8880, 915}, {6390, 915}};
-// Width of the status bar and of its path panel beside label 0 in each layout.
+// Width of the status bar beside label 0 in each layout; its path panel takes what the
+// bar leaves it beside the others (set up with the bar).
 constexpr int kBarWide = 7050;
-constexpr int kPathPanelWide = 4180;
 constexpr int kBarNarrow = 8880;
-constexpr int kPathPanelNarrow = 5010;
 
 // Colours 0, 12, 13, 9, 11 and 3 of the classic palette, by status.
 const QColor kStatusColours[] = {QColor(0, 0, 0),     QColor(255, 0, 0),   QColor(255, 0, 255),
@@ -41,7 +40,6 @@ void place(FormDozezazAZ& workbench, size_t index, bool wide)
         return;
     ui::PanelStatusBar* bar = workbench.StatusBarDozezazAZ;
     bar->setGeometry(bar->x(), bar->y(), ui::twipsToPixels(wide ? kBarWide : kBarNarrow), bar->height());
-    bar->setPanelWidth(4, wide ? kPathPanelWide : kPathPanelNarrow);
 }
 
 void show(BrenvikState& state, FormDozezazAZ& workbench, int16_t labelIndex, int16_t status, const QString& editor)

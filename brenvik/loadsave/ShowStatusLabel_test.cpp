@@ -4,7 +4,9 @@
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/Twips.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QLayout>
 
 namespace {
 
@@ -38,6 +40,7 @@ TEST_F(ShowStatusLabelTest, CaptionColourLayoutAndHolderFollowStatusEditorAndBor
         {1, true, 3, "x", " Status 3", QColor(0, 0, 255), false, true},
     };
     FormDozezazAZ& w = workbench();
+    w.show();
     for (const Case& c : cases) {
         QLabel* label = w.LblKopfStatus[static_cast<size_t>(c.label)];
         label->setFrameShape(c.border ? QFrame::Box : QFrame::NoFrame);
@@ -62,8 +65,12 @@ TEST_F(ShowStatusLabelTest, CaptionColourLayoutAndHolderFollowStatusEditorAndBor
                                                                                                       : (c.wide ? 2325 : 915)))
             << name.toStdString();
         if (c.label == 0) {
-            EXPECT_EQ(w.StatusBarDozezazAZ->width(), ui::twipsToPixels(c.wide ? 7050 : 8880)) << name.toStdString();
-            EXPECT_EQ(w.StatusBarDozezazAZ->panelPixelWidth(4), ui::twipsToPixels(c.wide ? 4180 : 5010))
+            // The bar ends where the label begins; its path panel takes what the bar leaves it.
+            ui::PanelStatusBar& bar = *w.StatusBarDozezazAZ;
+            EXPECT_EQ(bar.width(), ui::twipsToPixels(c.wide ? 7050 : 8880)) << name.toStdString();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            const QLabel& path = *bar.findChildren<QLabel*>(Qt::FindDirectChildrenOnly).constLast();
+            EXPECT_EQ(path.geometry().right(), bar.width() - 1 - bar.layout()->contentsMargins().right())
                 << name.toStdString();
         }
     }

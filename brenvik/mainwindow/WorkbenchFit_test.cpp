@@ -7,6 +7,8 @@
 #include "platform/cad/SampleDocuments.h"
 #include "platform/cad/Session.h"
 #include "platform/cad/SessionConnector.h"
+#include "platform/os/Folders.h"
+#include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/DriveListBox.h"
 #include "platform/ui/ToolBar.h"
 #include "testing/core/CutTexts.h"
@@ -297,6 +299,37 @@ TEST_F(WorkbenchFitTest, EveryTaskFrameOfAnOpenDocumentShowsItsTextsWholeAsItsTa
             tabs->setCurrentIndex(0);
         }
     }
+    session->quit();
+}
+
+// A document of the demo's folder, followed from the CAD window: the bottom bar names its
+// file and folder, the folder shortened within the bar (whole as its tooltip), and the
+// status box beside the bar covers none of it.
+TEST_F(WorkbenchFitTest, TheBottomBarShowsTheFolderWithinItsRoomBesideTheStatusBox)
+{
+    withDatabase();
+    const QString folder =
+        os::homeFolder() + QStringLiteral("/Dokumente und Einstellungen Kelvana/SolidEdge_Dokumente/Beispiele");
+    const cad::SampleSet samples = cad::writeSampleDocuments(folder, 0);
+    const auto session = std::make_shared<cad::Session>();
+    cad::SessionConnector connector;
+    connector.setRunning(session);
+    state.solidEdge = &connector;
+    FormDozezazAZ& w = open().formDozezazAZ();
+    session->open(samples.partDrawing);
+    loadsave::ReadActiveDocument(state, w);
+    settleLayouts();
+    ASSERT_EQ(w.StatusBarDozezazAZ->panelText(4), folder);
+    ASSERT_TRUE(w.LblKopfStatus[0]->isVisible());
+    EXPECT_EQ(testing_layout::cutTextReport(w, *w.StatusBarDozezazAZ), "");
+    int pathPanels = 0;
+    for (const QLabel* panel : w.StatusBarDozezazAZ->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (panel->text() != folder)
+            continue;
+        ++pathPanels;
+        EXPECT_LE(panel->mapTo(&w, QPoint(panel->width(), 0)).x(), w.LblKopfStatus[0]->mapTo(&w, QPoint(0, 0)).x());
+    }
+    EXPECT_EQ(pathPanels, 1);
     session->quit();
 }
 

@@ -165,6 +165,7 @@ void FormNeuSE::SetupNewDocStatusBar()
                                    {2100, ui::Bevel::Inset, QString()},
                                    {870, ui::Bevel::None, QStringLiteral("Pfadname*")},
                                    {5805, ui::Bevel::Inset, QString()}});
+        StatusBarNeuSE->fillWithPanel(4);
     } catch (const std::exception& caught) {
         startup::reportFailure(*state_.ui, this, QStringLiteral("DA-Zada: Fehler"),
                                QStringLiteral("Fehler beim Einrichten der Statusbar 'Bestand SE'!"), caught);

@@ -227,6 +227,9 @@ void FormDozezazAZ::SetupStatusBar()
                                        {2100, ui::Bevel::Inset, QString()},
                                        {840, ui::Bevel::None, QStringLiteral("Pfadname")},
                                        {5010, ui::Bevel::Inset, QString()}});
+        // The captions are as wide as their text; the path panel takes what is left of the
+        // bar, so that it ends at the bar's end, clear of the status box beside it.
+        StatusBarDozezazAZ->fillWithPanel(4);
         StatusBarDozezazAZ->setGeometry(ui::twipsRect(0, 6810, 8880, 300));
         LblKopfStatus[0]->move(ui::twipsToPixels(8880), ui::twipsToPixels(6825));
         StatBarSendto[0]->setPanelKey(1, QStringLiteral("SessID"));

@@ -110,6 +110,16 @@ void ToolBar::setCaption(int index, const QString& caption)
         fitButtons();
 }
 
+QString ToolBar::buttonKey(int index) const
+{
+    return at(index).key;
+}
+
+void ToolBar::setButtonKey(int index, const QString& key)
+{
+    at(index).key = key;
+}
+
 ButtonStyle ToolBar::style(int index) const
 {
     return at(index).style;

@@ -1,7 +1,8 @@
 #pragma once
 // A toolbar whose buttons are addressed by index from 1 (separators count) and told apart
-// by caption. A button is plain, a check button (stays pressed), a separator, a
-// placeholder (an empty gap of fixed width) or a drop-down button; its value is pressed or not.
+// by caption, or by key where their handler reads one. A button is plain, a check button
+// (stays pressed), a separator, a placeholder (an empty gap of fixed width) or a drop-down
+// button; its value is pressed or not.
 
 #include <QIcon>
 #include <QString>
@@ -41,6 +42,10 @@ public:
     QString caption(int index) const;
     // Sets the caption of button index.
     void setCaption(int index, const QString& caption);
+    // The key of button index; empty when it has none.
+    QString buttonKey(int index) const;
+    // Gives button index a key, which stays when its caption changes.
+    void setButtonKey(int index, const QString& key);
     // The style of button index.
     ButtonStyle style(int index) const;
     // Gives button index a style; a plain button is released.
@@ -85,6 +90,7 @@ private:
     struct Button {
         QAction* action;
         ButtonStyle style;
+        QString key{};
     };
     const Button& at(int index) const;
     Button& at(int index);

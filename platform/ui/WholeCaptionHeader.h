@@ -3,6 +3,11 @@
 // narrower than its caption is widened whenever the columns or their captions change. The
 // user may still narrow a column by hand. Designed widths, where given, are taken again
 // whenever the grid's rows are replaced (which resets a header's sections).
+// It stays beside the column fitter (ColumnFitter.h), which sizes only the columns it is
+// given, to their values, at a fill: the header keeps the captions whole where no fitter
+// works (the table viewer, the workflow panels), on the columns a fitter leaves alone (all but
+// the dates, all but the last) and when a caption changes between fills, and it gives a grid
+// its designed widths back after each reset, which the fitter's widths then build on.
 
 #include <QHeaderView>
 #include <QList>

@@ -221,7 +221,9 @@ void ReplaceMissingLinks(LinkRepair& repair, db::Recordset& workList)
                           QStringLiteral("Diese Verweise wurden nicht über den Dateinamen ersetzt: ob ihre Datei "
                                          "fehlt, kann nicht festgestellt werden (Verzeichnis fehlt, ist leer oder kann "
                                          "nicht gelesen werden).\r\n\r\n")
-                              + namedLines(repair.unjudgedLinks),
+                              + namedLines(repair.unjudgedLinks)
+                              + QStringLiteral("\r\n\r\nIst ein Netzlaufwerk nicht verbunden, verbinden Sie es "
+                                               "und wiederholen Sie das Ersetzen."),
                           ui::Icon::Warning);
 }
 

@@ -251,7 +251,9 @@ TEST_F(LinkRepairTest, TheNameModeLeavesLinksOnAShareThatIsAwayAndNamesThem)
     ui.expectBox("Teil ersetzen",
                  "Diese Verweise wurden nicht über den Dateinamen ersetzt: ob ihre Datei fehlt, kann nicht festgestellt "
                  "werden (Verzeichnis fehlt, ist leer oder kann nicht gelesen werden).\r\n\r\n"
-                     + assembly + ": " + away[0] + "\r\n" + assembly + ": " + away[1]);
+                     + assembly + ": " + away[0] + "\r\n" + assembly + ": " + away[1]
+                     + "\r\n\r\nIst ein Netzlaufwerk nicht verbunden, verbinden Sie es und wiederholen Sie das "
+                       "Ersetzen.");
     repair();
     EXPECT_EQ(statuses(), QStringList({"Fehler"}));
     EXPECT_EQ(links(assembly), away);

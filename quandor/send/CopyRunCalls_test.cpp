@@ -135,6 +135,12 @@ TEST_F(CopyRunCallsTest, ACopiedFileCostsAtMost33SystemCalls)
     QProcess traced;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(kPayload), QStringLiteral("1"));
+    // LeakSanitizer refuses to run under a tracer and fails the run: in a sanitized build the
+    // traced run counts without it (this untraced run still checks for leaks).
+    const QString sanitizer = QStringLiteral("ASAN_OPTIONS");
+    const QString options = environment.value(sanitizer);
+    environment.insert(sanitizer, options.isEmpty() ? QStringLiteral("detect_leaks=0")
+                                                    : options + QStringLiteral(":detect_leaks=0"));
     traced.setProcessEnvironment(environment);
     traced.setProcessChannelMode(QProcess::MergedChannels);
     const ::testing::TestInfo* self = ::testing::UnitTest::GetInstance()->current_test_info();

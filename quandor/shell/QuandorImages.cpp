@@ -1,22 +1,30 @@
 #include "quandor/shell/QuandorImages.h"
 
+#include "quandor/shell/WorkListPictures.h"
+
 #include <utility>
 
 namespace shell {
 
 ui::ImageList commandImages()
 {
-    // By number: the theme's icon for the picture's role, and the style's fallback.
-    static const std::pair<const char*, QStyle::StandardPixmap> pictures[] = {
+    // By number: the theme's icon for the picture's role and the style's fallback, or the
+    // picture drawn for it (the work list's toolbar buttons).
+    struct Picture {
+        const char* themeName;
+        QStyle::StandardPixmap fallback;
+        QIcon (*drawn)() = nullptr;
+    };
+    static const Picture pictures[] = {
         {"application-x-object", QStyle::SP_FileIcon},                 // 1 part
         {"x-office-drawing", QStyle::SP_FileIcon},                     // 2 drawing
         {"package-x-generic", QStyle::SP_DirIcon},                     // 3 assembly
         {"x-office-document", QStyle::SP_FileIcon},                    // 4 sheet-metal part
         {"applications-engineering", QStyle::SP_ComputerIcon},         // 5 weldment
         {"applications-graphics", QStyle::SP_DesktopIcon},             // 6 CAD system
-        {"list-add", QStyle::SP_FileDialogNewFolder},                  // 7 fill the work list
+        {nullptr, {}, fillWorkListPicture},                            // 7 fill the work list
         {"view-list-details", QStyle::SP_FileDialogDetailedView},      // 8 tab "Tabellensicht"
-        {"edit-clear", QStyle::SP_DialogResetButton},                  // 9 clear
+        {nullptr, {}, deleteAllRowsPicture},                           // 9 clear the work list
         {"document-save", QStyle::SP_DialogSaveButton},                // 10 enter into the database
         {"drive-harddisk", QStyle::SP_DriveHDIcon},                    // 11 tab "Speichersicht"
         {"dialog-ok", QStyle::SP_DialogOkButton},                      // 12 OK
@@ -26,7 +34,7 @@ ui::ImageList commandImages()
         {"preferences-system", QStyle::SP_FileDialogInfoView},         // 16 tab "Einstellungen/Optionen"
         {"go-up", QStyle::SP_FileDialogToParent},                      // 17 folder up
         {"mail-send", QStyle::SP_DriveNetIcon},                        // 18 tab "Kopieren / Versenden"
-        {"list-remove", QStyle::SP_DialogDiscardButton},               // 19 remove a row
+        {nullptr, {}, deleteMarkedRowPicture},                         // 19 remove a row
         {"x-office-spreadsheet", QStyle::SP_FileDialogListView},       // 20 table view
         {"document-open", QStyle::SP_DialogOpenButton},                // 21 open an order
         {"view-refresh", QStyle::SP_BrowserReload},                    // 22 refresh
@@ -44,13 +52,14 @@ ui::ImageList commandImages()
         {"dialog-password", QStyle::SP_MessageBoxWarning},             // 34 password
         {"document-properties", QStyle::SP_FileDialogContentsView},    // 35 write properties
         {"insert-link", QStyle::SP_DirLinkIcon},                       // 36 tab "Verweise / Inhalt"
-        {"x-office-spreadsheet", QStyle::SP_FileDialogListView},       // 37 spreadsheet list
+        {nullptr, {}, spreadsheetListPicture},                         // 37 spreadsheet list
         {"mail-read", QStyle::SP_ArrowLeft},                           // 38 tab "Erhalten"
         {"contact-new", QStyle::SP_DirHomeIcon},                       // 39 receiver
     };
     ui::ImageList images;
-    for (const auto& [name, fallback] : pictures)
-        images.add(ui::themeIcon(QString::fromLatin1(name), fallback));
+    for (const Picture& picture : pictures)
+        images.add(picture.drawn ? picture.drawn()
+                                 : ui::themeIcon(QString::fromLatin1(picture.themeName), picture.fallback));
     return images;
 }
 

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -140,6 +141,27 @@ TEST_F(LinkContentTest, FileCheckListsMissingFilesAndKeepsItsCountersOverASubPag
     EXPECT_EQ(state.IntermediateTable->recordCount(), 0);
     EXPECT_FALSE(state.ZtHoldsMissingEntries);
     EXPECT_TRUE(state.ZtFromFileCheck);
+}
+
+// A missing folder and an empty one (a share away, say) leave their files unjudged: the box
+// names the folders and tells what to do about them.
+TEST_F(LinkContentTest, FileCheckNamesTheFoldersItCouldNotJudgeAndWhatToDo)
+{
+    QDir().mkpath(rootPath("leer"));
+    connection.execute("INSERT INTO DraftTabelle (DokuBez, RevBez, Dateiname, filename) VALUES "
+                       "('1', '0', 'a.dft', ?), ('2', '0', 'b.dft', ?)",
+                       {rootPath("fort/a.dft"), rootPath("leer/b.dft")});
+    window->OpFolder[3]->setChecked(true);
+    ui.expectBox("Verzeichnis nicht prüfbar",
+                 "Diese Verzeichnisse fehlen, sind leer oder konnten nicht gelesen werden (z. B. ein nicht verbundenes "
+                 "Netzlaufwerk). Ihre Dateien wurden nicht als fehlend eingetragen:\r\n\r\n"
+                     + rootPath("fort") + "\r\n" + rootPath("leer")
+                     + "\r\n\r\nIst ein Netzlaufwerk nicht verbunden, verbinden Sie es und wiederholen Sie "
+                       "die Prüfung.\r\nGibt es die Dateien eines Verzeichnisses nicht mehr, löschen Sie ihre "
+                       "Einträge in Tormida (\"Löschen Eintrag in Datenbank...\").",
+                 ui::Answer::Ok);
+    window->FindMissingFiles(0);
+    EXPECT_EQ(state.IntermediateTable->recordCount(), 0);
 }
 
 TEST_F(LinkContentTest, LinkCheckWithTheSearchShowsItsColumnsAndEnablesTheRepair)

@@ -371,6 +371,9 @@ void frmKVinout::SetupFileStatusBar()
         StatusBarDatei->addPanels(1);
         StatusBarDatei->setPanels(
             {{2400, ui::Bevel::None, QStringLiteral("Pfad- und Dateiname")}, {12300, ui::Bevel::Inset, QString()}});
+        // The path panel ends at the window's edge: a longer path shows shortened, whole as
+        // its tooltip.
+        StatusBarDatei->fillWithPanel(2);
     } catch (const std::exception& caught) {
         shell::reportFailure(state_, shell::ErrorBoxOwner::Window, QStringLiteral("Quandor"),
                              QStringLiteral("Fehler beim Einrichten der Statusbar!"), caught);

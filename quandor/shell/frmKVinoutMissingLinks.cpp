@@ -38,7 +38,9 @@ QList<db::RecordsetTableModel::Column> linkColumns(bool assemblies)
             {maintenance::kReplacementField, QStringLiteral("Gefundener Pfad- u. Dateiname")}};
 }
 
-// Names the folders in which a check could not judge whether a file is missing.
+// Names the folders in which a check could not judge whether a file is missing, and what
+// the user can do about them: connect the share and check again, or delete the entries of
+// files that are gone for good in the finder.
 void tellUnjudgedFolders(ui::Ui& ui, QWidget* window, const QStringList& folders)
 {
     if (folders.isEmpty())
@@ -48,7 +50,11 @@ void tellUnjudgedFolders(ui::Ui& ui, QWidget* window, const QStringList& folders
               QStringLiteral("Diese Verzeichnisse fehlen, sind leer oder konnten nicht gelesen werden (z. B. ein "
                              "nicht verbundenes Netzlaufwerk). Ihre Dateien wurden nicht als fehlend eingetragen:"
                              "\r\n\r\n")
-                  + maintenance::namedLines(folders),
+                  + maintenance::namedLines(folders)
+                  + QStringLiteral("\r\n\r\nIst ein Netzlaufwerk nicht verbunden, verbinden Sie es und "
+                                   "wiederholen Sie die Prüfung.\r\nGibt es die Dateien eines Verzeichnisses "
+                                   "nicht mehr, löschen Sie ihre Einträge in Tormida "
+                                   "(\"Löschen Eintrag in Datenbank...\")."),
               ui::Icon::Warning);
 }
 

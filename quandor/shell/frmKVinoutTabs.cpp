@@ -24,6 +24,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace kvinout_tabs {
 
 // Twips: the offline page's status panel, wide enough for its longest status.
@@ -72,12 +74,24 @@ void frmKVinout::buildWorkListTabs()
     }
     list->addWidget(sources);
     auto* work = new QVBoxLayout;
+    // The work list's commands, each with its caption, the key its bar's click handler reads
+    // and its tooltip. The buttons show their pictures only, the tooltip saying what each
+    // does: with their captions the bars would not fit beside the counters, and buttons would
+    // fold into the overflow menu.
     tbrInputZT = new ui::ToolBar(FrameBasis[0]);
-    tbrInputZT->addButton(QStringLiteral("InputZT"), QStringLiteral("Dateien in Zwischentabelle eintragen"));
-    tbrInputZT->addButton(QStringLiteral("ExcelZT"), QStringLiteral("Excel-Tabelle aus Zw-Tabelle erstellen."));
     tbrDeleteZT = new ui::ToolBar(FrameBasis[0]);
-    tbrDeleteZT->addButton(QStringLiteral("DeleteAll"), QStringLiteral("Alle Einträge in der Zwischentabelle löschen."));
-    tbrDeleteZT->addButton(QStringLiteral("DeleteRow"), QStringLiteral("Markierte Zeile in Zw-Tabelle löschen."));
+    for (ui::ToolBar* bar : {tbrInputZT, tbrDeleteZT})
+        bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    const std::tuple<ui::ToolBar*, const char*, const char*, const char*> workListButtons[] = {
+        {tbrInputZT, "Eintragen  Zw-Tabelle", "InputZT",
+         "Dateien aus der gewählten Quelle in die Zwischentabelle eintragen."},
+        {tbrInputZT, "Zw-Tabelle als Exceltb ", "ExcelZT", "Excel-Tabelle aus Zw-Tabelle erstellen."},
+        {tbrDeleteZT, "Zw-Tabelle löschen", "DeleteAll", "Alle Einträge in der Zwischentabelle löschen."},
+        {tbrDeleteZT, "Markierte Zeile löschen", "DeleteRow", "Markierte Zeile in Zw-Tabelle löschen."},
+    };
+    for (const auto& [bar, caption, key, toolTip] : workListButtons)
+        bar->setButtonKey(bar->addButton(QString::fromUtf8(caption), QString::fromUtf8(toolTip)),
+                          QString::fromLatin1(key));
     auto* bars = new QHBoxLayout;
     bars->addWidget(tbrInputZT);
     bars->addWidget(tbrDeleteZT);

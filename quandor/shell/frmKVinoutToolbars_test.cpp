@@ -1,6 +1,7 @@
 #include "quandor/shell/frmKVinout.h"
 
 #include "platform/db/Recordset.h"
+#include "platform/ui/ToolBar.h"
 #include "quandor/shell/frmKVinoutFixture.h"
 #include "quandor/worklist/WorkListTable.h"
 #include "testing/core/FocusRoads.h"
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTest>
 
 namespace {
 
@@ -49,6 +51,14 @@ protected:
         return sheet.open(QIODevice::ReadOnly) ? sheet.readAll() : QByteArray();
     }
 
+    // A click on the face of button index of bar, as the user clicks it.
+    static void clickButton(ui::ToolBar& bar, int index)
+    {
+        QWidget* face = bar.widgetForAction(bar.actions().at(index - 1));
+        ASSERT_TRUE(face && face->isVisible());
+        QTest::mouseClick(face, Qt::LeftButton);
+    }
+
     QStringList opened;
     QString sheetPath;
 };
@@ -57,8 +67,9 @@ TEST_F(WorkListToolbarsTest, DatabaseSourceFillsTheListAndTheToolbarListsIt)
 {
     connection.execute("INSERT INTO PartTabelle (DokuBez, RevBez, Dateiname, filename) VALUES ('1', '0', 'a.par', "
                        "'/cad/a.par'), ('2', '0', 'a.par', '/alt/a.par')");
+    window->show();
     window->OpNoUseDrawing->setChecked(true);
-    window->tbrInputZT_ButtonClick("InputZT");
+    clickButton(*window->tbrInputZT, 1);
     EXPECT_EQ(state.IntermediateTable->recordCount(), 2);
     EXPECT_EQ(window->Label[81]->text(), "2");
 
@@ -67,7 +78,7 @@ TEST_F(WorkListToolbarsTest, DatabaseSourceFillsTheListAndTheToolbarListsIt)
     EXPECT_EQ(state.IntermediateTable->recordCount(), 3);  // one group and its separator
     EXPECT_EQ(window->Label[81]->text(), "1");
 
-    window->tbrInputZT_ButtonClick("ExcelZT");
+    clickButton(*window->tbrInputZT, 2);
     EXPECT_EQ(opened, QStringList({sheetPath}));
     const XlsxSheet sheet = readXlsx(sheetPath);
     EXPECT_EQ(sheet.cell("A8").text, "Doppelter oder mehrfacher Dateiname");
@@ -144,8 +155,9 @@ TEST_F(WorkListToolbarsTest, DeleteAllAndDeleteRow)
 {
     listRows(3);
     state.Progress.CachedTypeCount = {3, 0, 0, 0, 0};
+    window->show();
     window->DataGridZT->setCurrentIndex(window->DataGridZT->model()->index(1, 0));
-    window->tbrDeleteZT_ButtonClick("DeleteRow");
+    clickButton(*window->tbrDeleteZT, 2);
     EXPECT_EQ(state.IntermediateTable->recordCount(), 2);
     EXPECT_EQ(state.IntermediateTable->textAt(1, 1), "/cad/t2.par");
     EXPECT_EQ(state.Progress.CachedTypeCount[0], 2);
@@ -171,7 +183,7 @@ TEST_F(WorkListToolbarsTest, DeleteAllAndDeleteRow)
     window->OpDateiTyp[5]->setChecked(true);
     window->CmEintragDB->setEnabled(true);
     ui.expectBox("Filter für Solid Edge-Dokumente", "Der Filter wird wieder auf Solid Edge-Dokumente eingestellt!");
-    window->tbrDeleteZT_ButtonClick("DeleteAll");
+    clickButton(*window->tbrDeleteZT, 1);
     EXPECT_EQ(state.IntermediateTable->recordCount(), 0);
     EXPECT_FALSE(state.ZtHoldsMissingEntries);
     EXPECT_TRUE(window->OpDateiTyp[0]->isChecked());

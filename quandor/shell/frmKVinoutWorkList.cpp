@@ -46,9 +46,9 @@ void frmKVinout::connectWorkListHandlers()
     connect(CmDeleteZw, &QPushButton::clicked, this, &frmKVinout::ClearIntermediateTable);
     connect(CmEintragZTZw, &QPushButton::clicked, this, &frmKVinout::FillIntermediateTable);
     connect(tbrInputZT, &ui::ToolBar::buttonClicked, this,
-            [this](int index) { tbrInputZT_ButtonClick(tbrInputZT->caption(index)); });
+            [this](int index) { tbrInputZT_ButtonClick(tbrInputZT->buttonKey(index)); });
     connect(tbrDeleteZT, &ui::ToolBar::buttonClicked, this,
-            [this](int index) { tbrDeleteZT_ButtonClick(tbrDeleteZT->caption(index)); });
+            [this](int index) { tbrDeleteZT_ButtonClick(tbrDeleteZT->buttonKey(index)); });
     connect(CmEintragDB, &QPushButton::clicked, this, &frmKVinout::CmEintragDB_Click);
     connect(CmEintragDBZw, &QPushButton::clicked, CmEintragDB, &QPushButton::click);
 }

@@ -5,6 +5,7 @@
 #include "platform/runtime/Clock.h"
 #include "platform/ui/DirListBox.h"
 #include "platform/ui/FileListBox.h"
+#include "platform/ui/ToolBar.h"
 #include "quandor/import/EventProtocol.h"
 #include "quandor/shell/frmKVinoutFixture.h"
 #include "quandor/worklist/WorkListTable.h"
@@ -215,6 +216,41 @@ TEST_F(WorkListTest, TheFilledListShowsNamesWholeAndPathsAtHand)
     const QHeaderView& header = *window->DataGridZT->horizontalHeader();
     EXPECT_EQ(header.sectionSize(0) + header.sectionSize(1), window->DataGridZT->viewport()->width())
         << "the columns leave part of the grid empty";
+}
+
+// The work list filled with 9,999 files: beside the four-digit count every button of the
+// two toolbars stands in reach in the window's own size, none folded into the overflow
+// menu, each with its picture and a tooltip that says what it does.
+TEST_F(WorkListTest, TheToolbarsKeepEveryButtonInReachBesideAFourDigitCount)
+{
+    browse(rootPath("Ordner"), numbered(9999));
+    window->optAllInDirectory->setChecked(true);
+    window->show();
+    fill();
+    window->TabMain->setCurrentIndex(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    ASSERT_EQ(window->Label[81]->text(), "9999");
+    struct Button {
+        ui::ToolBar* bar;
+        int index;
+        const char* key;
+    };
+    const Button buttons[] = {{window->tbrInputZT, 1, "InputZT"},
+                              {window->tbrInputZT, 2, "ExcelZT"},
+                              {window->tbrDeleteZT, 1, "DeleteAll"},
+                              {window->tbrDeleteZT, 2, "DeleteRow"}};
+    for (const Button& button : buttons) {
+        SCOPED_TRACE(button.key);
+        const QWidget* face = button.bar->widgetForAction(button.bar->actions().at(button.index - 1));
+        ASSERT_NE(face, nullptr);
+        EXPECT_TRUE(face->isVisible()) << "folded into the overflow menu";
+        EXPECT_TRUE(button.bar->rect().contains(face->geometry()));
+        EXPECT_FALSE(button.bar->buttonIcon(button.index).pixmap(24).isNull());
+        const QString toolTip = button.bar->buttonToolTip(button.index);
+        EXPECT_GT(toolTip.size(), 20) << toolTip.toStdString();
+        EXPECT_NE(toolTip, QLatin1String(button.key));
+    }
+    EXPECT_EQ(testing_layout::cutTextReport(*window, *window->FrameBasis[0]), "");
 }
 
 TEST_F(WorkListTest, SelectedFilesOnly)

@@ -11,6 +11,7 @@
 #include "platform/os/Folders.h"
 #include "platform/os/WindowRegistration.h"
 #include "platform/ui/FileListBox.h"
+#include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ProgramEnded.h"
 #include "platform/ui/ToolBar.h"
 #include "common/startup/LocalFolderTree.h"
@@ -18,11 +19,13 @@
 #include "quandor/journal/BatchJournal.h"
 #include "quandor/shell/CheckAlreadyRunning.h"
 #include "quandor/shell/QuandorState.h"
+#include "testing/core/CutTexts.h"
 #include "testing/core/HookWiring.h"
 #include "testing/database/IniTest.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -140,6 +143,22 @@ TEST_F(FrmKVinoutTest, ResizingSnapsBackAndTheWindowIsDrawn)
     // The progress bars count rows down and are full before a run: they show no percentage.
     for (const QProgressBar* bar : window->findChildren<QProgressBar*>())
         EXPECT_FALSE(bar->isTextVisible()) << bar->objectName().toStdString();
+}
+
+// The file bar at the window's foot names the document a run works on: a path longer than
+// the bar shows shortened within the window, whole as its tooltip.
+TEST_F(FrmKVinoutTest, TheFileBarShowsALongPathWithinTheWindow)
+{
+    prepareDatabase();
+    start();
+    window->show();
+    const QString path =
+        QStringLiteral("/srv/Konstruktion/Dokumente und Zeichnungen/Baugruppen/Antriebseinheit_Hauptgetriebe_Rev_C/"
+                       "Unterbaugruppen/Lagerung Abtriebsseite/Antriebseinheit_Hauptgetriebe_Zwischenwelle_mit_"
+                       "Passfedernut_lang.par");
+    window->StatusBarDatei->setPanelText(2, path);  // as the import names each file
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    EXPECT_EQ(testing_layout::cutTextReport(*window, *window->StatusBarDatei), "");
 }
 
 // Each page of every tab control shows its controls whole in the window's fixed size, also

@@ -3,9 +3,11 @@
 #include "platform/db/Recordset.h"
 #include "platform/runtime/Clock.h"
 #include "platform/ui/ToolBar.h"
+#include "testing/core/CutTexts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSlider>
@@ -105,6 +107,27 @@ TEST_F(DateAndTextFiltersTest, ADateFilterOnTheDrawingTableKeepsItsStatementForm
     browser().CmNeuClick();
     EXPECT_EQ(browser().DraftDateClause, "Geaendert >= #03/10/2026 00:00:00#");
     EXPECT_TRUE(noFurtherBoxes());
+}
+
+// The search panel opened from the filter toolbar shows its texts whole in its room, its
+// two-line hint of the text filter too, in each of the hint's steps.
+TEST_F(DateAndTextFiltersTest, TheSearchPanelShowsItsHintWholeInEveryStep)
+{
+    browser().show();
+    ui::ToolBar& bar = *browser().ToolbarSEDok2;
+    bar.click(bar.indexOf(QStringLiteral("Suche/Filtern")));
+    QWidget& panel = *browser().FrmSuchenFiltern;
+    ASSERT_TRUE(panel.isVisible());
+    for (const char* text : {"", "abc", "12"}) {
+        if (*text)
+            filterText(QString::fromLatin1(text));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QLabel& hint = *browser().LblFilterStep1;
+        SCOPED_TRACE(hint.text().toStdString());
+        EXPECT_EQ(testing_layout::cutTextReport(browser(), panel), "");
+        EXPECT_GE(hint.height(), hint.heightForWidth(hint.width()));
+        EXPECT_TRUE(panel.rect().contains(hint.geometry()));
+    }
 }
 
 TEST_F(DateAndTextFiltersTest, TheTextFilterTakesTwoTextsAndRefusesAThird)

@@ -117,12 +117,14 @@ void FormDAZada::createSearchPanel()
     layout->addWidget(OptSuchPos[1], 2, 0);
     layout->addWidget(ChDynSuchen, 3, 0);
     layout->addWidget(FrmDokuDatei, 0, 1, 4, 2);
-    layout->addWidget(CombSuchStr, 4, 0, 1, 3);
-    layout->addWidget(TextDocuBez, 4, 0, 1, 3);
-    layout->addWidget(CmBeginnSuchen, 5, 0);
-    layout->addWidget(CmWeiterSuchen, 5, 1);
-    layout->addWidget(CmDokuDateiFiltern, 5, 2);
-    layout->addWidget(LblFilterStep1, 6, 0, 1, 3);
+    // The search text with its two search buttons in one row, and the text filter's button
+    // beside its hint, which takes two lines: so every row has its height in the panel's.
+    layout->addWidget(CombSuchStr, 4, 0);
+    layout->addWidget(TextDocuBez, 4, 0);
+    layout->addWidget(CmBeginnSuchen, 4, 1);
+    layout->addWidget(CmWeiterSuchen, 4, 2);
+    layout->addWidget(LblFilterStep1, 5, 0, 1, 2);
+    layout->addWidget(CmDokuDateiFiltern, 5, 2, Qt::AlignTop);
 
     TextFocus = new QLineEdit(FrmDokuSmartView_Doku);
     TextFocus->setGeometry(0, 0, 1, 1);

@@ -135,6 +135,7 @@ void FormSEFiltern::SetupFilterStatusBar()
                                    {2700, ui::Bevel::Inset, QString()},
                                    {1020, ui::Bevel::None, QStringLiteral("Pfadname")},
                                    {7800, ui::Bevel::Inset, QString()}});
+        StatusBarDatei->fillWithPanel(4);
     } catch (const std::exception& caught) {
         startup::reportFailure(*state_.ui, nullptr, QStringLiteral("Einrichten der Statusbar"),
                                QStringLiteral("Fehler beim Einrichten der Statusbar!"), caught);
