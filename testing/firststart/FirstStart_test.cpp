@@ -1,0 +1,158 @@
+// The first start of each program where an office begins: on a database fresh from
+// `kelvana-db create` and on the demo from `kelvana-db demo`, each program started as its
+// main starts it shows the welcome of a user new to the database and no other box, and
+// Quandor's offline tab takes the order directory the database names without asking for one.
+// The test adds only what the user does by hand before the start: the path file names the
+// database, as the database switch writes it when the user chooses it.
+
+#include "brenvik/mainwindow/MDIBrenvik.h"
+#include "brenvik/mainwindow/StartBrenvik.h"
+#include "brenvik/startup/BrenvikState.h"
+#include "platform/cad/AutomationFactory.h"
+#include "platform/cad/SampleDocuments.h"
+#include "platform/cad/SessionConnector.h"
+#include "platform/mail/RecordingMailClient.h"
+#include "platform/os/Folders.h"
+#include "platform/os/MountTable.h"
+#include "quandor/shell/QuandorState.h"
+#include "quandor/shell/frmKVinout.h"
+#include "testing/core/KelvanaTest.h"
+#include "tormida/app/FinderWindows.h"
+#include "tormida/app/StartTormida.h"
+#include "tormida/startup/TormidaState.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QLineEdit>
+#include <QTabWidget>
+
+#include <memory>
+
+namespace {
+
+enum class Program { Brenvik, Tormida, Quandor };
+enum class Office { Created, Demo };
+
+struct Case {
+    Program program;
+    Office office;
+};
+
+std::string caseName(const ::testing::TestParamInfo<Case>& info)
+{
+    const char* program = info.param.program == Program::Brenvik   ? "Brenvik"
+                          : info.param.program == Program::Tormida ? "Tormida"
+                                                                   : "Quandor";
+    return std::string(program) + (info.param.office == Office::Created ? "OnACreatedDatabase" : "OnTheDemo");
+}
+
+class FirstStartTest : public KelvanaTest, public ::testing::WithParamInterface<Case> {
+protected:
+    void TearDown() override
+    {
+        quandorWindow.reset();
+        finder.reset();
+        brenvikWindow.reset();
+        KelvanaTest::TearDown();
+    }
+
+    // The database the tool makes for the case's office, named in the path file.
+    void makeOffice(Office office)
+    {
+        database = rootPath(QStringLiteral("Buero/Kelvana.kvdb"));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(database).absolutePath()));
+        QStringList arguments{office == Office::Created ? QStringLiteral("create") : QStringLiteral("demo"), database};
+        if (office == Office::Demo)
+            arguments << cad::writeSampleDocuments(rootPath(QStringLiteral("Beispiele")), 0).folder;
+        QProcess tool;
+        tool.start(QStringLiteral(KELVANA_DB_TOOL), arguments);
+        ASSERT_TRUE(tool.waitForFinished(120000));
+        ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+        const QString pathFile =
+            os::homeFolder() + QStringLiteral("/Dokumente und Einstellungen Kelvana/Datenbank_Pfad/Kelvana.ini");
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(pathFile).absolutePath()));
+        QFile ini(pathFile);
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(database.toUtf8());
+    }
+
+    void startBrenvik()
+    {
+        ui.setProgramName(QStringLiteral("Brenvik"));
+        brenvik.ui = &ui;
+        brenvik.automation = &automation;
+        brenvik.solidEdge = &solidEdge;
+        brenvik.mounts = [] { return os::MountTable::fromText(QString()); };
+        brenvik.printerNames = [] { return QStringList(); };
+        ASSERT_TRUE(mainwindow::StartBrenvik(brenvik, brenvikWindow));
+    }
+
+    void startTormida()
+    {
+        ui.setProgramName(QStringLiteral("Tormida"));
+        tormida.ui = &ui;
+        tormida.solidEdge = &solidEdge;
+        tormida.installedPrinterNames = [] { return QStringList(); };
+        ASSERT_TRUE(app::StartTormida(tormida, finder));
+    }
+
+    void startQuandor()
+    {
+        ui.setProgramName(QStringLiteral("Quandor"));
+        quandor.ui = &ui;
+        quandor.automation = &automation;
+        quandor.solidEdge = &solidEdge;
+        quandor.mailClient = &mailClient;
+        quandorWindow = std::make_unique<frmKVinout>(quandor);
+        quandorWindow->load();
+        ASSERT_TRUE(quandor.DatabaseOpen);
+        quandorWindow->TabMain->setCurrentIndex(3);  // the offline tab
+    }
+
+    QString database;
+    cad::AutomationFactory automation;
+    cad::SessionConnector solidEdge;
+    mail::RecordingMailClient mailClient;
+    BrenvikState brenvik;
+    std::unique_ptr<MDIBrenvik> brenvikWindow;
+    TormidaState tormida;
+    std::unique_ptr<app::FinderWindows> finder;
+    QuandorState quandor;
+    std::unique_ptr<frmKVinout> quandorWindow;
+};
+
+TEST_P(FirstStartTest, ShowsOnlyTheWelcomeOfTheNewUser)
+{
+    const Case c = GetParam();
+    makeOffice(c.office);
+    const QString orders = QFileInfo(database).absolutePath() + QStringLiteral("/Auftraege");
+    switch (c.program) {
+    case Program::Brenvik:
+        ui.expectBoxContaining(QStringLiteral("Brenvik"), QStringLiteral("Sie werden als Anwender:"));
+        startBrenvik();
+        EXPECT_EQ(brenvik.OrderDirectory, orders);
+        break;
+    case Program::Tormida:
+        ui.expectBoxContaining(QStringLiteral("Tormida"), QStringLiteral("Sie werden als Anwender:"));
+        startTormida();
+        EXPECT_EQ(tormida.OrderDirectory, orders);
+        break;
+    case Program::Quandor:
+        ui.expectBoxContaining(QStringLiteral("Quandor"), QStringLiteral("Sie werden als Anwender:"));
+        startQuandor();
+        EXPECT_EQ(quandorWindow->TxtPlotVersandFolder->text(), orders);
+        break;
+    }
+    EXPECT_EQ(ui.boxes().size(), 1);
+    EXPECT_TRUE(ui.requests().isEmpty()) << ui.requests().join(u' ').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Offices, FirstStartTest,
+                         ::testing::Values(Case{Program::Brenvik, Office::Created}, Case{Program::Tormida, Office::Created},
+                                           Case{Program::Quandor, Office::Created}, Case{Program::Brenvik, Office::Demo},
+                                           Case{Program::Tormida, Office::Demo}, Case{Program::Quandor, Office::Demo}),
+                         caseName);
+
+}  // namespace
