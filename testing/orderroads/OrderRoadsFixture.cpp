@@ -60,7 +60,8 @@ void OrderRoadsTest::SetUp()
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
     ini.write(database.toUtf8());
     ini.close();
-    assignPrinters();
+    if (!demoPrinters)
+        assignPrinters();
     cad::ensureInstallation();
     // The desktop's mail program takes every mail.
     qputenv("KELVANA_MAIL_PROGRAM", "true");
