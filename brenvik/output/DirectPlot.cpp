@@ -64,6 +64,17 @@ QString printerFor(const BrenvikState& state, const QString& chosen, int row, bo
     return state.AssignedPrinters[static_cast<size_t>(allBlack ? row + 5 : row)];
 }
 
+// Tells that a CAD version before 12 plots nothing; true then.
+bool oldVersionRefused(BrenvikState& state)
+{
+    if (state.SolidEdgeVersion >= 12)
+        return false;
+    const QString version = QString::number(state.SolidEdgeVersion);
+    refuse(state, QStringLiteral("Solid Edge Version ") + version,
+           QStringLiteral("Die Solid Edge Version ") + version + QStringLiteral(" wird nicht unterstützt."));
+    return true;
+}
+
 QString orientationWord(int orientation)
 {
     return orientation == 1 ? QStringLiteral("Hochformat") : QStringLiteral("Querformat");
@@ -76,11 +87,8 @@ bool plotOnSuiteWriter(BrenvikState& state, cad::Document& drawing, const QStrin
     const std::optional<double> scale = runtime::parseNumber(scaleText);
     if (!scale)
         throw runtime::Error(13, QStringLiteral("Brenvik"), QStringLiteral("Typen unverträglich"));
-    if (state.SolidEdgeVersion < 12) {
-        const QString version = QString::number(state.SolidEdgeVersion);
-        return refuse(state, QStringLiteral("Solid Edge Version ") + version,
-                      QStringLiteral("Die Solid Edge Version ") + version + QStringLiteral(" wird nicht unterstützt."));
-    }
+    if (oldVersionRefused(state))
+        return false;
     cad::PrintJob job;
     job.printer = printer;
     job.orientation = orientation;
@@ -195,11 +203,8 @@ bool plotSteps(BrenvikState& state, QWidget* window, const DirectPlotPage& page)
                           + QStringLiteral("' gefunden werden!\r\n\r\nEs erfolgt keine Druckausgabe.\r\n\r\n"
                                            "Mögliche Ursache:\r\n- Kein DIN A0- bis DIN A4-Format"));
     }
-    if (state.SolidEdgeVersion < 12) {
-        const QString version = QString::number(state.SolidEdgeVersion);
-        return refuse(state, QStringLiteral("Solid Edge Version ") + version,
-                      QStringLiteral("Die Solid Edge Version ") + version + QStringLiteral(" wird nicht unterstützt."));
-    }
+    if (oldVersionRefused(state))
+        return false;
     cad::PrintJob job;
     job.printer = printer;
     job.copies = *copies;

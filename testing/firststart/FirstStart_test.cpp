@@ -12,7 +12,6 @@
 #include "platform/cad/SampleDocuments.h"
 #include "platform/cad/SessionConnector.h"
 #include "platform/mail/RecordingMailClient.h"
-#include "platform/os/Folders.h"
 #include "platform/os/MountTable.h"
 #include "quandor/shell/QuandorState.h"
 #include "quandor/shell/frmKVinout.h"
@@ -22,7 +21,6 @@
 #include "tormida/startup/TormidaState.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QLineEdit>
@@ -70,12 +68,7 @@ protected:
         tool.start(QStringLiteral(KELVANA_DB_TOOL), arguments);
         ASSERT_TRUE(tool.waitForFinished(120000));
         ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
-        const QString pathFile =
-            os::homeFolder() + QStringLiteral("/Dokumente und Einstellungen Kelvana/Datenbank_Pfad/Kelvana.ini");
-        ASSERT_TRUE(QDir().mkpath(QFileInfo(pathFile).absolutePath()));
-        QFile ini(pathFile);
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write(database.toUtf8());
+        ASSERT_TRUE(writePathFile(database));
     }
 
     void startBrenvik()
