@@ -95,7 +95,7 @@ bool plotOnSuiteWriter(BrenvikState& state, cad::Document& drawing, const QStrin
     job.scale = *scale;
     job.black = allBlack;
     job.pagePoints = output::PdfWriterPage(sheet.shortSide, sheet.longSide, orientation != 1);
-    const output::WriterPlot plot = output::PlotOnPdfWriter(drawing, drawing.fullName(), job);
+    const output::WriterPlot plot = output::PlotOnPdfWriter(drawing, drawing.fullName(), state.OrderDirectory, job);
     if (plot.outcome == output::WriterPlotOutcome::PrintFailed)
         return refuse(state, QStringLiteral("Keine Plotausgabe"),
                       QStringLiteral("Die Ausgabe auf den Drucker ") + printer + QStringLiteral(" ergab einen Fehler!"));

@@ -1,5 +1,6 @@
 #include "common/output/SuitePdfWriter.h"
 
+#include "common/orders/OrderPaths.h"
 #include "common/output/RegistryWriters.h"
 #include "platform/cad/Document.h"
 #include "platform/os/LeftoverSweep.h"
@@ -9,6 +10,7 @@
 #include "platform/print/SuiteWriters.h"
 #include "platform/runtime/Error.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -45,19 +47,26 @@ QSizeF PdfWriterPage(int shortEdge, int longEdge, bool landscape)
     return landscape ? portrait.transposed() : portrait;
 }
 
-QString PdfWriterPlotFolder(const QString& drawingPath)
+QString PdfWriterPlotFolder(const QString& drawingPath, const QString& orderDirectory)
 {
     const std::optional<QString> last =
         os::Registry(os::Hive::CurrentUser).stringValue(kPdfWriterKey, QStringLiteral("PDFFileName"));
-    if (last && !last->trimmed().isEmpty())
-        return os::splitPath(*last).folder;
+    if (last && !last->trimmed().isEmpty()) {
+        const QString folder = os::splitPath(*last).folder;
+        const bool ordersFolder = !orderDirectory.isEmpty()
+                                  && (QDir::cleanPath(folder) == QDir::cleanPath(orderDirectory)
+                                      || orders::liesBelow(folder, orderDirectory));
+        if (!ordersFolder)
+            return folder;
+    }
     return QFileInfo(drawingPath).absolutePath();
 }
 
-WriterPlot PlotOnPdfWriter(cad::Document& drawing, const QString& drawingPath, const cad::PrintJob& job)
+WriterPlot PlotOnPdfWriter(cad::Document& drawing, const QString& drawingPath, const QString& orderDirectory,
+                           const cad::PrintJob& job)
 {
     using namespace suite_pdf_writer;
-    const QString folder = PdfWriterPlotFolder(drawingPath);
+    const QString folder = PdfWriterPlotFolder(drawingPath, orderDirectory);
     const QString base = QFileInfo(drawingPath).completeBaseName();
     WriterPlot plot;
     plot.file = folder + QLatin1Char('/') + candidateName(base, 0);

@@ -3,8 +3,10 @@
 // plot asks for instead of a print. The file goes where the PDF writer's values in the
 // user's registry store say, into the folder of the last output file they name (the
 // workbench's PDF output and the order runs' PDF rows write it), and beside the drawing
-// while they name none. It takes the drawing's name with ".pdf"; a name in use is never
-// replaced, the first free of "#01" to "#99" after the name is taken instead.
+// while they name none or name a folder of the order directory (a copy run's translation
+// names its order folder, whose files are sent). It takes the drawing's name with ".pdf"; a
+// name in use is never replaced, the first free of "#01" to "#99" after the name is taken
+// instead.
 
 #include <QSizeF>
 #include <QString>
@@ -36,11 +38,14 @@ long long PdfWriterLength(int millimetres);
 // The PDF writer's page of a DIN sheet (edges in millimetres) in points, turned for landscape.
 QSizeF PdfWriterPage(int shortEdge, int longEdge, bool landscape);
 
-// The folder a plot of the drawing at drawingPath on the suite's PDF writer goes into.
-QString PdfWriterPlotFolder(const QString& drawingPath);
+// The folder a plot of the drawing at drawingPath on the suite's PDF writer goes into, with
+// orderDirectory the order directory in effect (none: empty).
+QString PdfWriterPlotFolder(const QString& drawingPath, const QString& orderDirectory);
 
 // Prints drawing (its file at drawingPath) on the suite's PDF writer with job's page
-// (points), orientation, scale and black flag; job's printer and output file are ignored.
-WriterPlot PlotOnPdfWriter(cad::Document& drawing, const QString& drawingPath, const cad::PrintJob& job);
+// (points), orientation, scale and black flag into PdfWriterPlotFolder; job's printer and
+// output file are ignored.
+WriterPlot PlotOnPdfWriter(cad::Document& drawing, const QString& drawingPath, const QString& orderDirectory,
+                           const cad::PrintJob& job);
 
 }  // namespace output

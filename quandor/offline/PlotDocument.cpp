@@ -284,7 +284,8 @@ namespace plot_document {
             cad::PrintJob job{plan.printer, plan.copies, plan.orientation, 0, plan.scale, QString()};
             job.black = plan.black;
             job.pagePoints = plan.page.points;
-            const output::WriterPlot plot = output::PlotOnPdfWriter(*context_.CurrentDraftDocument, path_, job);
+            const output::WriterPlot plot = output::PlotOnPdfWriter(*context_.CurrentDraftDocument, path_,
+                                                                settings_.OrderDirectory, job);
             outputPath_ = plot.file;
             if (plot.outcome == output::WriterPlotOutcome::PrintFailed)
                 throw Refusal{runtime::withCause(

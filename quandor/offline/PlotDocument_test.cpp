@@ -123,7 +123,7 @@ protected:
                                        printerWith(QStringLiteral("A4Only"), {{9, {210, 297}}}),
                                        printerWith(QStringLiteral("Plotter1"), {{8, {297, 420}}}),
                                        printerWith(QStringLiteral("Leer"), {})}};
-    offline::PlotSettings settings{printers, QStringLiteral("RECHNER1"), QStringLiteral("PDF-Writer"), {}, 15};
+    offline::PlotSettings settings{printers, QStringLiteral("RECHNER1"), QStringLiteral("PDF-Writer"), {}, 15, {}};
     cad::AutomationFactory automation;
     QString drawingPath;
     std::shared_ptr<cad::Session> session;
@@ -429,8 +429,8 @@ TEST_F(PlotDocumentTest, APdfNeverWritesThroughALinkBesideTheDrawingOrInThePdfFo
 
 // A plot row on the suite's PDF writer, named by the row (any letter case, also as a network
 // name of this computer) or by the assignment, is a PDF of its DIN page where the writer's
-// values say: beside the drawing while they name no file, else in the folder of the file
-// they name. It replaces no file and writes through no link (the next free "#nn" is taken),
+// values say: beside the drawing while they name no file or one in the order directory, else
+// in the folder of the file they name. It replaces no file and writes through no link (the next free "#nn" is taken),
 // enters no additional document and leaves the writer's values as they were. A printer no
 // print system knows, the suite's TIFF writer among them, is refused as before.
 TEST_F(PlotDocumentTest, APlotOnTheSuitesPdfWriterIsAPdfOfItsPageWhereTheWriterValuesSay)
@@ -457,8 +457,12 @@ TEST_F(PlotDocumentTest, APlotOnTheSuitesPdfWriterIsAPdfOfItsPageWhereTheWriterV
         {"network name of this computer, black", 28,
          plotRow(QStringLiteral("\\\\RECHNER1\\Kelvana PDF"), QStringLiteral("Wie SE"), QStringLiteral("Schwarz")),
          "pdf/Alt.pdf", "pdf/Welle.pdf", a4},
+        {"the last output in an order folder", 28, plotRow(QStringLiteral("Kelvana PDF"), QStringLiteral("Wie SE")),
+         "Auftraege/PC1/anna/VersandS01/Welle.pdf", "cad/Welle#03.pdf", a4},
         {"the TIFF writer", 28, plotRow(QStringLiteral("Kelvana TIFF"), QStringLiteral("Wie SE")), nullptr, nullptr, {}},
     };
+    settings.OrderDirectory = rootPath(QStringLiteral("Auftraege"));
+    ASSERT_TRUE(QDir().mkpath(rootPath(QStringLiteral("Auftraege/PC1/anna/VersandS01"))));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         os::Registry store(os::Hive::CurrentUser);
@@ -489,7 +493,9 @@ TEST_F(PlotDocumentTest, APlotOnTheSuitesPdfWriterIsAPdfOfItsPageWhereTheWriterV
         EXPECT_EQ(session->documentCount(), 0);
     }
     EXPECT_EQ(QDir(rootPath(QStringLiteral("cad"))).entryList({QStringLiteral("Welle*.pdf")}, QDir::Files | QDir::System),
-              QStringList({QStringLiteral("Welle#01.pdf"), QStringLiteral("Welle#02.pdf"), QStringLiteral("Welle.pdf")}));
+              QStringList({QStringLiteral("Welle#01.pdf"), QStringLiteral("Welle#02.pdf"), QStringLiteral("Welle#03.pdf"),
+                           QStringLiteral("Welle.pdf")}));
+    EXPECT_EQ(QDir(rootPath(QStringLiteral("Auftraege/PC1/anna/VersandS01"))).entryList(QDir::Files), QStringList());
     EXPECT_TRUE(QFileInfo(rootPath(QStringLiteral("cad/Welle#01.pdf"))).isSymLink());
     EXPECT_TRUE(outside.unchanged());
     EXPECT_EQ(entryRows(), 0);
