@@ -8,6 +8,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/mail/RecordingMailClient.h"
 #include "platform/os/Folders.h"
+#include "platform/os/OpenFolder.h"
 #include "platform/os/WindowRegistration.h"
 #include "quandor/shell/QuandorState.h"
 #include "quandor/shell/frmKVinout.h"
@@ -16,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 #include <memory>
@@ -35,7 +37,7 @@ protected:
         state.computerName = [] { return QStringLiteral("PC1"); };
         base = os::homeFolder() + "/Dokumente und Einstellungen Kelvana";
         connection.close();
-        QFile::remove(databasePath());
+        ASSERT_TRUE(os::OpenFolder::openRoot(root()).removeFile(QFileInfo(databasePath()).fileName()));
         tools::createOfficeDatabase(databasePath());
         connection = db::Connection::open(databasePath());
     }
