@@ -8,7 +8,6 @@
 #include "platform/db/Recordset.h"
 #include "platform/mail/RecordingMailClient.h"
 #include "platform/os/Folders.h"
-#include "platform/os/OpenFolder.h"
 #include "platform/os/WindowRegistration.h"
 #include "quandor/shell/QuandorState.h"
 #include "quandor/shell/frmKVinout.h"
@@ -17,7 +16,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QProcess>
 
 #include <memory>
@@ -36,10 +34,11 @@ protected:
         state.loginName = [] { return QStringLiteral("mueller"); };
         state.computerName = [] { return QStringLiteral("PC1"); };
         base = os::homeFolder() + "/Dokumente und Einstellungen Kelvana";
-        connection.close();
-        ASSERT_TRUE(os::OpenFolder::openRoot(root()).removeFile(QFileInfo(databasePath()).fileName()));
-        tools::createOfficeDatabase(databasePath());
-        connection = db::Connection::open(databasePath());
+    }
+    db::Connection createTestDatabase(const QString& path) override
+    {
+        tools::createOfficeDatabase(path);
+        return db::Connection::open(path);
     }
     void TearDown() override
     {

@@ -3,7 +3,6 @@
 #include "common/settings/IniTable.h"
 #include "common/settings/StartRows.h"
 #include "platform/db/Connection.h"
-#include "platform/db/Transaction.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/Error.h"
@@ -47,11 +46,9 @@ void createOfficeDatabase(const QString& path, const std::function<void(const db
                              QStringLiteral("Das Verzeichnis kann nicht angelegt werden: %1").arg(orders));
     try {
         buildDatabase(path, [&](const db::Connection& connection) {
-            db::Transaction transaction(connection);
             settings::insertStartRows(connection, orders);
             if (fill)
                 fill(connection);
-            transaction.commit();
         });
     } catch (...) {
         if (!ordersExisted)
