@@ -56,7 +56,8 @@ QString PdfWriterPlotFolder(const QString& drawingPath, const QString& orderDire
         const bool ordersFolder = !orderDirectory.isEmpty()
                                   && (QDir::cleanPath(folder) == QDir::cleanPath(orderDirectory)
                                       || orders::liesBelow(folder, orderDirectory));
-        if (!ordersFolder)
+        // A name without a folder names no place: the program's working folder is none.
+        if (!ordersFolder && QDir::isAbsolutePath(folder))
             return folder;
     }
     return QFileInfo(drawingPath).absolutePath();

@@ -3,10 +3,10 @@
 // plot asks for instead of a print. The file goes where the PDF writer's values in the
 // user's registry store say, into the folder of the last output file they name (the
 // workbench's PDF output and the order runs' PDF rows write it), and beside the drawing
-// while they name none or name a folder of the order directory (a copy run's translation
-// names its order folder, whose files are sent). It takes the drawing's name with ".pdf"; a
-// name in use is never replaced, the first free of "#01" to "#99" after the name is taken
-// instead.
+// while they name none, a file without a full path, or a folder of the order directory (a
+// copy run's translation names its order folder, whose files are sent). It takes the
+// drawing's name with ".pdf"; a name in use is never replaced, the first free of "#01" to
+// "#99" after the name is taken instead.
 
 #include <QSizeF>
 #include <QString>

@@ -429,8 +429,8 @@ TEST_F(PlotDocumentTest, APdfNeverWritesThroughALinkBesideTheDrawingOrInThePdfFo
 
 // A plot row on the suite's PDF writer, named by the row (any letter case, also as a network
 // name of this computer) or by the assignment, is a PDF of its DIN page where the writer's
-// values say: beside the drawing while they name no file or one in the order directory, else
-// in the folder of the file they name. It replaces no file and writes through no link (the next free "#nn" is taken),
+// values say: beside the drawing while they name no file, one without its folder or one in the
+// order directory, else in the folder of the file they name. It replaces no file and writes through no link (the next free "#nn" is taken),
 // enters no additional document and leaves the writer's values as they were. A printer no
 // print system knows, the suite's TIFF writer among them, is refused as before.
 TEST_F(PlotDocumentTest, APlotOnTheSuitesPdfWriterIsAPdfOfItsPageWhereTheWriterValuesSay)
@@ -492,9 +492,15 @@ TEST_F(PlotDocumentTest, APlotOnTheSuitesPdfWriterIsAPdfOfItsPageWhereTheWriterV
                   c.lastOutput ? rootPath(QString::fromLatin1(c.lastOutput)) : QStringLiteral("-"));
         EXPECT_EQ(session->documentCount(), 0);
     }
+    // A file name without its folder names no place either.
+    ASSERT_TRUE(os::Registry(os::Hive::CurrentUser)
+                    .setString(output::kPdfWriterKey, QStringLiteral("PDFFileName"), QStringLiteral("Welle.pdf")));
+    openDrawing();
+    QString failure;
+    EXPECT_TRUE(plot(plotRow(QStringLiteral("Kelvana PDF"), QStringLiteral("Wie SE")), failure)) << failure.toStdString();
     EXPECT_EQ(QDir(rootPath(QStringLiteral("cad"))).entryList({QStringLiteral("Welle*.pdf")}, QDir::Files | QDir::System),
               QStringList({QStringLiteral("Welle#01.pdf"), QStringLiteral("Welle#02.pdf"), QStringLiteral("Welle#03.pdf"),
-                           QStringLiteral("Welle.pdf")}));
+                           QStringLiteral("Welle#04.pdf"), QStringLiteral("Welle.pdf")}));
     EXPECT_EQ(QDir(rootPath(QStringLiteral("Auftraege/PC1/anna/VersandS01"))).entryList(QDir::Files), QStringList());
     EXPECT_TRUE(QFileInfo(rootPath(QStringLiteral("cad/Welle#01.pdf"))).isSymLink());
     EXPECT_TRUE(outside.unchanged());
