@@ -2,8 +2,10 @@
 // `kelvana-db create` and on the demo from `kelvana-db demo`, each program started as its
 // main starts it shows the welcome of a user new to the database and no other box, and
 // Quandor's offline tab takes the order directory the database names without asking for one.
-// The test adds only what the user does by hand before the start: the path file names the
-// database, as the database switch writes it when the user chooses it.
+// A database without those rows (a file of an earlier version, or the rows removed by hand)
+// still warns of each group missing. The test adds only what the user does by hand before
+// the start: the path file names the database, as the database switch writes it when the
+// user chooses it.
 
 #include "brenvik/mainwindow/MDIBrenvik.h"
 #include "brenvik/mainwindow/StartBrenvik.h"
@@ -11,6 +13,7 @@
 #include "platform/cad/AutomationFactory.h"
 #include "platform/cad/SampleDocuments.h"
 #include "platform/cad/SessionConnector.h"
+#include "platform/db/Connection.h"
 #include "platform/mail/RecordingMailClient.h"
 #include "platform/os/MountTable.h"
 #include "quandor/shell/QuandorState.h"
@@ -26,24 +29,32 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
 
 enum class Program { Brenvik, Tormida, Quandor };
-enum class Office { Created, Demo };
+enum class Office { Created, Demo, WithoutStartRows };
 
 struct Case {
     Program program;
     Office office;
+    int warnings = 0;  // the boxes "Falscher … Eintrag … in der Ini-Tabelle!" after the welcome
 };
+
+QString programName(Program program)
+{
+    return program == Program::Brenvik   ? QStringLiteral("Brenvik")
+           : program == Program::Tormida ? QStringLiteral("Tormida")
+                                         : QStringLiteral("Quandor");
+}
 
 std::string caseName(const ::testing::TestParamInfo<Case>& info)
 {
-    const char* program = info.param.program == Program::Brenvik   ? "Brenvik"
-                          : info.param.program == Program::Tormida ? "Tormida"
-                                                                   : "Quandor";
-    return std::string(program) + (info.param.office == Office::Created ? "OnACreatedDatabase" : "OnTheDemo");
+    return programName(info.param.program).toStdString() + (info.param.office == Office::Created ? "OnACreatedDatabase"
+                                   : info.param.office == Office::Demo  ? "OnTheDemo"
+                                                                        : "OnADatabaseWithoutTheStartRows");
 }
 
 class FirstStartTest : public KelvanaTest, public ::testing::WithParamInterface<Case> {
@@ -61,7 +72,7 @@ protected:
     {
         database = rootPath(QStringLiteral("Buero/Kelvana.kvdb"));
         ASSERT_TRUE(QDir().mkpath(QFileInfo(database).absolutePath()));
-        QStringList arguments{office == Office::Created ? QStringLiteral("create") : QStringLiteral("demo"), database};
+        QStringList arguments{office == Office::Demo ? QStringLiteral("demo") : QStringLiteral("create"), database};
         if (office == Office::Demo)
             arguments << cad::writeSampleDocuments(rootPath(QStringLiteral("Beispiele")), 0).folder;
         QProcess tool;
@@ -69,6 +80,10 @@ protected:
         ASSERT_TRUE(tool.waitForFinished(120000));
         ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
         ASSERT_TRUE(writePathFile(database));
+        if (office == Office::WithoutStartRows)
+            db::Connection::open(database).execute(
+                QStringLiteral("DELETE FROM Ini WHERE Feld1 = '!KV_Ini' AND (Feld2 IN ('Allgemein', 'Bezeichnung', "
+                               "'OnOff', 'Tabelle') OR (Feld2 = 'Plot' AND Feld3 = 'Pfadname'))"));
     }
 
     void startBrenvik()
@@ -116,36 +131,49 @@ protected:
     std::unique_ptr<frmKVinout> quandorWindow;
 };
 
-TEST_P(FirstStartTest, ShowsOnlyTheWelcomeOfTheNewUser)
+// The welcome of the new user, and a warning only for each start row the database lacks.
+TEST_P(FirstStartTest, ShowsTheWelcomeAndWarnsOnlyOfMissingStartRows)
 {
     const Case c = GetParam();
     makeOffice(c.office);
-    const QString orders = QFileInfo(database).absolutePath() + QStringLiteral("/Auftraege");
+    const bool complete = c.office != Office::WithoutStartRows;
+    const QString orders = complete ? QFileInfo(database).absolutePath() + QStringLiteral("/Auftraege") : QString();
+    const QString program = programName(c.program);
+    ui.expectBoxContaining(program, QStringLiteral("Sie werden als Anwender:"));
+    for (int warning = 0; warning < c.warnings; ++warning)
+        ui.queueAnswer(ui::Answer::Ok);
     switch (c.program) {
     case Program::Brenvik:
-        ui.expectBoxContaining(QStringLiteral("Brenvik"), QStringLiteral("Sie werden als Anwender:"));
         startBrenvik();
         EXPECT_EQ(brenvik.OrderDirectory, orders);
         break;
     case Program::Tormida:
-        ui.expectBoxContaining(QStringLiteral("Tormida"), QStringLiteral("Sie werden als Anwender:"));
         startTormida();
         EXPECT_EQ(tormida.OrderDirectory, orders);
         break;
     case Program::Quandor:
-        ui.expectBoxContaining(QStringLiteral("Quandor"), QStringLiteral("Sie werden als Anwender:"));
+        if (!complete)
+            ui.expectBoxContaining(QStringLiteral("Plotauftrag oder Versandauftrag"),
+                                   QStringLiteral("Der Pfadname zum Plot-/Versandverzeichnis fehlt"), ui::Answer::Cancel);
         startQuandor();
         EXPECT_EQ(quandorWindow->TxtPlotVersandFolder->text(), orders);
         break;
     }
-    EXPECT_EQ(ui.boxes().size(), 1);
+    const auto warned = std::count_if(ui.boxes().begin(), ui.boxes().end(), [](const ui::Box& box) {
+        return box.title.startsWith(QStringLiteral("Modul: Falscher")) && box.text.contains(QStringLiteral("Ini-Tabelle!"));
+    });
+    EXPECT_EQ(warned, c.warnings);
+    EXPECT_EQ(ui.boxes().size(), 1 + c.warnings + (c.program == Program::Quandor && !complete ? 1 : 0));
     EXPECT_TRUE(ui.requests().isEmpty()) << ui.requests().join(u' ').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Offices, FirstStartTest,
                          ::testing::Values(Case{Program::Brenvik, Office::Created}, Case{Program::Tormida, Office::Created},
                                            Case{Program::Quandor, Office::Created}, Case{Program::Brenvik, Office::Demo},
-                                           Case{Program::Tormida, Office::Demo}, Case{Program::Quandor, Office::Demo}),
+                                           Case{Program::Tormida, Office::Demo}, Case{Program::Quandor, Office::Demo},
+                                           Case{Program::Brenvik, Office::WithoutStartRows, 6},
+                                           Case{Program::Tormida, Office::WithoutStartRows, 5},
+                                           Case{Program::Quandor, Office::WithoutStartRows, 4}),
                          caseName);
 
 }  // namespace
