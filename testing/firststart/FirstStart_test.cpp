@@ -25,8 +25,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -52,9 +52,10 @@ QString programName(Program program)
 
 std::string caseName(const ::testing::TestParamInfo<Case>& info)
 {
-    return programName(info.param.program).toStdString() + (info.param.office == Office::Created ? "OnACreatedDatabase"
-                                   : info.param.office == Office::Demo  ? "OnTheDemo"
-                                                                        : "OnADatabaseWithoutTheStartRows");
+    const char* office = info.param.office == Office::Created ? "OnACreatedDatabase"
+                         : info.param.office == Office::Demo  ? "OnTheDemo"
+                                                              : "OnADatabaseWithoutTheStartRows";
+    return programName(info.param.program).toStdString() + office;
 }
 
 class FirstStartTest : public KelvanaTest, public ::testing::WithParamInterface<Case> {
