@@ -165,16 +165,16 @@ void FillPlotChoiceLists(BrenvikState& state, frmReportBOM& window)
     window.FillingControls = false;
 }
 
-void OfferSuiteWriter(frmReportBOM& window, bool pdfOrder)
+void OfferSuiteWriter(frmReportBOM& window, bool offered)
 {
     // The entry added here is marked, so that an installed printer of the same name stays.
     const QString mark = QStringLiteral("suite writer");
     QComboBox& box = *window.CbPlotDaten[0];
     const QString shown = box.currentText();
     const int added = box.findData(mark);
-    if (pdfOrder && added < 0 && box.findText(print::pdfWriterName(), Qt::MatchFixedString) < 0)
+    if (offered && added < 0 && box.findText(print::pdfWriterName(), Qt::MatchFixedString) < 0)
         box.insertItem(std::max(0, box.count() - 1), print::pdfWriterName(), mark);
-    else if (!pdfOrder && added >= 0)
+    else if (!offered && added >= 0)
         box.removeItem(added);
     box.setCurrentText(shown);
 }

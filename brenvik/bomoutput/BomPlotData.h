@@ -15,9 +15,10 @@ void connectPlotData(BrenvikState& state, frmReportBOM& window);
 // top), scales, TIFF resolutions, ranks and the zip settings; a failure is told.
 void FillPlotChoiceLists(BrenvikState& state, frmReportBOM& window);
 
-// The printer box offers the suite's own PDF writer before the special entry while pdfOrder
-// holds, and no longer once it is false; the box keeps its text.
-void OfferSuiteWriter(frmReportBOM& window, bool pdfOrder);
+// The printer box offers the suite's own PDF writer before the special entry while offered
+// holds (plot, plot-dispatch and PDF orders), and no longer once it is false (TIFF orders);
+// the box keeps its text.
+void OfferSuiteWriter(frmReportBOM& window, bool offered);
 
 // A change of CbPlotDaten(index) with drawings: writes printer, copies (16-bit), paper or
 // scale (by its value) into the current row; a row without a drawing is refused; the

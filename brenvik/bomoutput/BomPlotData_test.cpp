@@ -100,7 +100,7 @@ TEST_F(BomPlotDataTest, ThePlotDataOfTheSelectedRowAreShownAndEdited)
 
 // The special printer entry of a PDF or TIFF order warns whenever no setting names the
 // writer or driver: an empty name as well as "Keine Angabe"; a named one stays silent. The
-// PDF order's printer list offers the suite's PDF writer, the plot order's does not.
+// printer lists of PDF and plot orders offer the suite's PDF writer, the TIFF order's does not.
 TEST_F(BomPlotDataTest, TheSpecialEntryOfAPdfOrTiffOrderWarnsWhenNoDriverIsNamed)
 {
     state.LocalOrdersOn = false;
@@ -145,10 +145,13 @@ TEST_F(BomPlotDataTest, TheSpecialEntryOfAPdfOrTiffOrderWarnsWhenNoDriverIsNamed
         EXPECT_EQ(window->LblPrinter[0]->text(), QStringLiteral("Plotter/Drucker ermitteln"));
     }
 
+    const QStringList withWriter{"Laser", "Plotter A", "Kelvana PDF", "Plotter/Drucker ermitteln"};
     pick(true, 3);
-    EXPECT_EQ(entries(*window->CbPlotDaten[0]), (QStringList{"Laser", "Plotter A", "Kelvana PDF", "Plotter/Drucker ermitteln"}));
+    EXPECT_EQ(entries(*window->CbPlotDaten[0]), withWriter);
     EXPECT_EQ(window->CbPlotDaten[0]->currentText(), QStringLiteral("Plotter/Drucker ermitteln"));
     pick(true, 2);
+    EXPECT_EQ(entries(*window->CbPlotDaten[0]), withWriter);
+    pick(true, 4);
     EXPECT_EQ(entries(*window->CbPlotDaten[0]), (QStringList{"Laser", "Plotter A", "Plotter/Drucker ermitteln"}));
 }
 

@@ -152,7 +152,7 @@ void plotEntry(BrenvikState& state, frmReportBOM& window)
     window.FrmBOM[16]->hide();
     window.FrmBOM[22]->hide();
     window.LblKopfBOM[0]->setText(senderText(state));
-    OfferSuiteWriter(window, false);
+    OfferSuiteWriter(window, true);
     checkPrinterAssignment(state, window, QStringLiteral("Standarddrucker verwenden?"), *window.LblPrinter[0]);
     presetPlotData(window, PlotKind::Plot);
     window.SSTabOffline->setTabText(3, QStringLiteral("Plotdaten"));
@@ -208,6 +208,7 @@ void tiffEntry(BrenvikState& state, frmReportBOM& window)
 {
     askLocalOrderDirectory(state);
     window.FrmBOM[16]->hide();
+    OfferSuiteWriter(window, false);
     window.FrmBOM[8]->setTitle(QStringLiteral("TIFF-Auflösung"));
     window.LblBOM[4]->setText(QStringLiteral("Punkte pro Zoll"));
     window.LblBOM[12]->show();
@@ -292,7 +293,7 @@ void plotDispatchEntry(BrenvikState& state, frmReportBOM& window)
     askLocalOrderDirectory(state);
     fillRecipients(state, window);
     window.FrmBOM[16]->hide();
-    OfferSuiteWriter(window, false);
+    OfferSuiteWriter(window, true);
     checkPrinterAssignment(state, window, QStringLiteral("Standarddrucker eingetragen?"), *window.LblPrinter[1]);
     presetPlotData(window, PlotKind::PlotDispatch);
     window.FrmBOM[22]->hide();

@@ -4,13 +4,18 @@
 #include "brenvik/output/PlotChoiceLists.h"
 #include "brenvik/records/SheetSize.h"
 #include "brenvik/startup/BrenvikState.h"
+#include "common/output/SuitePdfWriter.h"
 #include "common/startup/Failure.h"
 #include "platform/cad/Application.h"
 #include "platform/cad/Document.h"
 #include "platform/print/PrinterDriver.h"
+#include "platform/print/SuiteWriters.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/runtime/SystemErrorText.h"
 #include "platform/ui/Ui.h"
+
+#include <QDir>
 
 #include <memory>
 #include <optional>
@@ -57,6 +62,55 @@ QString printerFor(const BrenvikState& state, const QString& chosen, int row, bo
     if (chosen.toUpper() != kFindPrinter.toUpper())
         return chosen;
     return state.AssignedPrinters[static_cast<size_t>(allBlack ? row + 5 : row)];
+}
+
+// Tells that a CAD version before 12 plots nothing; true then.
+bool oldVersionRefused(BrenvikState& state)
+{
+    if (state.SolidEdgeVersion >= 12)
+        return false;
+    const QString version = QString::number(state.SolidEdgeVersion);
+    refuse(state, QStringLiteral("Solid Edge Version ") + version,
+           QStringLiteral("Die Solid Edge Version ") + version + QStringLiteral(" wird nicht unterstützt."));
+    return true;
+}
+
+QString orientationWord(int orientation)
+{
+    return orientation == 1 ? QStringLiteral("Hochformat") : QStringLiteral("Querformat");
+}
+
+// The plot on the suite's PDF writer: a PDF file of the sheet's DIN page, told with its path.
+bool plotOnSuiteWriter(BrenvikState& state, cad::Document& drawing, const QString& printer, const DinSheet& sheet,
+                       int orientation, const QString& scaleText, bool allBlack)
+{
+    const std::optional<double> scale = runtime::parseNumber(scaleText);
+    if (!scale)
+        throw runtime::Error(13, QStringLiteral("Brenvik"), QStringLiteral("Typen unverträglich"));
+    if (oldVersionRefused(state))
+        return false;
+    cad::PrintJob job;
+    job.printer = printer;
+    job.orientation = orientation;
+    job.scale = *scale;
+    job.black = allBlack;
+    job.pagePoints = output::PdfWriterPage(sheet.shortSide, sheet.longSide, orientation != 1);
+    const output::WriterPlot plot = output::PlotOnPdfWriter(drawing, drawing.fullName(), state.OrderDirectory, job);
+    if (plot.outcome == output::WriterPlotOutcome::PrintFailed)
+        return refuse(state, QStringLiteral("Keine Plotausgabe"),
+                      QStringLiteral("Die Ausgabe auf den Drucker ") + printer + QStringLiteral(" ergab einen Fehler!"));
+    if (plot.outcome == output::WriterPlotOutcome::NotPlaced)
+        return refuse(state, QStringLiteral("Fehler bei Ausgabe auf PDFWriter"),
+                      QDir::toNativeSeparators(plot.file) + QStringLiteral("\r\n\r\n")
+                          + runtime::withCause(QStringLiteral("Die Ausgabe auf den PDFWriter ergab einen Fehler!"), plot.error)
+                          + QStringLiteral("\r\n\r\nEs wurde keine Datei erstellt."));
+    state.ui->inform(QStringLiteral("Plotausgabe"),
+                     QStringLiteral("Die Zeichnung wird auf dem Drucker '") + printer
+                         + QStringLiteral("'\r\nin der Papiergrösse 'DIN A") + QString::number(sheet.row)
+                         + QStringLiteral("' im '") + orientationWord(orientation) + QStringLiteral("' ausgegeben!\r\n\r\n")
+                         + QDir::toNativeSeparators(plot.file),
+                     ui::Icon::Warning);
+    return true;
 }
 
 bool plotSteps(BrenvikState& state, QWidget* window, const DirectPlotPage& page)
@@ -107,6 +161,8 @@ bool plotSteps(BrenvikState& state, QWidget* window, const DirectPlotPage& page)
             return refuse(state, kSheetTitle,
                           QStringLiteral("Die Papiergrösse ") + page.paper + QStringLiteral(" ist kein DIN-Format!"));
         printer = printerFor(state, printer, chosen->row, page.allBlack);
+        if (print::isPdfWriter(printer))
+            return plotOnSuiteWriter(state, *drawing, printer, *chosen, orientation, page.scale, page.allBlack);
         paperCode = static_cast<int16_t>(orderfiles::ResolvePrinterPaperSize(
             ui, state.MainWindow, printersOf(state, own), state.ComputerName, printer, chosen->shortSide,
             chosen->longSide, orientation, freeOrientation, rotated, true, paperName));
@@ -120,6 +176,8 @@ bool plotSteps(BrenvikState& state, QWidget* window, const DirectPlotPage& page)
             return refuse(state, kSheetTitle, QStringLiteral("Die Papiergrösse DIN A5 wird nicht unterstützt!"));
         const DinSheet& row = sheetOfCode(code);
         printer = printerFor(state, printer, row.row, page.allBlack);
+        if (print::isPdfWriter(printer))
+            return plotOnSuiteWriter(state, *drawing, printer, row, orientation, page.scale, page.allBlack);
         paperCode = static_cast<int16_t>(orderfiles::ResolvePrinterPaperSize(
             ui, state.MainWindow, printersOf(state, own), state.ComputerName, printer, row.shortSide, row.longSide,
             orientation, freeOrientation, rotated, false, paperName));
@@ -129,7 +187,7 @@ bool plotSteps(BrenvikState& state, QWidget* window, const DirectPlotPage& page)
     const std::optional<double> scale = runtime::parseNumber(page.scale);
     if (!copies || !scale)
         throw runtime::Error(13, QStringLiteral("Brenvik"), QStringLiteral("Typen unverträglich"));
-    const QString orientationName = orientation == 1 ? QStringLiteral("Hochformat") : QStringLiteral("Querformat");
+    const QString orientationName = orientationWord(orientation);
 
     if (paperCode < 0)
         return false;
@@ -145,11 +203,8 @@ bool plotSteps(BrenvikState& state, QWidget* window, const DirectPlotPage& page)
                           + QStringLiteral("' gefunden werden!\r\n\r\nEs erfolgt keine Druckausgabe.\r\n\r\n"
                                            "Mögliche Ursache:\r\n- Kein DIN A0- bis DIN A4-Format"));
     }
-    if (state.SolidEdgeVersion < 12) {
-        const QString version = QString::number(state.SolidEdgeVersion);
-        return refuse(state, QStringLiteral("Solid Edge Version ") + version,
-                      QStringLiteral("Die Solid Edge Version ") + version + QStringLiteral(" wird nicht unterstützt."));
-    }
+    if (oldVersionRefused(state))
+        return false;
     cad::PrintJob job;
     job.printer = printer;
     job.copies = *copies;

@@ -182,17 +182,17 @@ void ReadPrinterData(BrenvikState& state, const PlotChoiceControls& controls, in
     try {
         QStringList printers = InstalledPrinterNames(state);
         records::SortStrings(printers, 0, static_cast<int>(printers.size()) - 1);
-        // The PDF and TIFF pages offer the suite's own writer too, also where no printer is
-        // installed.
+        // The plot and PDF pages offer the suite's own PDF writer too, the TIFF page its
+        // TIFF writer, also where no printer is installed.
         const QStringList pdfWriters = print::withWriter(printers, print::pdfWriterName());
         const QStringList tiffWriters = print::withWriter(printers, print::tiffWriterName());
         using Offer = std::pair<settings::OutputDefaults*, const QStringList*>;
-        for (const auto& [defaults, offered] : {Offer{&state.PlotDefaults, &printers}, Offer{&state.PdfDefaults, &pdfWriters},
+        for (const auto& [defaults, offered] : {Offer{&state.PlotDefaults, &pdfWriters}, Offer{&state.PdfDefaults, &pdfWriters},
                                                 Offer{&state.TiffDefaults, &tiffWriters}})
             if (!offered->contains(defaults->Printer, Qt::CaseInsensitive))
                 defaults->Printer = kFindPrinter;
         if (mode == 1 || mode == 3)
-            presetPlotPage(controls, printers, state.PlotDefaults);
+            presetPlotPage(controls, pdfWriters, state.PlotDefaults);
         else if (mode == 6)
             presetFilePage(controls, {1, 6, 7, 8, 1, 0}, pdfWriters, state.PdfDefaults);
         else if (mode == 7)

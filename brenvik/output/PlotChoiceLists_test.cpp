@@ -102,14 +102,13 @@ TEST_F(PlotChoiceListsTest, PrinterListsSortWithoutCaseAndKeepTheSpecialEntryLas
     state.TiffDefaults.Printer = QStringLiteral("Plotter A0");
     output::FillPlotChoiceLists(state, c);
 
+    // Every page offers the suite's own writer after the installed printers.
     output::ReadPrinterData(state, c, 1);
-    const QStringList expected{"Alpha", "beta", "Plotter A0", "zeta", "Plotter/Drucker ermitteln"};
-    EXPECT_EQ(entries(0), expected);
+    EXPECT_EQ(entries(0), QStringList({"Alpha", "beta", "Plotter A0", "zeta", "Kelvana PDF", "Plotter/Drucker ermitteln"}));
     EXPECT_EQ(c.CbPlotDaten[0]->text(), "Plotter/Drucker ermitteln");
     EXPECT_EQ(c.StandardPrinter->text(), "Plotter/Drucker ermitteln");
     EXPECT_EQ(state.PdfDefaults.Printer, "ALPHA");
 
-    // The PDF and TIFF pages offer the suite's own writer after the installed printers.
     output::ReadPrinterData(state, c, 6);
     EXPECT_EQ(entries(1), QStringList({"Alpha", "beta", "Plotter A0", "zeta", "Kelvana PDF", "Plotter/Drucker ermitteln"}));
     EXPECT_EQ(c.CbPlotDaten[1]->text(), "Alpha");
@@ -120,6 +119,7 @@ TEST_F(PlotChoiceListsTest, PrinterListsSortWithoutCaseAndKeepTheSpecialEntryLas
     // A machine without printers offers the suite's writer and the special entry, and a
     // standard naming that writer stays, whatever its letter case.
     printers.clear();
+    state.PlotDefaults.Printer = QStringLiteral("kelvana pdf");
     state.PdfDefaults.Printer = QStringLiteral("Kelvana PDF");
     state.TiffDefaults.Printer = QStringLiteral("KELVANA TIFF");
     output::ReadPrinterData(state, c, 6);
@@ -129,7 +129,8 @@ TEST_F(PlotChoiceListsTest, PrinterListsSortWithoutCaseAndKeepTheSpecialEntryLas
     EXPECT_EQ(entries(10), QStringList({"Kelvana TIFF", "Plotter/Drucker ermitteln"}));
     EXPECT_EQ(c.CbPlotDaten[10]->text(), "Kelvana TIFF");
     output::ReadPrinterData(state, c, 1);
-    EXPECT_EQ(entries(0), QStringList{"Plotter/Drucker ermitteln"});
+    EXPECT_EQ(entries(0), QStringList({"Kelvana PDF", "Plotter/Drucker ermitteln"}));
+    EXPECT_EQ(state.PlotDefaults.Printer, "kelvana pdf");
     EXPECT_TRUE(noFurtherBoxes());
 }
 

@@ -1,18 +1,17 @@
 #include "brenvik/startup/Main.h"
 
 #include "brenvik/startup/BrenvikState.h"
-#include "common/secrets/ZipPasswordSeal.h"
 #include "platform/cad/AutomationFactory.h"
 #include "platform/os/Folders.h"
 #include "platform/os/Identity.h"
 #include "platform/runtime/Clock.h"
 #include "platform/ui/ProgramEnded.h"
-#include "schema/Schema.h"
 #include "testing/core/KelvanaTest.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 namespace {
 
@@ -122,17 +121,19 @@ TEST_F(MainTest, MissingCadObjectEndsTheProgramWithItsMessage)
 
 TEST_F(MainTest, DatabaseOfTheIniFileIsOpenedWithItsSettings)
 {
+    // A database as the administrator makes it for a new office.
     const QString database = rootPath("Kelvana.kvdb");
-    secrets::installZipDefaults(schema::createDatabase(database));
+    QProcess tool;
+    tool.start(KELVANA_DB_TOOL, {"create", database});
+    ASSERT_TRUE(tool.waitForFinished(120000));
+    ASSERT_EQ(tool.exitCode(), 0);
     writeIni(database);
     state.defaultPrinter = [] { return std::optional<print::PrinterSettings>(); };
-    // The welcome, then the warnings about the office's rows a new database lacks.
-    for (int box = 0; box < 7; ++box)
-        ui.queueAnswer(ui::Answer::Ok);
+    ui.expectBoxContaining("Brenvik", "Sie werden als Anwender:");
 
     EXPECT_TRUE(start());
 
-    EXPECT_TRUE(boxShownContaining("Brenvik", "Sie werden als Anwender:"));
+    EXPECT_EQ(ui.boxes().size(), 1) << "the welcome of the new user alone";
     EXPECT_EQ(state.DbPath, database);
     EXPECT_TRUE(state.DatabaseOpen);
     EXPECT_TRUE(state.DbConnection.isOpen());

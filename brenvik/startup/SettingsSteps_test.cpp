@@ -1,4 +1,6 @@
-// Whole runs of the loader's steps on new databases as the database tool creates them.
+// Whole runs of the loader's steps on a database without the office's rows (a file of an
+// earlier version, or rows removed by hand), which warns of each group missing and takes the
+// defaults, and on the demo.
 
 #include "brenvik/startup/SettingsLoader.h"
 #include "brenvik/startup/SettingsStepTest.h"
@@ -62,7 +64,7 @@ TEST_F(SettingsStepsTest, StepTextsInTheirOrder)
                                   "Prüfen der Tabellen"}));
 }
 
-TEST_F(SettingsStepsTest, FullRunOnANewDatabaseLoadsEverySetting)
+TEST_F(SettingsStepsTest, FullRunWithoutTheOfficeRowsWarnsAndLoadsEverySetting)
 {
     for (int box = 0; box < 7; ++box)
         ui.queueAnswer(ui::Answer::Ok);

@@ -9,6 +9,7 @@
 #include "platform/os/AnsiTextFile.h"
 #include "platform/print/FakePrinterDriver.h"
 #include "platform/ui/ChoiceList.h"
+#include "testing/pdf/PdfPages.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -137,6 +138,46 @@ TEST_F(PlotCommandsTest, DirectPlotCases)
     QString paperText;
     ui.expectBox(QStringLiteral("Blattformat DIN A0 bis DIN A4"), QStringLiteral("Die Papiergrösse 40 ist kein DIN-Format"));
     EXPECT_EQ(output::CheckDinSheetSize(state, workbench.get(), 40, QStringLiteral("Laser"), 1, paperText), 0);
+}
+
+// A direct plot on the suite's PDF writer, named or assigned to the sheet, is a PDF file of
+// its DIN page beside the drawing (the writer's values name no folder yet), told with its
+// path; a second plot takes the next free name and replaces nothing.
+TEST_F(PlotCommandsTest, ADirectPlotOnTheSuitesPdfWriterIsAPdfFileBesideTheDrawing)
+{
+    const QString drawing = drawingOnSheet(QStringLiteral("Blatt.dft"), 30, 1, 0.297, 0.420);
+    state.AssignedPrinters[3] = QStringLiteral("Kelvana PDF");
+    state.SolidEdgeVersion = 14;
+    struct Case {
+        const char* printer;
+        const char* paper;
+        int orientationChoice;
+        const char* made;
+        QSizeF page;
+    };
+    const Case cases[] = {
+        {"Plotter/Drucker ermitteln", "DIN A3, 297 x 420 mm", 0, "Blatt.pdf", QSizeF(841.889, 1190.551)},
+        {"kelvana pdf", "DIN A4, 210 x 297 mm", 2, "Blatt#01.pdf", QSizeF(841.889, 595.275)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.printer);
+        show(drawing);
+        const QString made = rootPath(QString::fromLatin1(c.made));
+        ui.expectBoxContaining(QStringLiteral("Plotausgabe"), QStringLiteral("ausgegeben!\r\n\r\n") + made);
+        EXPECT_TRUE(output::PlotDrawingDirect(state, workbench.get(),
+                                              {QString::fromUtf8(c.printer), QString::fromUtf8(c.paper), QStringLiteral("2"),
+                                               QStringLiteral("1,000"), c.orientationChoice, false}));
+        ASSERT_FALSE(session().printedJobs().empty());
+        EXPECT_EQ(session().printedJobs().back().printer, QStringLiteral("Kelvana PDF"));
+        EXPECT_FALSE(session().printedJobs().back().outputFile.isEmpty());
+        const PdfPages pages = readPdfPages(made);
+        ASSERT_EQ(pages.sizes.size(), 1);
+        EXPECT_NEAR(pages.sizes.front().width(), c.page.width(), 1);
+        EXPECT_NEAR(pages.sizes.front().height(), c.page.height(), 1);
+    }
+    const PdfPages first = readPdfPages(rootPath(QStringLiteral("Blatt.pdf")));
+    ASSERT_EQ(first.sizes.size(), 1);
+    EXPECT_NEAR(first.sizes.front().width(), cases[0].page.width(), 1) << "the first file is not replaced";
 }
 
 TEST_F(PlotCommandsTest, ThePlotTabSwitchesBetweenDirectPlotAndOrders)

@@ -36,14 +36,24 @@ namespace name_rows {
 
     const QString kSpecialTableName = QStringLiteral("Sondertabelle");
 
-    void fillDefaultNames(DisplayNames& names)
-    {
-        const auto& keys = displayNameKeys();
-        for (size_t i = 0; i < keys.size(); ++i)
-            names[i] = keys[i].second;
-    }
-
 }  // namespace name_rows
+
+DisplayNames defaultDisplayNames()
+{
+    const auto& keys = name_rows::displayNameKeys();
+    DisplayNames names;
+    for (size_t i = 0; i < keys.size(); ++i)
+        names[i] = keys[i].second;
+    return names;
+}
+
+std::array<QString, 3> defaultSpecialTableNames()
+{
+    std::array<QString, 3> names;
+    for (size_t i = 0; i < names.size(); ++i)
+        names[i] = name_rows::kSpecialTableName + QString::number(i + 1);
+    return names;
+}
 
 void readDisplayNames(const db::Connection& connection, ui::Ui& ui, DisplayNames& names, UnnamedProperty unnamed)
 {
@@ -53,11 +63,11 @@ void readDisplayNames(const db::Connection& connection, ui::Ui& ui, DisplayNames
                 db::LockType::ReadOnly);
     if (rows.recordCount() == 0) {
         warnWrongEntry(ui, defaultsTakenText(QStringLiteral("Bezeichnung")));
-        name_rows::fillDefaultNames(names);
+        names = defaultDisplayNames();
         return;
     }
     if (unnamed == UnnamedProperty::GetsTheDefault)
-        name_rows::fillDefaultNames(names);
+        names = defaultDisplayNames();
     for (; !rows.eof(); rows.moveNext()) {
         const QString key = runtime::lower(rows["Feld3"].textOrEmpty());
         for (size_t i = 0; i < keys.size(); ++i) {
@@ -75,8 +85,7 @@ void readSpecialTableNames(const db::Connection& connection, ui::Ui& ui, std::ar
     db::Recordset rows;
     openIniRows(rows, connection, QStringLiteral("Feld3, Feld4"), {kSuiteMarker, QStringLiteral("Tabelle")},
                 db::LockType::ReadOnly);
-    for (size_t i = 0; i < names.size(); ++i)
-        names[i] = name_rows::kSpecialTableName + QString::number(i + 1);
+    names = defaultSpecialTableNames();
     if (rows.recordCount() == 0) {
         warnWrongEntry(ui, defaultsTakenText(QStringLiteral("Tabelle")));
         return;

@@ -24,6 +24,11 @@ using DisplayNames = std::array<QString, 14>;
 // What becomes of a name that no 'Bezeichnung' row names while others are there.
 enum class UnnamedProperty { KeepsItsName, GetsTheDefault };
 
+// The fourteen display names the programs take without a 'Bezeichnung' row.
+DisplayNames defaultDisplayNames();
+// The three captions the programs take without a 'Tabelle' row.
+std::array<QString, 3> defaultSpecialTableNames();
+
 // names from the 'Bezeichnung' rows: keys in any case; an empty or Null value gives the
 // default name; a name without a row as unnamed says. Without rows: the warning box and
 // all fourteen defaults.

@@ -12,6 +12,11 @@ QString tiffWriterName()
     return QStringLiteral("Kelvana TIFF");
 }
 
+bool isPdfWriter(const QString& name)
+{
+    return name.compare(pdfWriterName(), Qt::CaseInsensitive) == 0;
+}
+
 bool isTiffWriter(const QString& name)
 {
     return name.compare(tiffWriterName(), Qt::CaseInsensitive) == 0;

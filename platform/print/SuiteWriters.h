@@ -13,6 +13,8 @@ namespace print {
 QString pdfWriterName();
 // The device name of the suite's TIFF writer.
 QString tiffWriterName();
+// True when name is the suite's PDF writer, whatever its letter case.
+bool isPdfWriter(const QString& name);
 // True when name is the suite's TIFF writer, whatever its letter case.
 bool isTiffWriter(const QString& name);
 

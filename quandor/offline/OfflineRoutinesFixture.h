@@ -21,7 +21,7 @@ namespace offline_test {
 struct RoutineSources {
     RoutineSources(const db::Connection& connection, ui::Ui& ui, const QString& pdfWriter)
         : context{*session, draft, automation, connection, false},
-          settings{printers, QStringLiteral("PC12"), pdfWriter, {}, 15},
+          settings{printers, QStringLiteral("PC12"), pdfWriter, {}, 15, {}},
           sources{connection, automation, ui}
     {
         // The receivers' journal lies beside the database, and nothing it tells shows a box.

@@ -3,12 +3,14 @@
 #include "common/output/DriverNames.h"
 #include "common/output/FitPrinterPaper.h"
 #include "common/output/RegistryWriters.h"
+#include "common/output/SuitePdfWriter.h"
 #include "common/records/DocumentTypes.h"
 #include "platform/cad/Application.h"
 #include "platform/cad/Document.h"
 #include "platform/db/Recordset.h"
 #include "platform/os/PrivateOutput.h"
 #include "platform/os/ReadOnlyAttribute.h"
+#include "platform/print/SuiteWriters.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/SystemErrorText.h"
@@ -93,6 +95,7 @@ namespace plot_document {
         int copies = 1;
         QString resolution = QStringLiteral("2");
         double scale = 1.0;
+        bool suiteWriter = false;  // a plot on the suite's PDF writer: a PDF file of the page
     };
 
     class PlotRun {
@@ -150,7 +153,7 @@ namespace plot_document {
             choosePaper(plan, paper, sheet.code, free, turned);
             copiesAndResolution(plan);
             plan.scale = translation_ ? 1.0 : row_.Plotscale;
-            if (!pdf_)
+            if (!pdf_ && !plan.suiteWriter)
                 checkPaper(plan, named);
             if (settings_.SolidEdgeVersion <= 11)
                 throw Refusal{QStringLiteral("/ Die Solid Edge Version %1 wird nicht unterstützt.")
@@ -188,6 +191,12 @@ namespace plot_document {
             if (runtime::upper(plan.printer) == kChoosePrinter)
                 plan.printer =
                     settings_.PrinterAssignment.at(static_cast<size_t>(PrinterAssignmentIndex(format, plan.black)));
+            // The suite's PDF writer takes every DIN page in either orientation.
+            if (print::isPdfWriter(plan.printer)) {
+                plan.suiteWriter = true;
+                plan.page = PdfPageOf(format, plan.orientation != 1);
+                return;
+            }
             plan.paperCode = output::FitPrinterPaper(settings_.printers, settings_.ComputerName, plan.printer,
                                                      DinShortEdge(format), DinLongEdge(format), plan.orientation, free,
                                                      turned, named);
@@ -227,6 +236,10 @@ namespace plot_document {
 
         void output(const Plan& plan)
         {
+            if (plan.suiteWriter) {
+                plotOnSuiteWriter(plan);
+                return;
+            }
             if (!pdf_) {
                 cad::PrintJob job{plan.printer, plan.copies, plan.orientation, plan.paperCode, plan.scale, QString()};
                 job.black = plan.black;
@@ -263,6 +276,23 @@ namespace plot_document {
                 result_ = false;
                 throw Refusal{runtime::withCause(kNotMade.arg(QFileInfo(folderTarget).fileName()), error)};
             }
+        }
+
+        // A plot on the suite's PDF writer: its file is no output of the row, and is not entered.
+        void plotOnSuiteWriter(const Plan& plan)
+        {
+            cad::PrintJob job{plan.printer, plan.copies, plan.orientation, 0, plan.scale, QString()};
+            job.black = plan.black;
+            job.pagePoints = plan.page.points;
+            const output::WriterPlot plot = output::PlotOnPdfWriter(*context_.CurrentDraftDocument, path_,
+                                                                settings_.OrderDirectory, job);
+            outputPath_ = plot.file;
+            if (plot.outcome == output::WriterPlotOutcome::PrintFailed)
+                throw Refusal{runtime::withCause(
+                    QStringLiteral("/ Die Ausgabe auf den Drucker '%1' ergab einen Fehler.").arg(plan.printer), plot.cause)};
+            if (plot.outcome == output::WriterPlotOutcome::NotPlaced)
+                throw Refusal{runtime::withCause(kNotMade.arg(QFileInfo(plot.file).fileName()), plot.error)};
+            result_ = true;
         }
 
         // The name in the text of an output that has no safe place.

@@ -21,6 +21,7 @@ struct PlotSettings {
     QString PdfWriterName;
     std::array<QString, 10> PrinterAssignment;  // DIN A0 to A4 in colour, then A0 to A4 in black
     int SolidEdgeVersion = 0;
+    QString OrderDirectory;  // the order directory in effect, where plots on the suite's PDF writer never go
 };
 
 // The fields of a plot or PDF row besides OutputRowFields: paper ("Wie SE", "DIN A0"..),

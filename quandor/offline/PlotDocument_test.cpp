@@ -123,7 +123,7 @@ protected:
                                        printerWith(QStringLiteral("A4Only"), {{9, {210, 297}}}),
                                        printerWith(QStringLiteral("Plotter1"), {{8, {297, 420}}}),
                                        printerWith(QStringLiteral("Leer"), {})}};
-    offline::PlotSettings settings{printers, QStringLiteral("RECHNER1"), QStringLiteral("PDF-Writer"), {}, 15};
+    offline::PlotSettings settings{printers, QStringLiteral("RECHNER1"), QStringLiteral("PDF-Writer"), {}, 15, {}};
     cad::AutomationFactory automation;
     QString drawingPath;
     std::shared_ptr<cad::Session> session;
@@ -425,6 +425,86 @@ TEST_F(PlotDocumentTest, APdfNeverWritesThroughALinkBesideTheDrawingOrInThePdfFo
         EXPECT_EQ(entryRows(), entries);
         EXPECT_EQ(session->documentCount(), 0);
     }
+}
+
+// A plot row on the suite's PDF writer, named by the row (any letter case, also as a network
+// name of this computer) or by the assignment, is a PDF of its DIN page where the writer's
+// values say: beside the drawing while they name no file, one without its folder or one in the
+// order directory, else in the folder of the file they name. It replaces no file and writes through no link (the next free "#nn" is taken),
+// enters no additional document and leaves the writer's values as they were. A printer no
+// print system knows, the suite's TIFF writer among them, is refused as before.
+TEST_F(PlotDocumentTest, APlotOnTheSuitesPdfWriterIsAPdfOfItsPageWhereTheWriterValuesSay)
+{
+    const OutsideFolder outside(rootPath(QStringLiteral("privat")));
+    ASSERT_TRUE(QFile::link(outside.profile(), rootPath(QStringLiteral("cad/Welle#01.pdf"))));
+    settings.PrinterAssignment[3] = QStringLiteral("Kelvana PDF");
+    const QString choose = QStringLiteral("PLOTTER/DRUCKER ERMITTELN");
+    const QSizeF a3(841.889, 1190.551), a4(595.275, 841.889);
+    struct Case {
+        const char* what;
+        int sheetCode;
+        offline::PlotRowFields row;
+        const char* lastOutput;  // the PDF writer's value "PDFFileName"; null: none
+        const char* made;        // the file made; null: refused
+        QSizeF page;
+    };
+    const Case cases[] = {
+        {"named, as the sheet", 30, plotRow(QStringLiteral("kelvana pdf"), QStringLiteral("Wie SE")), nullptr,
+         "cad/Welle.pdf", a3},
+        {"assigned A3 in colour, turned", 30,
+         plotRow(choose, QStringLiteral("DIN A3"), QStringLiteral("In Farbe"), QStringLiteral("Querformat")), nullptr,
+         "cad/Welle#02.pdf", a3.transposed()},
+        {"network name of this computer, black", 28,
+         plotRow(QStringLiteral("\\\\RECHNER1\\Kelvana PDF"), QStringLiteral("Wie SE"), QStringLiteral("Schwarz")),
+         "pdf/Alt.pdf", "pdf/Welle.pdf", a4},
+        {"the last output in an order folder", 28, plotRow(QStringLiteral("Kelvana PDF"), QStringLiteral("Wie SE")),
+         "Auftraege/PC1/anna/VersandS01/Welle.pdf", "cad/Welle#03.pdf", a4},
+        {"the TIFF writer", 28, plotRow(QStringLiteral("Kelvana TIFF"), QStringLiteral("Wie SE")), nullptr, nullptr, {}},
+    };
+    settings.OrderDirectory = rootPath(QStringLiteral("Auftraege"));
+    ASSERT_TRUE(QDir().mkpath(rootPath(QStringLiteral("Auftraege/PC1/anna/VersandS01"))));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        os::Registry store(os::Hive::CurrentUser);
+        store.deleteValue(output::kPdfWriterKey, QStringLiteral("PDFFileName"));
+        if (c.lastOutput) {
+            ASSERT_TRUE(store.setString(output::kPdfWriterKey, QStringLiteral("PDFFileName"),
+                                        rootPath(QString::fromLatin1(c.lastOutput))));
+        }
+        setSheetCode(c.sheetCode);
+        const std::shared_ptr<RecordingDrawing> drawing = openDrawing();
+        QString failure;
+        EXPECT_EQ(plot(c.row, failure), c.made != nullptr);
+        if (!c.made) {
+            EXPECT_EQ(failure, QStringLiteral("/ Der Drucker '%1' ist auf dem Server RECHNER1 nicht vorhanden!")
+                                   .arg(c.row.Printer));
+            EXPECT_TRUE(drawing->jobs.empty());
+            continue;
+        }
+        EXPECT_EQ(failure, QString());
+        ASSERT_EQ(drawing->jobs.size(), 1u);
+        EXPECT_EQ(drawing->jobs.front().black, c.row.ColorMode == u"Schwarz");
+        const PdfPages pages = readPdfPages(rootPath(QString::fromLatin1(c.made)));
+        ASSERT_EQ(pages.sizes.size(), 1) << c.made;
+        EXPECT_NEAR(pages.sizes.front().width(), c.page.width(), 1);
+        EXPECT_NEAR(pages.sizes.front().height(), c.page.height(), 1);
+        EXPECT_EQ(writerValue(QStringLiteral("PDFFileName")),
+                  c.lastOutput ? rootPath(QString::fromLatin1(c.lastOutput)) : QStringLiteral("-"));
+        EXPECT_EQ(session->documentCount(), 0);
+    }
+    // A file name without its folder names no place either.
+    ASSERT_TRUE(os::Registry(os::Hive::CurrentUser)
+                    .setString(output::kPdfWriterKey, QStringLiteral("PDFFileName"), QStringLiteral("Welle.pdf")));
+    openDrawing();
+    QString failure;
+    EXPECT_TRUE(plot(plotRow(QStringLiteral("Kelvana PDF"), QStringLiteral("Wie SE")), failure)) << failure.toStdString();
+    EXPECT_EQ(QDir(rootPath(QStringLiteral("cad"))).entryList({QStringLiteral("Welle*.pdf")}, QDir::Files | QDir::System),
+              QStringList({QStringLiteral("Welle#01.pdf"), QStringLiteral("Welle#02.pdf"), QStringLiteral("Welle#03.pdf"),
+                           QStringLiteral("Welle#04.pdf"), QStringLiteral("Welle.pdf")}));
+    EXPECT_EQ(QDir(rootPath(QStringLiteral("Auftraege/PC1/anna/VersandS01"))).entryList(QDir::Files), QStringList());
+    EXPECT_TRUE(QFileInfo(rootPath(QStringLiteral("cad/Welle#01.pdf"))).isSymLink());
+    EXPECT_TRUE(outside.unchanged());
+    EXPECT_EQ(entryRows(), 0);
 }
 
 }  // namespace

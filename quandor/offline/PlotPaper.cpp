@@ -1,5 +1,6 @@
 #include "quandor/offline/PlotPaper.h"
 
+#include "common/output/SuitePdfWriter.h"
 #include "platform/runtime/Text.h"
 
 #include <algorithm>
@@ -11,14 +12,6 @@ namespace plot_paper {
 
     // Short and long edge in millimetres of A0 to A4.
     constexpr std::array<std::array<int, 2>, 5> kEdges{{{841, 1189}, {594, 841}, {420, 594}, {297, 420}, {210, 297}}};
-    // The longest page edge the PDF writer takes, in thousandths of a point (45 inches).
-    constexpr long long kLongestPdfEdge = 3240000;
-
-    // A length in millimetres in thousandths of a point, cut.
-    long long thousandthsOfPoint(int millimetres)
-    {
-        return std::min(millimetres * 720000LL / 254, kLongestPdfEdge);
-    }
 
 }  // namespace plot_paper
 
@@ -53,8 +46,8 @@ int PrinterAssignmentIndex(int format, bool black)
 
 PdfPageSizeValues PdfPageOf(int format, bool landscape)
 {
-    long long width = plot_paper::thousandthsOfPoint(DinShortEdge(format));
-    long long height = plot_paper::thousandthsOfPoint(DinLongEdge(format));
+    long long width = output::PdfWriterLength(DinShortEdge(format));
+    long long height = output::PdfWriterLength(DinLongEdge(format));
     if (landscape)
         std::swap(width, height);
     return {QString::number(width / 1000), QString::number(width % 1000), QString::number(height / 1000),

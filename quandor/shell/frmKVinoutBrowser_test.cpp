@@ -21,17 +21,17 @@ namespace {
 
 class BrowserTest : public FrmKVinoutTest {
 protected:
-    // A second database beside the first, with settings of its own.
+    // A second database beside the first, made as the first, with settings of its own.
     void prepareSecondDatabase()
     {
         const db::Connection first = connection;
-        connection = schema::createDatabase(second);
+        tools::createOfficeDatabase(second);
+        connection = db::Connection::open(second);
         addFullRights("mueller");
-        addRow("!KV_Ini", "Allgemein", "abstatus", "4");
-        addRow("!KV_Ini", "Allgemein", "zusdokutrenn", "%");
-        addRow("!KV_Ini", "Plot", "Pfadname", QVariant(), orderDirectory);
-        addRow("!KV_Ini", "Bezeichnung", "Projekt", "Vorhaben");
-        addRow("!KV_Ini", "Tabelle", "Sondertabelle1", "Norm");
+        editOfficeValue("Allgemein", "AbStatus", "4");
+        editOfficeValue("Allgemein", "ZusDokuTrenn", "%");
+        editOfficeValue("Bezeichnung", "Projekt", "Vorhaben");
+        editOfficeValue("Tabelle", "Sondertabelle1", "Norm");
         connection.close();
         connection = first;
     }

@@ -393,8 +393,12 @@ void frmKVinout::connectCopySendHandlers()
         offline::OutputRowContext output{application, drawing, *state_.automation, state_.DbConnection,
                                          ChMessageSECopy->isChecked()};
         print::QtPrinterDriver printers;
-        const offline::PlotSettings settings{printers, state_.ComputerName, state_.PdfWriterName,
-                                             state_.PrinterAssignment, state_.SolidEdgeVersion};
+        const offline::PlotSettings settings{printers,
+                                             state_.ComputerName,
+                                             state_.PdfWriterName,
+                                             state_.PrinterAssignment,
+                                             state_.SolidEdgeVersion,
+                                             state_.OrderDirectory};
         bool pdfMade = true;
         offline::PlotDocument(output, settings, offline::PlotRowFields{}, target, cause, pdfMade);
         return pdfMade;

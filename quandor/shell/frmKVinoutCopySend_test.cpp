@@ -379,7 +379,6 @@ TEST_F(CopySendTest, TheCopyRunCopiesOnlyWhatTheDatabaseRegisters)
 // its event protocol; the zip page uses the key and tells it no more.
 TEST_F(CopySendTest, AKeyFileOpenToOtherAccountsIsToldAtTheStartAndUsedByTheZipPage)
 {
-    secrets::installZipDefaults(connection);
     const QString keyFile = databasePath() + ".key";
     ASSERT_TRUE(QFile::setPermissions(keyFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                    | QFileDevice::ReadGroup | QFileDevice::ReadOther));
@@ -396,7 +395,6 @@ TEST_F(CopySendTest, AKeyFileOpenToOtherAccountsIsToldAtTheStartAndUsedByTheZipP
 
 TEST_F(CopySendTest, TheZipPageFollowsTheArchiveAndCancelsOrFailsWithoutAnArchive)
 {
-    secrets::installZipDefaults(connection);
     protocol(versand, header);
     QDir().mkpath(orderFolder(versand) + "/A");
     QFile(orderFolder(versand) + "/m.asm").open(QIODevice::WriteOnly);

@@ -1,7 +1,7 @@
 #pragma once
-// Test fixture of Quandor's main window: a fresh database with settings that load
-// without a box, the path file naming it, the CAD stand-in, and helpers to start the
-// window and to let another program of the suite run.
+// Test fixture of Quandor's main window: a fresh database as `kelvana-db create` makes it
+// for a new office (with the order directory beside it), the path file naming it, the CAD
+// stand-in, and helpers to start the window and to let another program of the suite run.
 
 #include "platform/cad/AutomationFactory.h"
 #include "platform/cad/SessionConnector.h"
@@ -11,6 +11,7 @@
 #include "platform/os/WindowRegistration.h"
 #include "quandor/shell/QuandorState.h"
 #include "quandor/shell/frmKVinout.h"
+#include "scripts/dbtool/OfficeSettings.h"
 #include "testing/database/IniTest.h"
 
 #include <QDir>
@@ -33,7 +34,11 @@ protected:
         state.loginName = [] { return QStringLiteral("mueller"); };
         state.computerName = [] { return QStringLiteral("PC1"); };
         base = os::homeFolder() + "/Dokumente und Einstellungen Kelvana";
-        QDir().mkpath(orderDirectory);
+    }
+    db::Connection createTestDatabase(const QString& path) override
+    {
+        tools::createOfficeDatabase(path);
+        return db::Connection::open(path);
     }
     void TearDown() override
     {
@@ -43,21 +48,30 @@ protected:
         IniTest::TearDown();
     }
 
-    // Settings that load without a box, and the path file naming the database.
+    // What the administrator and the user did by hand before the start: the user's rights
+    // entered (so that the start greets no new user), a few office values edited, and the
+    // database chosen, which the path file names.
     void prepareDatabase()
     {
         addFullRights("mueller");
-        addRow("!KV_Ini", "Allgemein", "revtrennbez", "_a");
-        addRow("!KV_Ini", "Allgemein", "abstatus", "2");
-        addRow("!KV_Ini", "Allgemein", "diffuhr", "3");
-        addRow("!KV_Ini", "Allgemein", "zusdokutrenn", "@");
-        addRow("!KV_Ini", "Plot", "Pfadname", QVariant(), orderDirectory);
-        addRow("!KV_Ini", "Bezeichnung", "Projekt", "Auftrag");
-        addRow("!KV_Ini", "Tabelle", "Sondertabelle1", "Normteile");
+        editOfficeValue("Allgemein", "RevTrennBez", "_a");
+        editOfficeValue("Allgemein", "AbStatus", "2");
+        editOfficeValue("Allgemein", "DiffUhr", "3");
+        editOfficeValue("Bezeichnung", "Projekt", "Auftrag");
+        editOfficeValue("Tabelle", "Sondertabelle1", "Normteile");
         QDir().mkpath(base + "/Datenbank_Pfad");
         QFile ini(base + "/Datenbank_Pfad/Kelvana.ini");
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
         ini.write(databasePath().toUtf8());
+    }
+
+    // Feld4 of the office's row of group and key, as the administrator edits it in the table.
+    void editOfficeValue(const QString& group, const QString& key, const QString& value)
+    {
+        EXPECT_EQ(connection.execute("UPDATE Ini SET Feld4 = ? WHERE Feld1 = '!KV_Ini' AND Feld2 = ? AND Feld3 = ?",
+                                     {value, group, key}),
+                  1)
+            << group.toStdString() << " " << key.toStdString();
     }
 
     void start()

@@ -208,8 +208,8 @@ offline::RowOutcome frmKVinout::executeOfflineRow(const QString& path, offline::
     offline::OutputRowContext output{*state_.SEApplication, run.CurrentDraftDocument, *state_.automation,
                                      state_.DbConnection, ChMessageSECopy->isChecked(), &run.swept};
     const std::unique_ptr<print::PrinterDriver> printers = offlinePrinters();
-    const offline::PlotSettings plot{*printers, state_.ComputerName, state_.PdfWriterName, state_.PrinterAssignment,
-                                     state_.SolidEdgeVersion};
+    const offline::PlotSettings plot{*printers,           state_.ComputerName,      state_.PdfWriterName,
+                                     state_.PrinterAssignment, state_.SolidEdgeVersion, state_.OrderDirectory};
     offline::OrderBomSources bom{state_.DbConnection, *state_.automation, *state_.ui, this};
     bom.swept = &run.swept;
     offline::RowOutputSources sources{

@@ -206,7 +206,7 @@ TEST_F(PropertyRunTest, CancelAnUnknownMaterialOrAnEmptyListWriteNothing)
 
     enter(kMaterial, "42%");
     confirm();
-    ui.expectBoxContaining("Angabe zu ", "ist in der Tabelle 'Material' nicht vorhanden!", ui::Answer::No);
+    ui.expectBoxContaining("Angabe zu Material", "ist in der Tabelle 'Material' nicht vorhanden!", ui::Answer::No);
     window->CmWriteProperty_Click();
     EXPECT_EQ(listed(), QStringList{part});
     EXPECT_EQ(title(part), "Alt");

@@ -202,10 +202,11 @@ TEST_F(FrmKVinoutTest, EveryTabPageFitsTheFixedWindow)
     EXPECT_EQ(scrolled.join(u','), QStringLiteral("Dokumente erfassen"));
 }
 
+// The order directory the settings name is gone.
 TEST_F(FrmKVinoutTest, OfflineTabWithoutOrderDirectoryAsksForTheLocalFolder)
 {
-    orderDirectory = rootPath(QStringLiteral("fehlt"));
     prepareDatabase();
+    ASSERT_TRUE(QDir(orderDirectory).removeRecursively());
     start();
     recordHookCalls(window->hooks);
     window->hooks.calls.clear();

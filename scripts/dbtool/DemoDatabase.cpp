@@ -367,7 +367,7 @@ DemoResult fillDemoDatabase(const db::Connection& connection, const QString& pat
     state.DbConnection = connection;
     // Settings and documents in one transaction: a demo that fails half-way holds none of them.
     db::Transaction transaction(state.DbConnection);
-    writeOfficeSettings(state.DbConnection, path);
+    writeDemoOfficeSettings(state.DbConnection);
     state.UserName = os::loginName();
     writeDemoAddresses(state.DbConnection, state.UserName);
     writeDemoOutputDefaults(state.DbConnection, state.UserName, QFileInfo(samplesFolder).absoluteFilePath());
@@ -409,18 +409,10 @@ DemoResult createDemoDatabase(const QString& path, const QString& samplesFolder,
                               const QString& templatesFolder)
 {
     DemoResult result;
+    createOfficeDatabase(path, [&](const db::Connection& connection) {
+        result = fillDemoDatabase(connection, path, samplesFolder, ui, templatesFolder);
+    });
     const QString orders = orderDirectoryOf(path);
-    const bool ordersExisted = QFileInfo(orders).isDir();
-    try {
-        buildDatabase(path, [&](const db::Connection& connection) {
-            result = fillDemoDatabase(connection, path, samplesFolder, ui, templatesFolder);
-        });
-    } catch (...) {
-        // The order directory made for the database goes with it (when still empty).
-        if (!ordersExisted)
-            QDir().rmdir(orders);
-        throw;
-    }
     if (!writeDemoOrders(orders, os::computerName(), os::loginName(), documentsBelow(samplesFolder)))
         ui.inform(QStringLiteral("kelvana-db"), QStringLiteral("Die Beispielaufträge konnten nicht geschrieben werden."),
                   ui::Icon::Warning);

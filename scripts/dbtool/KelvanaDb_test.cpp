@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 
 #include <sys/stat.h>
@@ -42,6 +44,30 @@ protected:
         EXPECT_TRUE(row["Feld4"].text().startsWith("kvs1:"));
         EXPECT_EQ(secrets::ZipPasswordSeal(connection).DefaultZipPassword().size(), 16);
     }
+
+    // The office rows of the database at path that a start warns about when missing, counted by group.
+    static QMap<QString, int> startRows(const QString& path)
+    {
+        QMap<QString, int> groups;
+        const db::Connection connection = db::Connection::open(path);
+        for (const QVariantList& row : connection.allRows("SELECT Feld2 FROM Ini WHERE Feld1 = '!KV_Ini' AND (Feld2 IN "
+                                                          "('Allgemein', 'Bezeichnung', 'OnOff', 'Tabelle') OR "
+                                                          "(Feld2 = 'Plot' AND Feld3 = 'Pfadname'))"))
+            ++groups[row.first().toString()];
+        return groups;
+    }
+
+    // The value (column) of the one office row of group and key.
+    static QString officeValue(const QString& path, const QString& group, const QString& key,
+                               const QString& column = "Feld4")
+    {
+        const db::Connection connection = db::Connection::open(path);
+        const QList<QVariantList> rows = connection.allRows(
+            QStringLiteral("SELECT %1 FROM Ini WHERE Feld1 = '!KV_Ini' AND Feld2 = ? AND Feld3 = ?").arg(column),
+            {group, key});
+        EXPECT_EQ(rows.size(), 1) << group.toStdString() << " " << key.toStdString();
+        return rows.isEmpty() ? QString() : rows.first().first().toString();
+    }
 };
 
 }  // namespace
@@ -52,10 +78,17 @@ TEST_F(KelvanaDbTest, CreatesAnEmptyDatabaseAndNeverOverwritesOne)
     EXPECT_EQ(run({"create", path}), 0);
     EXPECT_TRUE(db::Connection::open(path).tableExists("PartTabelle"));
     expectZipDefaults(path);
-    // The office rows are the demo's; a new database is left for the office to configure.
-    EXPECT_EQ(db::Recordset(db::Connection::open(path), "SELECT * FROM Ini WHERE Feld1 = '!KV_Ini' AND Feld2 <> 'ZipDaten'")
-                  .recordCount(),
-              0);
+    // The rows every program reads at its start, with the values they take without them,
+    // and the order directory they name, made beside the database.
+    const QString orders = rootPath("Auftraege");
+    EXPECT_EQ(startRows(path), (QMap<QString, int>{{"Allgemein", 8}, {"Bezeichnung", 14}, {"OnOff", 2},
+                                                   {"Plot", 1}, {"Tabelle", 3}}));
+    EXPECT_EQ(officeValue(path, "Plot", "Pfadname", "Feld5"), orders);
+    EXPECT_TRUE(QFileInfo(orders).isDir());
+    EXPECT_EQ(officeValue(path, "Allgemein", "RevTrennBez"), "-A");
+    EXPECT_EQ(officeValue(path, "Bezeichnung", "Stichwörter"), "Stichwörter");
+    EXPECT_EQ(officeValue(path, "Tabelle", "Sondertabelle3"), "Sondertabelle3");
+    EXPECT_EQ(officeValue(path, "OnOff", "CheckInOut"), "0");
 
     QFile::resize(path, 0);
     EXPECT_NE(run({"create", path}), 0);
@@ -101,6 +134,11 @@ TEST_F(KelvanaDbTest, ADemoDatabaseHoldsTheSampleDocuments)
     for (const char* table : {"PartMerkmalA", "PartMerkmalB", "PartStrukturMerkmale"})
         EXPECT_GT(db::Recordset(connection, QStringLiteral("SELECT * FROM %1").arg(QLatin1String(table))).recordCount(), 1);
     EXPECT_EQ(db::Recordset(connection, "SELECT * FROM Ini WHERE Feld1 = '!KV_Ini' AND Feld2 = 'Dimension'").recordCount(), 4);
+    // The demo takes the start rows of a created database once, its switches on.
+    EXPECT_EQ(startRows(path), (QMap<QString, int>{{"Allgemein", 8}, {"Bezeichnung", 14}, {"OnOff", 2},
+                                                   {"Plot", 1}, {"Tabelle", 3}}));
+    EXPECT_EQ(officeValue(path, "OnOff", "CheckInOut"), "1");
+    EXPECT_EQ(officeValue(path, "OnOff", "Forward"), "1");
     // "Plotter/Drucker ermitteln" finds the suite's own PDF writer, for a PDF file and for
     // every sheet and colour of a plot: the assignment is complete, no order warns of it.
     EXPECT_EQ(settings::readPdfWriterName(connection), "Kelvana PDF");

@@ -1,8 +1,10 @@
 #pragma once
-// The suite-wide settings rows of a configured office, which a demo database carries so
-// that the programs start on it without a warning about a missing group.
+// A new office's database: the schema's empty database with the rows every program reads at
+// its start and the order directory beside it; and the further rows of the demo's office.
 
 #include <QString>
+
+#include <functional>
 
 namespace db { class Connection; }
 
@@ -11,11 +13,15 @@ namespace tools {
 // The order directory of the database at path: "<database folder>/Auftraege".
 QString orderDirectoryOf(const QString& path);
 
-// Writes the office rows ('!KV_Ini' in Feld1) of the database at path into connection:
-// the general settings, the property and special table names, the order directory
-// "<database folder>/Auftraege" (created here), check-in/out and forwarding switched on,
-// a watch interval of ten seconds and the five change-time rows. Throws runtime::Error
-// when the folder cannot be made, db::Error when a row cannot be written.
-void writeOfficeSettings(const db::Connection& connection, const QString& path);
+// Builds the new database at path as `create` does (buildDatabase): the zip defaults, the
+// start rows naming the order directory "<database folder>/Auftraege" (made here when it is
+// missing, and removed again, while empty, when the build fails), then what fill writes.
+// Throws runtime::Error (db::Error included).
+void createOfficeDatabase(const QString& path, const std::function<void(const db::Connection&)>& fill = {});
+
+// Writes the demo office's further rows into connection: check-in/out and forwarding
+// switched on, a watch interval of ten seconds and the five change-time rows. Throws
+// db::Error when a row cannot be written.
+void writeDemoOfficeSettings(const db::Connection& connection);
 
 }  // namespace tools

@@ -2,6 +2,7 @@
 
 #include "common/secrets/ZipPasswordSeal.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
 #include "platform/os/NewFile.h"
 #include "platform/os/OpenFolder.h"
 #include "platform/runtime/Error.h"
@@ -66,8 +67,11 @@ void buildDatabase(const QString& path, const std::function<void(const db::Conne
     try {
         {
             const db::Connection connection = schema::createDatabase(staging);
+            // The rows in one commit: each commit of a new file waits for the disk.
+            db::Transaction transaction(connection);
             secrets::installZipDefaults(connection);
             fill(connection);
+            transaction.commit();
         }
         moveIntoPlace(secrets::keyFileOf(staging), secrets::keyFileOf(path));
         try {

@@ -3,19 +3,20 @@
 //   kelvana-db create PATH   creates a new, empty Kelvana database file (extension .kvdb)
 //                            from the schema; an existing file is never overwritten.
 //                            Beside it the key file PATH.key (mode 0640), which seals the
-//                            zip passwords, and a random default zip password. All or
-//                            nothing: a failure leaves neither file.
+//                            zip passwords, and a random default zip password; in it the
+//                            settings rows every program reads at its start, with the
+//                            order directory PATH's folder/Auftraege (made when missing).
+//                            All or nothing: a failure leaves neither file.
 //   kelvana-db demo PATH SAMPLES [TEMPLATES]
-//                            creates a new database as create does, writes the settings
-//                            rows of a configured office (order directory PATH's folder
-//                            /Auftraege) and enters every CAD document below the folder
-//                            SAMPLES as a save from Brenvik does.
+//                            creates a new database as create does, writes the further
+//                            settings rows of a configured office and enters every CAD
+//                            document below the folder SAMPLES as a save from Brenvik does.
 
 #include "common/secrets/ZipPasswordSeal.h"
 #include "platform/runtime/Error.h"
 #include "scripts/dbtool/ConsoleUi.h"
 #include "scripts/dbtool/DemoDatabase.h"
-#include "scripts/dbtool/StagedDatabase.h"
+#include "scripts/dbtool/OfficeSettings.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -52,7 +53,7 @@ int create(const QString& path)
     if (const int refused = refusedPath(path))
         return refused;
     try {
-        tools::buildDatabase(path, [](const db::Connection&) {});
+        tools::createOfficeDatabase(path);
     } catch (const runtime::Error& error) {
         std::fprintf(stderr, "kelvana-db: %s\n", qPrintable(error.description()));
         return 1;

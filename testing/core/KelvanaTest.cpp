@@ -65,3 +65,12 @@ QString KelvanaTest::writeRootFile(const QString& relative, const QByteArray& by
     EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()) << path.toStdString();
     return path;
 }
+
+bool KelvanaTest::writePathFile(const QString& database) const
+{
+    const QString path =
+        os::homeFolder() + QStringLiteral("/Dokumente und Einstellungen Kelvana/Datenbank_Pfad/Kelvana.ini");
+    QFile file(path);
+    return QDir().mkpath(QFileInfo(path).absolutePath()) && file.open(QIODevice::WriteOnly)
+           && file.write(database.toUtf8()) == database.toUtf8().size();
+}

@@ -22,6 +22,9 @@ protected:
     QString rootPath(const QString& relative) const { return root_.filePath(relative); }
     // Writes bytes to a new file below the temporary root, making its folders; its path.
     QString writeRootFile(const QString& relative, const QByteArray& bytes) const;
+    // The path file of the home's local folder tree naming database, as the database switch
+    // writes it when the user chooses one; false when it cannot be written.
+    bool writePathFile(const QString& database) const;
 
     // Checks that the next box not yet checked has exactly this title and text.
     ::testing::AssertionResult boxShown(const QString& title, const QString& text);

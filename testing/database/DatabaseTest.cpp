@@ -45,10 +45,15 @@ void DatabaseTest::SetUp()
 {
     KelvanaTest::SetUp();
     try {
-        connection = schema::createDatabase(databasePath());
-    } catch (const db::Error& error) {
+        connection = createTestDatabase(databasePath());
+    } catch (const runtime::Error& error) {
         FAIL() << "no test database: " << error.description().toStdString();
     }
+}
+
+db::Connection DatabaseTest::createTestDatabase(const QString& path)
+{
+    return schema::createDatabase(path);
 }
 
 void DatabaseTest::TearDown()

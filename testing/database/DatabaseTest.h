@@ -21,6 +21,9 @@ protected:
 
     // The database file of this test.
     QString databasePath() const { return rootPath(QStringLiteral("Kelvana.kvdb")); }
+    // Creates the database at path and opens it: the schema's empty database, unless a
+    // fixture starts from another.
+    virtual db::Connection createTestDatabase(const QString& path);
 
     db::Connection connection;
 

@@ -5,7 +5,6 @@
 #include "platform/cad/Installation.h"
 #include "platform/cad/Session.h"
 #include "platform/db/Recordset.h"
-#include "platform/os/Folders.h"
 #include "platform/os/Identity.h"
 #include "platform/runtime/Clock.h"
 #include "platform/ui/ToolBar.h"
@@ -53,14 +52,9 @@ void OrderRoadsTest::SetUp()
     // The demo's sample orders are not the writers' own: the office starts with none.
     orderDirectory = QFileInfo(database).absolutePath() + QStringLiteral("/Auftraege");
     ASSERT_TRUE(QDir(orderDirectory).removeRecursively() && QDir().mkpath(orderDirectory));
-    const QString pathFile =
-        os::homeFolder() + QStringLiteral("/Dokumente und Einstellungen Kelvana/Datenbank_Pfad/Kelvana.ini");
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(pathFile).absolutePath()));
-    QFile ini(pathFile);
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write(database.toUtf8());
-    ini.close();
-    assignPrinters();
+    ASSERT_TRUE(writePathFile(database));
+    if (!demoPrinters)
+        assignPrinters();
     cad::ensureInstallation();
     // The desktop's mail program takes every mail.
     qputenv("KELVANA_MAIL_PROGRAM", "true");

@@ -64,6 +64,9 @@ protected:
 
     // Every writer's orders, each program started and ended as its user does.
     void writeEveryOrder();
+    // The plot orders of each writer of plot rows, as writeEveryOrder writes them: the
+    // workbench's, the bill of materials' and the plot list's.
+    void writePlotOrders();
     // Makes the documents of faults missing, renamed or held by another program.
     void applyFaults(const roads::Faults& faults);
     // Lets go of the documents another program held.
@@ -100,6 +103,8 @@ protected:
     QString database;
     QString orderDirectory;
     QList<roads::WrittenOrder> orders;
+    // Set before SetUp to keep the demo's printer rows, which name the suite's PDF writer.
+    bool demoPrinters = false;
 
 private:
     void assignPrinters();
@@ -111,12 +116,16 @@ private:
     static void choose(QComboBox* list, const QString& text);
     void written(const QString& road, const QStringList& outputs = {}, const QString& folder = {}, bool beside = true);
     void workbenchOrders();
+    void workbenchPlotOrder();
     void workbenchFileOrder(bool tiff, int place, const QString& drawing);
     void workbenchDispatchAndMail();
     frmReportBOM& openReport();
     void reportOrders();
+    void reportDrawingOrder(frmReportBOM& report, int entry, int button, const QString& road, const QStringList& outputs);
     void pressListButton(const QString& caption);
     void plotListOrders();
+    void openPlotList();
+    void plotListOrder(int task, const char* question, const QString& road, const QStringList& outputs);
     void modelListOrders();
     bool chooseOrder(const QString& name);
 

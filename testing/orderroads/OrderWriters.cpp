@@ -49,6 +49,21 @@ void OrderRoadsTest::writeEveryOrder()
     finder.reset();
 }
 
+void OrderRoadsTest::writePlotOrders()
+{
+    openBrenvik();
+    workbenchPlotOrder();
+    frmReportBOM& report = openReport();
+    reportDrawingOrder(report, 2, 0, QStringLiteral("Stückliste Plot"), {});
+    report.close();
+    brenvikWindow.reset();
+    openTormida();
+    openPlotList();
+    plotListOrder(0, nullptr, QStringLiteral("Suchprogramm Plot"), {});
+    browser->ToolbarSEDok3->click(4);  // the drawing list closes
+    finder.reset();
+}
+
 // Brenvik started as its main starts it, on the demo database; the workbench ready.
 void OrderRoadsTest::openBrenvik()
 {
@@ -138,14 +153,7 @@ void OrderRoadsTest::written(const QString& road, const QStringList& outputs, co
 // then its dispatch order and its mail.
 void OrderRoadsTest::workbenchOrders()
 {
-    showOnWorkbench(samples.partDrawing);
-    ui.expectBoxContaining(QStringLiteral("Plotten oder Offline-Plotauftrag"),
-                           QStringLiteral("erstellen Sie einen Offline-Plotauftrag."));
-    chooseTask(QStringLiteral("Plotten..."));
-    workbench->ChPlotDirect->setChecked(true);
-    releaseAtCheck();
-    workbench->CmPlotAuftrag->click();
-    written(QStringLiteral("Werkbank Plot"));
+    workbenchPlotOrder();
 
     showOnWorkbench(samples.partDrawing);
     chooseTask(QStringLiteral("Plot-Versandauftrag..."));
@@ -161,6 +169,19 @@ void OrderRoadsTest::workbenchOrders()
         for (const int place : {1, 2, 3})
             workbenchFileOrder(tiff, place, place == 1 ? samples.partDrawing : sample(QStringLiteral("Deckel.dft")));
     workbenchDispatchAndMail();
+}
+
+// The workbench's offline plot order of the demo's drawing.
+void OrderRoadsTest::workbenchPlotOrder()
+{
+    showOnWorkbench(samples.partDrawing);
+    ui.expectBoxContaining(QStringLiteral("Plotten oder Offline-Plotauftrag"),
+                           QStringLiteral("erstellen Sie einen Offline-Plotauftrag."));
+    chooseTask(QStringLiteral("Plotten..."));
+    workbench->ChPlotDirect->setChecked(true);
+    releaseAtCheck();
+    workbench->CmPlotAuftrag->click();
+    written(QStringLiteral("Werkbank Plot"));
 }
 
 // The workbench's offline PDF or TIFF order of a drawing at a storage place.
@@ -244,12 +265,9 @@ void OrderRoadsTest::reportOrders()
         const char* output;  // the extension of the files it makes; none for plots
     };
     for (const Offline& order : {Offline{2, 0, "Stückliste Plot", nullptr}, Offline{3, 1, "Stückliste PDF", "pdf"},
-                                 Offline{4, 1, "Stückliste TIFF", "tif"}, Offline{5, 1, "Stückliste Export", "igs"}}) {
-        pick(order.entry);
-        releaseAtCheck();
-        report.CmPlotauftrag[size_t(order.button)]->click();
-        written(QString::fromUtf8(order.road), order.output ? QStringList{QString::fromLatin1(order.output)} : QStringList());
-    }
+                                 Offline{4, 1, "Stückliste TIFF", "tif"}, Offline{5, 1, "Stückliste Export", "igs"}})
+        reportDrawingOrder(report, order.entry, order.button, QString::fromUtf8(order.road),
+                           order.output ? QStringList{QString::fromLatin1(order.output)} : QStringList());
     pick(6);
     report.CBPlotSendTo[1]->setEditText(QStringLiteral("Kunde Süd"));
     bomoutput::CBPlotSendToClick(brenvik, report, 1, ui::ComboList);
@@ -271,6 +289,18 @@ void OrderRoadsTest::reportOrders()
     report.close();
 }
 
+// The report window's offline order of its drawings from the task menu's entry, written by
+// the button of its pane.
+void OrderRoadsTest::reportDrawingOrder(frmReportBOM& report, int entry, int button, const QString& road,
+                                        const QStringList& outputs)
+{
+    report.ToolbarReportBOM->clickArrow(frmReportBOM::SelectTask);
+    report.LblSelectDraw[size_t(entry)]->click();
+    releaseAtCheck();
+    report.CmPlotauftrag[size_t(button)]->click();
+    written(road, outputs);
+}
+
 // The list toolbar's button of that caption.
 void OrderRoadsTest::pressListButton(const QString& caption)
 {
@@ -282,12 +312,7 @@ void OrderRoadsTest::pressListButton(const QString& caption)
 // plot-dispatch, then the dispatch order and the direct mail.
 void OrderRoadsTest::plotListOrders()
 {
-    browser->SSTabDGDoku->setCurrentIndex(3);
-    browser->ToolbarSEDok3->click(4);  // "Auftragsliste": the list and its task menu
-    panel->LblPlotTaskClick(0);
-    ui.expectBoxContaining(QStringLiteral("Versandauftrag"), QStringLiteral("Möchten Sie ALLE Daten übernehmen?"),
-                           ui::Answer::Yes);
-    pressListButton(QStringLiteral("Übernehmen"));
+    openPlotList();
     struct Offline {
         int task;
         const char* question;  // the kind switch's question; none for the list's own kind
@@ -297,15 +322,9 @@ void OrderRoadsTest::plotListOrders()
     for (const Offline& order : {Offline{0, nullptr, "Suchprogramm Plot", nullptr},
                                  Offline{1, "Wechsel zu Offline - PDF-Auftrag", "Suchprogramm PDF", "pdf"},
                                  Offline{2, "Wechsel zu Offline - TIFF-Auftrag", "Suchprogramm TIFF", "tif"},
-                                 Offline{3, nullptr, "Suchprogramm Export", "igs"}}) {
-        if (order.question)
-            ui.expectBoxContaining(QString::fromUtf8(order.question), QStringLiteral("Möchten Sie fortfahren?"),
-                                   ui::Answer::Yes);
-        panel->LblPlotTaskClick(order.task);
-        releaseAtCheck();
-        browser->CmPlotAuftrag[0]->click();
-        written(QString::fromUtf8(order.road), order.output ? QStringList{QString::fromLatin1(order.output)} : QStringList());
-    }
+                                 Offline{3, nullptr, "Suchprogramm Export", "igs"}})
+        plotListOrder(order.task, order.question, QString::fromUtf8(order.road),
+                      order.output ? QStringList{QString::fromLatin1(order.output)} : QStringList());
     ui.expectBoxContaining(QStringLiteral("Wechsel zu Offline - Plot-Versandauftrag"),
                            QStringLiteral("Möchten Sie fortfahren?"), ui::Answer::Yes);
     panel->LblPlotTaskClick(4);
@@ -349,6 +368,28 @@ void OrderRoadsTest::plotListOrders()
     browser->CmSendOrder->click();  // "E-Mail erstellen"
     written(QStringLiteral("Suchprogramm E-Mail"));
     browser->ToolbarSEDok3->click(4);  // the drawing list closes
+}
+
+// The plot list of every demo drawing, as the browser's drawing tab opens it, all taken over.
+void OrderRoadsTest::openPlotList()
+{
+    browser->SSTabDGDoku->setCurrentIndex(3);
+    browser->ToolbarSEDok3->click(4);  // "Auftragsliste": the list and its task menu
+    panel->LblPlotTaskClick(0);
+    ui.expectBoxContaining(QStringLiteral("Versandauftrag"), QStringLiteral("Möchten Sie ALLE Daten übernehmen?"),
+                           ui::Answer::Yes);
+    pressListButton(QStringLiteral("Übernehmen"));
+}
+
+// The plot list's offline order of the task, after the kind switch's question when there is one.
+void OrderRoadsTest::plotListOrder(int task, const char* question, const QString& road, const QStringList& outputs)
+{
+    if (question)
+        ui.expectBoxContaining(QString::fromUtf8(question), QStringLiteral("Möchten Sie fortfahren?"), ui::Answer::Yes);
+    panel->LblPlotTaskClick(task);
+    releaseAtCheck();
+    browser->CmPlotAuftrag[0]->click();
+    written(road, outputs);
 }
 
 // The model list of every demo assembly: its extracts as spreadsheets, then its translation.

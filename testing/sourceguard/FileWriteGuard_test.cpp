@@ -99,8 +99,8 @@ const AllowedForm kAllowed[] = {
      "kelvana-db gives up the staging database it builds under a private name of its own, and its key"},
     {"scripts/dbtool/StagedDatabase.cpp", "QFile::remove in tools::buildDatabase",
      "the key kelvana-db moved into place goes again when its database cannot follow it"},
-    {"scripts/dbtool/DemoDatabase.cpp", "QDir::remove in tools::createDemoDatabase",
-     "the order directory made for a demo database that could not be made goes again, only when still empty"},
+    {"scripts/dbtool/OfficeSettings.cpp", "QDir::remove in tools::createOfficeDatabase",
+     "the order directory made for a database that could not be made goes again, only when still empty"},
     // Writers that a library or SQLite takes a path for.
     {"platform/office/XlsxWorkbook.cpp", "libxlsxwriter by path in office::XlsxWorkbook::XlsxWorkbook",
      "the library writes into the workbook's private folder; save() reads it back whole and puts it in place by "

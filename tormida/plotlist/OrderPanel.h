@@ -206,8 +206,8 @@ public:
     // The fixed choice lists filled, the order kind's data switched, the file-name,
     // compression and password boxes preset; a failure is reported.
     void FillPlotChoiceLists();
-    // The printer box refilled from the installed printers; a plot default printer not
-    // installed becomes "Plotter/Drucker ermitteln". A failure is reported.
+    // The printer box refilled from the installed printers and the suite's PDF writer; a plot
+    // default printer that is neither becomes "Plotter/Drucker ermitteln". A failure is reported.
     void ReadPrinterData();
     // The plot-data boxes show the plot defaults ("Plot", "PlotSendTo") or the PDF
     // defaults (other kinds), writing through into the current row. A failure is reported.

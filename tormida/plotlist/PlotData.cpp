@@ -128,13 +128,11 @@ void OrderPanel::FillPlotChoiceLists()
 void OrderPanel::ReadPrinterData()
 {
     try {
-        const QStringList installed = state_.installedPrinterNames();
-        if (!printerInstalled(installed, state_.PlotDefaults.Printer))
+        // Every order may name the suite's PDF writer, also where no printer is installed.
+        const QStringList printers = print::withWriter(state_.installedPrinterNames(), print::pdfWriterName());
+        if (!printerInstalled(printers, state_.PlotDefaults.Printer))
             state_.PlotDefaults.Printer = kDeterminePrinter;
-        // A PDF order may name the suite's PDF writer, also where no printer is installed.
-        plotdata::fillBox(CbPlotDaten[0], printerEntries(isPlotKind(state_.CurrentOrderKind)
-                                                             ? installed
-                                                             : print::withWriter(installed, print::pdfWriterName())));
+        plotdata::fillBox(CbPlotDaten[0], printerEntries(printers));
     } catch (const std::exception& caught) {
         startup::reportFailure(*state_.ui, state_.MainWindow, QStringLiteral("Lesen der Druckerdaten"),
                                QStringLiteral("Fehler beim Lesen der Druckerdaten!"), caught);

@@ -51,7 +51,7 @@ TEST_F(PlotDataTest, TheChoiceListsAndThePrintersFollowTheDefaults)
     EXPECT_EQ(panel->TxtPassword[1]->text(), "6");
 
     press(4);
-    EXPECT_EQ(items(0), QStringList({"alpha", "Plotter 1", "zeta", "Plotter/Drucker ermitteln"}));
+    EXPECT_EQ(items(0), QStringList({"alpha", "Kelvana PDF", "Plotter 1", "zeta", "Plotter/Drucker ermitteln"}));
     EXPECT_EQ(panel->CbPlotDaten[0]->currentText(), "Plotter 1");
     EXPECT_EQ(defaultPrinter->text(), "Plotter 1");
     EXPECT_EQ(panel->LblInfo110->text(), "Plotter 1");
@@ -59,15 +59,21 @@ TEST_F(PlotDataTest, TheChoiceListsAndThePrintersFollowTheDefaults)
     EXPECT_EQ(panel->CbPlotDaten[7]->currentText(), "9") << "the offline rank is mirrored";
     press(4);
 
+    // Every order offers the suite's PDF writer, also with no printer installed; a plot
+    // default naming it stays, one naming a printer that is gone does not.
     printers.clear();
+    state.PlotDefaults.Printer = "KELVANA PDF";
     press(4);
-    EXPECT_EQ(items(0), QStringList({"Plotter/Drucker ermitteln"})) << "no printer: no failure box";
+    EXPECT_EQ(items(0), QStringList({"Kelvana PDF", "Plotter/Drucker ermitteln"})) << "no printer: no failure box";
+    EXPECT_EQ(state.PlotDefaults.Printer, "KELVANA PDF");
+    press(4);
+    state.PlotDefaults.Printer = "Plotter 1";
+    press(4);
     EXPECT_EQ(state.PlotDefaults.Printer, "Plotter/Drucker ermitteln");
     EXPECT_EQ(state.PdfDefaults.Printer, "PDF-Schreiber") << "the PDF default is never checked";
     state.CurrentOrderKind = "PDF";
     panel->ReadPrinterData();
-    EXPECT_EQ(items(0), QStringList({"Kelvana PDF", "Plotter/Drucker ermitteln"}))
-        << "a PDF order offers the suite's PDF writer, also with no printer installed";
+    EXPECT_EQ(items(0), QStringList({"Kelvana PDF", "Plotter/Drucker ermitteln"}));
     EXPECT_TRUE(noFurtherBoxes());
 }
 

@@ -1,0 +1,113 @@
+#include "common/output/SuitePdfWriter.h"
+
+#include "common/orders/OrderPaths.h"
+#include "common/output/RegistryWriters.h"
+#include "platform/cad/Document.h"
+#include "platform/os/LeftoverSweep.h"
+#include "platform/os/OpenFolder.h"
+#include "platform/os/PrivateOutput.h"
+#include "platform/os/Registry.h"
+#include "platform/print/SuiteWriters.h"
+#include "platform/runtime/Error.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace output {
+
+namespace suite_pdf_writer {
+
+    // The numbered names taken after the drawing's own: "#01" to "#99".
+    constexpr int kNumberedNames = 99;
+    // The PDF writer's standard resolution (its code "2"), for a plot that names none.
+    constexpr int kStandardDotsPerInch = 300;
+    // The longest page edge the PDF writer takes, in thousandths of a point (45 inches).
+    constexpr long long kLongestEdge = 3240000;
+
+    // The file name of candidate number (0 for the drawing's name alone).
+    QString candidateName(const QString& base, int number)
+    {
+        return number == 0 ? base + QStringLiteral(".pdf")
+                           : base + QStringLiteral("#%1.pdf").arg(number, 2, 10, QLatin1Char('0'));
+    }
+
+}  // namespace suite_pdf_writer
+
+long long PdfWriterLength(int millimetres)
+{
+    return std::min(millimetres * 720000LL / 254, suite_pdf_writer::kLongestEdge);
+}
+
+QSizeF PdfWriterPage(int shortEdge, int longEdge, bool landscape)
+{
+    const QSizeF portrait(double(PdfWriterLength(shortEdge)) / 1000, double(PdfWriterLength(longEdge)) / 1000);
+    return landscape ? portrait.transposed() : portrait;
+}
+
+QString PdfWriterPlotFolder(const QString& drawingPath, const QString& orderDirectory)
+{
+    const std::optional<QString> last =
+        os::Registry(os::Hive::CurrentUser).stringValue(kPdfWriterKey, QStringLiteral("PDFFileName"));
+    if (last && !last->trimmed().isEmpty()) {
+        const QString folder = os::splitPath(*last).folder;
+        const bool ordersFolder = !orderDirectory.isEmpty()
+                                  && (QDir::cleanPath(folder) == QDir::cleanPath(orderDirectory)
+                                      || orders::liesBelow(folder, orderDirectory));
+        // A name without a folder names no place: the program's working folder is none.
+        if (!ordersFolder && QDir::isAbsolutePath(folder))
+            return folder;
+    }
+    return QFileInfo(drawingPath).absolutePath();
+}
+
+WriterPlot PlotOnPdfWriter(cad::Document& drawing, const QString& drawingPath, const QString& orderDirectory,
+                           const cad::PrintJob& job)
+{
+    using namespace suite_pdf_writer;
+    const QString folder = PdfWriterPlotFolder(drawingPath, orderDirectory);
+    const QString base = QFileInfo(drawingPath).completeBaseName();
+    WriterPlot plot;
+    plot.file = folder + QLatin1Char('/') + candidateName(base, 0);
+    // The PDF is written in a private folder first and then placed through the door, so
+    // that nothing planted in the folder is written through.
+    const os::PrivateOutput made(plot.file);
+    if (made.path().isEmpty()) {
+        plot.error = errno != 0 ? errno : EIO;
+        return plot;
+    }
+    cad::PrintJob file = job;
+    file.printer = print::pdfWriterName();
+    file.copies = 1;
+    file.outputFile = made.path();
+    if (file.dotsPerInch <= 0)
+        file.dotsPerInch = kStandardDotsPerInch;
+    try {
+        drawing.print(file);
+    } catch (const std::exception& caught) {
+        plot.outcome = WriterPlotOutcome::PrintFailed;
+        plot.cause = runtime::causeOf(caught);
+        return plot;
+    }
+    os::LeftoverSweep sweep;
+    for (int number = 0; number <= kNumberedNames; ++number) {
+        const QString target = folder + QLatin1Char('/') + candidateName(base, number);
+        const os::PlaceOutcome placed = made.placeAt(target, os::Placement::Exclusive, &sweep);
+        if (placed == os::PlaceOutcome::Done) {
+            plot.outcome = WriterPlotOutcome::Made;
+            plot.file = target;
+            return plot;
+        }
+        // A name in use, by a file or anything else, is passed over; any other end is final.
+        if (placed != os::PlaceOutcome::Taken && placed != os::PlaceOutcome::Refused) {
+            plot.error = os::placeError(placed);
+            return plot;
+        }
+    }
+    plot.error = EEXIST;
+    return plot;
+}
+
+}  // namespace output
