@@ -3,8 +3,11 @@
 #include "platform/cad/Document.h"
 #include "platform/cad/DocumentFile.h"
 #include "platform/cad/Session.h"
+#include "platform/os/OutputFolder.h"
+#include "platform/os/PrivateOutput.h"
 #include "platform/os/ReadOnlyAttribute.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/SystemErrorText.h"
 #include "platform/ui/ScriptedUi.h"
 #include "quandor/send/SendFormats.h"
 #include "testing/database/DatabaseTest.h"
@@ -42,23 +45,36 @@ protected:
         context.showMessage = [this](const QString& text) { messages << text; };
         context.showStatus = [this](int panel, const QString& text) { status[panel] = text; };
         context.ShowErrorBox = [this](const std::exception& caught) { errors << QString::fromUtf8(caught.what()); };
-        context.PlotDocument = [this](cad::Application&, std::shared_ptr<cad::Document>& drawing, const QString& target,
-                                      QString& cause) { return output("PDF", drawing, target, cause); };
-        context.SaveTiff = [this](cad::Application&, std::shared_ptr<cad::Document>& drawing, const QString& target,
-                                  QString& cause) { return output("TIFF", drawing, target, cause); };
+        context.PlotDocument = [this](cad::Application&, std::shared_ptr<cad::Document>& drawing,
+                                      const os::OutputFolder& folder, const QString& target, QString& cause) {
+            return output("PDF", drawing, folder, target, cause);
+        };
+        context.SaveTiff = [this](cad::Application&, std::shared_ptr<cad::Document>& drawing,
+                                  const os::OutputFolder& folder, const QString& target, QString& cause) {
+            return output("TIFF", drawing, folder, target, cause);
+        };
     }
 
-    bool output(const QString& kind, std::shared_ptr<cad::Document>& drawing, const QString& target, QString& cause)
+    // The PDF or TIFF of a drawing, written privately and placed through the folder handed, as
+    // the offline outputs place it.
+    bool output(const QString& kind, std::shared_ptr<cad::Document>& drawing, const os::OutputFolder& folder,
+                const QString& target, QString& cause)
     {
-        outputs << kind + " " + drawing->name() + " " + QFileInfo(target).fileName();
+        const QString name = QFileInfo(target).fileName();
+        outputs << kind + " " + drawing->name() + " " + name;
         drawing->close(false);
         drawing.reset();
         if (!outputWorks) {
             cause = "/ Die Ausgabe auf den PDFWriter ergab einen Fehler.";
             return false;
         }
-        write(target, kind.toUtf8());
-        return true;
+        const os::PrivateOutput made(target);
+        const os::PlaceOutcome placed
+            = made.write(kind.toUtf8()) ? made.placeIn(folder, name, os::Placement::Replace) : os::PlaceOutcome::Failed;
+        if (placed == os::PlaceOutcome::Done)
+            return true;
+        cause = runtime::withCause("/ Die Datei '" + name + "' wurde nicht erstellt.", os::placeError(placed));
+        return false;
     }
     QString cadFile(const QString& relative)
     {
