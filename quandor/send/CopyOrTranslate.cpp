@@ -264,8 +264,6 @@ bool translate(CopyContext& context, cad::Application* application, const QStrin
         // Translated anew into the order folder; the file beside the source stays.
         anew = true;
     }
-    if (!anew && orderFolder.kind(translatedName) != os::EntryKind::Missing)
-        return true;
     // The source is judged as it stands now, after the question: its path walked from the
     // root afresh. One the run does not read ends its row unopened.
     const CopyRun::JudgedSource judged = CopyRun::judgeSource(fullPath);
@@ -273,6 +271,8 @@ bool translate(CopyContext& context, cad::Application* application, const QStrin
         refuse(context, fullPath);
         return true;
     }
+    if (!anew && orderFolder.kind(translatedName) != os::EntryKind::Missing)
+        return true;
     const std::shared_ptr<cad::Document> document =
         openInApplication(context, application, fullPath, judged.outcome == os::ReadOutcome::Done);
     if (!document) {
