@@ -42,14 +42,14 @@ const sourceguard::AllowedForm kAllowed[] = {
      "makes the order directory itself, a root the settings name; the folders below it are made through the door"},
     {"brenvik/mail/SendExport.cpp", "removeFileAt",
      "deletes an older export beside the document in its project folder, outside the shared folders"},
+    {"platform/mail/AttachmentCopies.cpp", "QTemporaryDir by path",
+     "the mail layer's private copies go to a new folder in the user's own temporary folder"},
     {"brenvik/mail/SendExport.cpp", "PrivateOutput::placeAt",
      "puts the export beside the document in its project folder, in the user's own session"},
     {"brenvik/output/DriverOutput.cpp", "PrivateOutput::placeAt",
-     "puts the workbench's PDF or TIFF where the user chose, in the user's own session"},
+     "puts Brenvik's PDF or TIFF of the active document beside it, in the user's own session"},
     {"brenvik/bomoutput/BomOutputNames.cpp", "PrivateOutput::placeAt",
-     "puts the bill's file where the user chose, in the user's own session"},
-    {"platform/mail/AttachmentCopies.cpp", "QTemporaryDir by path",
-     "the mail layer's private copies go to a new folder in the user's own temporary folder"},
+     "puts Brenvik's bill of materials where the user's report names it, in the user's own session"},
 };
 
 // The forbidden calls in text, as "line: call"; headers are the texts of the headers it includes.
