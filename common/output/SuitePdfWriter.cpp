@@ -4,7 +4,7 @@
 #include "common/output/RegistryWriters.h"
 #include "platform/cad/Document.h"
 #include "platform/os/LeftoverSweep.h"
-#include "platform/os/OpenFolder.h"
+#include "platform/os/OutputFolder.h"
 #include "platform/os/PrivateOutput.h"
 #include "platform/os/Registry.h"
 #include "platform/print/SuiteWriters.h"
@@ -74,6 +74,13 @@ WriterPlot PlotOnPdfWriter(cad::Document& drawing, const QString& drawingPath, c
     // The PDF is written in a private folder first and then placed through the door, so
     // that nothing planted in the folder is written through.
     const os::PrivateOutput made(plot.file);
+    // The folder is opened before the drawing prints, and the PDF placed through it only
+    // while it still stands where it was opened.
+    const os::OutputFolder into = os::OutputFolder::atRoot(folder);
+    if (!into.stands()) {
+        plot.error = errno != 0 ? errno : ENOENT;
+        return plot;
+    }
     if (made.path().isEmpty()) {
         plot.error = errno != 0 ? errno : EIO;
         return plot;
@@ -93,11 +100,11 @@ WriterPlot PlotOnPdfWriter(cad::Document& drawing, const QString& drawingPath, c
     }
     os::LeftoverSweep sweep;
     for (int number = 0; number <= kNumberedNames; ++number) {
-        const QString target = folder + QLatin1Char('/') + candidateName(base, number);
-        const os::PlaceOutcome placed = made.placeAt(target, os::Placement::Exclusive, &sweep);
+        const QString name = candidateName(base, number);
+        const os::PlaceOutcome placed = made.placeIn(into, name, os::Placement::Exclusive, &sweep);
         if (placed == os::PlaceOutcome::Done) {
             plot.outcome = WriterPlotOutcome::Made;
-            plot.file = target;
+            plot.file = folder + QLatin1Char('/') + name;
             return plot;
         }
         // A name in use, by a file or anything else, is passed over; any other end is final.

@@ -7,6 +7,7 @@
 #include "testing/core/ExtendedAttributes.h"
 #include "testing/core/OtherUser.h"
 #include "testing/syscalls/FileCalls.h"
+#include "testing/syscalls/WithoutOpenat2.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,7 +23,6 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <seccomp.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -375,16 +375,7 @@ TEST_F(OpenFolderTest, AFolderNamedByItsPathIsOpenedFromTheRootWithoutALinkOnThe
     };
     opens();
     // The same on a thread for which the kernel offers no openat2, as under a sandbox that hides it.
-    bool hidden = false;
-    std::thread([&] {
-        scmp_filter_ctx filter = ::seccomp_init(SCMP_ACT_ALLOW);
-        hidden = filter != nullptr && ::seccomp_rule_add(filter, SCMP_ACT_ERRNO(ENOSYS), SCMP_SYS(openat2), 0) == 0
-                 && ::seccomp_load(filter) == 0;
-        ::seccomp_release(filter);
-        if (hidden)
-            opens();
-    }).join();
-    if (!hidden)
+    if (!filecalls::runWithoutOpenat2(opens))
         GTEST_SKIP() << "no seccomp filter here: the walk without openat2 is not tried";
 }
 

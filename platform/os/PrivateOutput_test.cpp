@@ -1,11 +1,14 @@
 #include "platform/os/PrivateOutput.h"
 
 #include "platform/os/LeftoverSweep.h"
+#include "platform/os/OutputFolder.h"
 #include "platform/os/SharedFolderFixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -131,6 +134,53 @@ TEST_F(PrivateOutputTest, ARunSweepsEachFolderAtItsFirstPlacementThere)
     EXPECT_EQ(place(sweep, in(QStringLiteral("b.pdf"))), os::PlaceOutcome::Done);
     EXPECT_FALSE(QFileInfo::exists(later));
     EXPECT_TRUE(outsideUnchanged());
+}
+
+// A run places through the folder it opened, and only while that folder stands at its path:
+// one moved away, with a link or another folder put under its name since, takes nothing,
+// neither where the path leads now nor where the folder went, and the placement tells why.
+TEST_F(PrivateOutputTest, AFolderNoLongerStandingWhereTheRunOpenedItTakesNothing)
+{
+    const QString order = in(QStringLiteral("auftrag"));
+    const QString away = in(QStringLiteral("weg"));
+    struct Case {
+        const char* swap;
+        int error;
+    };
+    for (const Case& c : {Case{"link", ENOENT}, Case{"folder", ENOENT}, Case{"none", ENOENT}, Case{"kept", 0}}) {
+        SCOPED_TRACE(c.swap);
+        // The link first: removing the folder recursively would enter it.
+        QFile::remove(order);
+        QDir(order).removeRecursively();
+        QDir(away).removeRecursively();
+        write(order + QStringLiteral("/erste.pdf"), "erste");
+        const os::OutputFolder folder = os::OutputFolder::atRoot(order);
+        ASSERT_TRUE(folder.stands());
+        const std::string swap = c.swap;
+        if (swap != "kept") {
+            ASSERT_TRUE(QDir().rename(order, away));
+        }
+        if (swap == "link") {
+            ASSERT_TRUE(QFile::link(outside, order));
+        }
+        if (swap == "folder") {
+            ASSERT_TRUE(QDir().mkpath(order));
+        }
+        const os::PrivateOutput output(QStringLiteral("keep.txt"));
+        write(output.path(), "ausgabe");
+        const os::PlaceOutcome placed = output.placeIn(folder, QStringLiteral("keep.txt"), os::Placement::Replace);
+        EXPECT_EQ(placed, c.error == 0 ? os::PlaceOutcome::Done : os::PlaceOutcome::Failed);
+        EXPECT_EQ(os::placeError(placed), c.error);
+        EXPECT_TRUE(outsideUnchanged());
+        if (swap == "kept") {
+            EXPECT_EQ(contents(order + QStringLiteral("/keep.txt")), "ausgabe");
+        } else {
+            EXPECT_EQ(QDir(away).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"erste.pdf"});
+            if (swap == "folder") {
+                EXPECT_TRUE(QDir(order).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+            }
+        }
+    }
 }
 
 TEST_F(PrivateOutputTest, AWriterThatLeftNothingIsNotWrittenAndThePrivateCopyGoesWithTheObject)

@@ -18,20 +18,26 @@ std::vector<StagedFiles::Unplaced> StagedFiles::place(FolderFlushes& folders)
     std::vector<NewFile*> files;
     for (Staged& staged : waiting)
         files.push_back(&staged.file);
-    std::vector<Unplaced> unplaced;
     if (!NewFile::flushTogether(files)) {
-        const int error = errno;
-        for (Staged& staged : waiting) {
-            staged.file.drop();
-            unplaced.push_back({staged.path, WriteOutcome::Failed, error});
-        }
-        return unplaced;
+        staged_ = std::move(waiting);
+        return drop(errno);
     }
+    std::vector<Unplaced> unplaced;
     for (Staged& staged : waiting) {
         const WriteOutcome outcome
             = staged.file.place(QFile::encodeName(staged.name), {.naming = Naming::NoReplace, .folders = &folders});
         if (outcome != WriteOutcome::Done)
             unplaced.push_back({staged.path, outcome, staged.file.error()});
+    }
+    return unplaced;
+}
+
+std::vector<StagedFiles::Unplaced> StagedFiles::drop(int error)
+{
+    std::vector<Unplaced> unplaced;
+    for (Staged& staged : std::exchange(staged_, {})) {
+        staged.file.drop();
+        unplaced.push_back({staged.path, WriteOutcome::Failed, error});
     }
     return unplaced;
 }

@@ -30,6 +30,9 @@ public:
     // its folder's flush noted in folders; none waits afterwards. The files that did not take
     // their names, in their order (every one when the flush failed), their temporary files gone.
     std::vector<Unplaced> place(FolderFlushes& folders);
+    // Drops every waiting file without a name, its temporary file gone: each one Failed for
+    // error (an errno), in their order.
+    std::vector<Unplaced> drop(int error);
 
 private:
     struct Staged {

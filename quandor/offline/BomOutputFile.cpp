@@ -1,5 +1,6 @@
 #include "quandor/offline/BomOutputFile.h"
 
+#include "platform/os/OutputFolder.h"
 #include "platform/os/PrivateOutput.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/SystemErrorText.h"
@@ -17,7 +18,9 @@ bool WriteOrderBomFile(OrderBomSources& sources, const BomOutputRequest& request
         return false;
     }
     // The writer writes into a private folder; the file then goes beside the assembly
-    // through the door, never through a link planted there.
+    // through the door, into the folder opened before the writer ran, never through a link
+    // planted there.
+    const os::OutputFolder into = RowOutputFolder(output);
     const os::PrivateOutput made(output);
     try {
         std::vector<BomColumn> columns = ReadBomColumns(sources.connection, request.ColumnTableName);
@@ -33,7 +36,7 @@ bool WriteOrderBomFile(OrderBomSources& sources, const BomOutputRequest& request
         return false;
     }
     int error = 0;
-    if (!PlaceRowOutput(made, output, request.NumberedName, sources.swept, &error)) {
+    if (!PlaceRowOutput(made, into, request.FileName, request.NumberedName, sources.swept, &error)) {
         reportFault(0, QString(), QString(), error != 0 ? runtime::systemErrorText(error) : QString());
         return false;
     }

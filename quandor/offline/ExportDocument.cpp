@@ -2,6 +2,7 @@
 
 #include "platform/cad/Application.h"
 #include "platform/cad/Document.h"
+#include "platform/os/OutputFolder.h"
 #include "platform/os/PrivateOutput.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/SystemErrorText.h"
@@ -21,11 +22,13 @@ bool ExportDocument(OutputRowContext& context, const OutputRowFields& row, const
         bool saved = !output.isEmpty() && document != nullptr;
         bool written = false;
         if (saved) {
+            // The export's folder, opened before the writer runs: it is placed through it.
+            const os::OutputFolder into = RowOutputFolder(output);
             const os::PrivateOutput made(output);
             try {
                 document->saveAs(made.path());
                 int error = 0;
-                written = PlaceRowOutput(made, output, row.NumberedName, context.swept, &error);
+                written = PlaceRowOutput(made, into, row.FormatName, row.NumberedName, context.swept, &error);
                 // A file saved that could not be put in place has no text of its own: the cause alone.
                 if (!written && error != 0)
                     failure = runtime::withCause(QString(), error);

@@ -2,6 +2,7 @@
 
 #include "common/records/DocumentTypes.h"
 #include "quandor/offline/AdditionalDocuments.h"
+#include "platform/os/OutputFolder.h"
 #include "platform/os/PrivateOutput.h"
 
 #include <QDir>
@@ -21,11 +22,16 @@ QString RowOutputPath(const OutputRowFields& row)
     return QDir(source.absolutePath()).filePath(name);
 }
 
-bool PlaceRowOutput(const os::PrivateOutput& written, const QString& target, bool numbered, os::LeftoverSweep* sweep,
-                    int* cause)
+os::OutputFolder RowOutputFolder(const QString& path)
+{
+    return os::OutputFolder::atRoot(QFileInfo(path).path());
+}
+
+bool PlaceRowOutput(const os::PrivateOutput& written, const os::OutputFolder& folder, const QString& name,
+                    bool numbered, os::LeftoverSweep* sweep, int* cause)
 {
     const os::PlaceOutcome placed
-        = written.placeAt(target, numbered ? os::Placement::Exclusive : os::Placement::Replace, sweep);
+        = written.placeIn(folder, name, numbered ? os::Placement::Exclusive : os::Placement::Replace, sweep);
     if (cause != nullptr)
         *cause = os::placeError(placed);
     return placed == os::PlaceOutcome::Done;

@@ -8,6 +8,7 @@
 #include "platform/cad/Application.h"
 #include "platform/cad/Document.h"
 #include "platform/db/Recordset.h"
+#include "platform/os/OutputFolder.h"
 #include "platform/os/PrivateOutput.h"
 #include "platform/os/ReadOnlyAttribute.h"
 #include "platform/print/SuiteWriters.h"
@@ -23,6 +24,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace offline {
@@ -258,6 +260,14 @@ namespace plot_document {
                 throw Refusal{kNotMade.arg(notMadeName())};
             if (os::isReadOnly(outputPath_))
                 throw Unexpected{};  // a write-protected file is never replaced
+            // The folders the PDF goes into, opened before the writer runs: it is placed through them.
+            std::optional<os::OutputFolder> opened;
+            const os::OutputFolder& into = translation_ && context_.translationFolder != nullptr
+                                               ? *context_.translationFolder
+                                               : opened.emplace(RowOutputFolder(outputPath_));
+            std::optional<os::OutputFolder> pdfFolder;
+            if (storagePlace_ == 3)
+                pdfFolder.emplace(RowOutputFolder(folderTarget));
             writePdfWriterValues(plan);
             const os::PrivateOutput made(outputPath_);
             cad::PrintJob job{plan.printer, 1, plan.orientation, 0, plan.scale, made.path()};
@@ -269,10 +279,12 @@ namespace plot_document {
             if (!printed(job, cause))
                 throw Refusal{runtime::withCause(QStringLiteral("/ Die Ausgabe auf den PDFWriter ergab einen Fehler."), cause)};
             int error = 0;
-            if (!PlaceRowOutput(made, outputPath_, row_.NumberedName, context_.swept, &error))
-                throw Refusal{runtime::withCause(kNotMade.arg(QFileInfo(outputPath_).fileName()), error)};
+            const QString name = QFileInfo(outputPath_).fileName();
+            if (!PlaceRowOutput(made, into, name, row_.NumberedName, context_.swept, &error))
+                throw Refusal{runtime::withCause(kNotMade.arg(name), error)};
             result_ = true;
-            if (storagePlace_ == 3 && !PlaceRowOutput(made, folderTarget, row_.NumberedName, context_.swept, &error)) {
+            if (pdfFolder && !PlaceRowOutput(made, *pdfFolder, QFileInfo(folderTarget).fileName(), row_.NumberedName,
+                                             context_.swept, &error)) {
                 result_ = false;
                 throw Refusal{runtime::withCause(kNotMade.arg(QFileInfo(folderTarget).fileName()), error)};
             }

@@ -1,5 +1,6 @@
 #include "quandor/offline/PlotDocument.h"
 #include "quandor/offline/PlotPaper.h"
+#include "quandor/offline/SaveTiff.h"
 
 #include "common/output/RegistryWriters.h"
 #include "common/workflow/RenamingSessionTest.h"
@@ -18,6 +19,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 // The drawing as the plot sees it: plots are recorded (no printer is at hand), PDF prints
@@ -33,14 +37,28 @@ public:
         jobs.push_back(job);
         if (failPrints)
             throw runtime::Error(cad::errors::PrinterError, QStringLiteral("Drucker"), QStringLiteral("abgelehnt"));
-        if (!job.outputFile.isEmpty())
+        if (!job.outputFile.isEmpty()) {
+            whileWriting();
             inner_->print(job);
+        }
+    }
+    void saveAsImage(const cad::ImageRequest& request) override
+    {
+        whileWriting();
+        inner_->saveAsImage(request);
     }
 
     std::vector<cad::PrintJob> jobs;
     bool failPrints = false;
+    std::function<void()> duringWrite;  // what happens while the drawing writes a file, once
 
 private:
+    void whileWriting()
+    {
+        if (duringWrite)
+            std::exchange(duringWrite, nullptr)();
+    }
+
     std::shared_ptr<cad::Document> inner_;
 };
 
@@ -505,6 +523,68 @@ TEST_F(PlotDocumentTest, APlotOnTheSuitesPdfWriterIsAPdfOfItsPageWhereTheWriterV
     EXPECT_TRUE(QFileInfo(rootPath(QStringLiteral("cad/Welle#01.pdf"))).isSymLink());
     EXPECT_TRUE(outside.unchanged());
     EXPECT_EQ(entryRows(), 0);
+}
+
+// The folder a PDF or TIFF goes into, swapped for a link to a folder of the run's account
+// while the drawing writes the file: the file lands neither there (its files keep their
+// bytes) nor in the folder moved away, the row fails naming why, and nothing is entered.
+TEST_F(PlotDocumentTest, AFolderSwappedForALinkWhileThePdfOrTiffIsWrittenTakesNothing)
+{
+    setSheetCode(28);
+    const QString secret = rootPath(QStringLiteral("privat"));
+    for (const char* name : {"Welle.pdf", "Welle.tif"}) {
+        QFile file(secret + u'/' + QLatin1String(name));
+        ASSERT_TRUE(QDir().mkpath(secret) && file.open(QIODevice::WriteOnly));
+        file.write("eigen");
+    }
+    const QString notFound = QStringLiteral(" (Datei oder Verzeichnis nicht gefunden)");
+    struct Case {
+        const char* orderNo;  // "" for a TIFF row
+        const char* swapped;
+        const char* failure;
+    };
+    const Case cases[] = {
+        {"PDF1KVP2612171200", "cad", "/ Die Datei 'Welle.pdf' wurde nicht erstellt."},
+        {"PDF2KVP2612171200", "pdf", "/ Die Datei 'Welle.pdf' wurde nicht erstellt."},
+        {"PDF3KVP2612171200", "pdf", "/ Die Datei 'Welle.pdf' wurde nicht erstellt."},
+        {"", "cad", "/ Die TIFF-Datei konnte nicht gespeichert werden."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.orderNo) + " " + c.swapped);
+        QFile::remove(beside());
+        QFile::remove(rootPath(QStringLiteral("pdf/Welle.pdf")));
+        const QString folder = rootPath(QString::fromLatin1(c.swapped));
+        const std::shared_ptr<RecordingDrawing> drawing = openDrawing();
+        drawing->duringWrite = [&] {
+            ASSERT_TRUE(QDir().rename(folder, folder + QStringLiteral(".weg")));
+            ASSERT_TRUE(QFile::link(secret, folder));
+        };
+        QString failure;
+        if (*c.orderNo) {
+            EXPECT_FALSE(plot(pdfRow("Wie SE", "", "300", QString::fromLatin1(c.orderNo)), failure));
+        } else {
+            offline::OutputRowFields row{QStringLiteral("Punkte pro Zoll = 100"), QStringLiteral("Welle.tif"), drawingPath};
+            EXPECT_FALSE(offline::SaveTiff(*context, row, drawingPath, failure, false));
+        }
+        EXPECT_EQ(drawing->duringWrite, nullptr);
+        EXPECT_EQ(failure, QString::fromUtf8(c.failure) + notFound);
+        ASSERT_TRUE(QFile::remove(folder));
+        const QStringList left = QDir(folder + QStringLiteral(".weg")).entryList(QDir::Files | QDir::Hidden);
+        ASSERT_TRUE(QDir().rename(folder + QStringLiteral(".weg"), folder));
+        EXPECT_FALSE(left.contains(QStringLiteral("Welle.pdf")) || left.contains(QStringLiteral("Welle.tif")))
+            << left.join(u' ').toStdString();
+        // Only the PDF beside the drawing of a row that writes both places went in, before the swap.
+        EXPECT_EQ(QFileInfo::exists(beside()), std::string(c.orderNo).starts_with("PDF3"));
+        for (const char* name : {"Welle.pdf", "Welle.tif"}) {
+            QFile file(secret + u'/' + QLatin1String(name));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), "eigen") << name;
+        }
+        EXPECT_EQ(QDir(secret).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList({"Welle.pdf", "Welle.tif"}));
+        EXPECT_EQ(entryRows(), 0);
+        EXPECT_EQ(session->documentCount(), 0);
+    }
 }
 
 }  // namespace

@@ -3,10 +3,15 @@
 #include "quandor/offline/SheetSize.h"
 #include "platform/cad/Application.h"
 #include "platform/cad/Document.h"
+#include "platform/os/OutputFolder.h"
 #include "platform/os/PrivateOutput.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/SystemErrorText.h"
+
+#include <QFileInfo>
+
+#include <optional>
 
 namespace offline {
 
@@ -84,6 +89,11 @@ bool SaveTiff(OutputRowContext& context, const OutputRowFields& row, const QStri
                 return faultEnd(QStringLiteral("/ Die Datei '%1' wurde nicht erstellt.").arg(row.FormatName));
         }
 
+        // The image's folder, opened before the writer runs: it is placed through it.
+        std::optional<os::OutputFolder> opened;
+        const os::OutputFolder& into = translation && context.translationFolder != nullptr
+                                           ? *context.translationFolder
+                                           : opened.emplace(RowOutputFolder(output));
         bool saved = true;
         QString cause;
         const os::PrivateOutput made(output);
@@ -92,7 +102,7 @@ bool SaveTiff(OutputRowContext& context, const OutputRowFields& row, const QStri
             request.dotsPerInch = dpi;
             context.CurrentDraftDocument->saveAsImage(request);
             int error = 0;
-            saved = PlaceRowOutput(made, output, row.NumberedName, context.swept, &error);
+            saved = PlaceRowOutput(made, into, QFileInfo(output).fileName(), row.NumberedName, context.swept, &error);
             if (error != 0)
                 cause = runtime::systemErrorText(error);
         } catch (const runtime::Error& error) {

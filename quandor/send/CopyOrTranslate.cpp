@@ -172,13 +172,13 @@ bool saveTranslation(CopyContext& context, cad::Application& application, cad::D
     context.showMessage(QStringLiteral("Dokument wird in das Format ") + extension + QStringLiteral(" kopiert."));
     context.showStatus(1, QStringLiteral("Dokument wird kopiert"));
     context.showStatus(2, target);
-    // The translation is made in a private folder and put into the order folder through the
-    // door, never through a link planted there.
+    // The translation is made in a private folder and put into the order folder the run
+    // opened, through the door, never through a link planted there.
     try {
         const os::PrivateOutput made(target);
         application.idle();
         document.saveAs(made.path());
-        const os::PlaceOutcome placed = made.placeAt(target, os::Placement::Replace);
+        const os::PlaceOutcome placed = made.placeIn(runOf(context).outputFolder(), translatedName, os::Placement::Replace);
         if (placed != os::PlaceOutcome::Done)
             throw runtime::systemError(75, QStringLiteral("Quandor"), QStringLiteral("Pfad-/Dateizugriffsfehler: ") + target,
                                        os::placeError(placed));
@@ -207,48 +207,51 @@ bool saveTranslation(CopyContext& context, cad::Application& application, cad::D
     return true;
 }
 
-// Copies the translation of extension beside the source over its name in the order
-// folder; false (nothing done) when no such translation lies there.
-bool sendKeptTranslation(CopyContext& context, const QString& fileName, const QString& fullPath,
-                         const QString& extension)
+// Whether the translation of extension lies beside the source and may go over its name in
+// the order folder: a regular file there, and nothing but a file under the name.
+bool keptTranslationLies(CopyContext& context, const QString& fileName, const QString& fullPath, const QString& extension)
 {
     const QString name = orders::translationPathOf(fileName, extension);
-    const QString existing = orders::translationPathOf(fullPath, extension);
     CopyRun& run = runOf(context);
     const os::OpenFolder& orderFolder = run.orderFolder();
-    if (!isPlainName(name) || !orderFolder.isOpen() || !isNoLink(orderFolder, name)
-        || run.sourceKind(existing) != os::EntryKind::File)
-        return false;
-    copyExistingTranslation(context, existing, name, context.OrderFolder + QLatin1Char('/') + name, fullPath);
+    return isPlainName(name) && orderFolder.isOpen() && isNoLink(orderFolder, name)
+           && run.sourceKind(orders::translationPathOf(fullPath, extension)) == os::EntryKind::File;
+}
+
+// Sends the translation beside the source as it lies there, over its name in the order
+// folder; a source the run does not read ends its row instead.
+bool keepTranslation(CopyContext& context, const QString& fullPath, const QString& translatedName,
+                     const QString& extension)
+{
+    os::ReadOutcome opened = os::ReadOutcome::Failed;
+    runOf(context).readSource(fullPath, opened);
+    if (opened == os::ReadOutcome::NotRegular) {
+        refuse(context, fullPath);
+        return true;
+    }
+    copyExistingTranslation(context, orders::translationPathOf(fullPath, extension), translatedName,
+                            context.OrderFolder + QLatin1Char('/') + translatedName, fullPath);
     return true;
 }
 
 bool translate(CopyContext& context, cad::Application* application, const QString& fileName, const QString& fullPath,
                const SendFormatRow& row, const QString& keptTranslation)
 {
-    // The source is judged first: one the run does not read ends its row, translation or not.
     CopyRun& run = runOf(context);
-    os::ReadOutcome opened = os::ReadOutcome::Failed;
-    run.readSource(fullPath, opened);
-    if (opened == os::ReadOutcome::NotRegular) {
-        refuse(context, fullPath);
-        return true;
-    }
     // The mark keeps only the translation this send format makes: any other file beside the
     // source is no translation the order sends.
     if (keptTranslation.compare(row.extension, Qt::CaseInsensitive) == 0
-        && sendKeptTranslation(context, fileName, fullPath, row.extension))
-        return true;
-    const QString translatedName = fileName.chopped(3) + row.extension;
+        && keptTranslationLies(context, fileName, fullPath, row.extension))
+        return keepTranslation(context, fullPath, orders::translationPathOf(fileName, row.extension), row.extension);
+    const QString translatedName = orders::translationPathOf(fileName, row.extension);
     const QString target = context.OrderFolder + QLatin1Char('/') + translatedName;
     const os::OpenFolder& orderFolder = run.orderFolder();
     if (!isPlainName(fileName) || !isPlainName(translatedName) || !orderFolder.isOpen()
         || !isNoLink(orderFolder, translatedName))
         throw runtime::Error(52, QStringLiteral("Quandor"), QStringLiteral("Dateiname oder -nummer falsch: ") + fileName);
     // A translation beside the source is a regular file there; a link under its name is none.
-    const QString existing = orders::translationPathOf(fullPath, row.extension);
     bool anew = false;
-    if (run.sourceKind(existing) == os::EntryKind::File) {
+    if (run.sourceKind(orders::translationPathOf(fullPath, row.extension)) == os::EntryKind::File) {
         int answer = 3;
         if (context.OpSaveTranslation == 0)
             answer = AskRetranslate(context.ui, context.mainWindow, fileName, row.extension);
@@ -256,29 +259,45 @@ bool translate(CopyContext& context, cad::Application* application, const QStrin
             answer = 2;
         if (answer == 1)
             return false;
-        if (answer == 2) {
-            copyExistingTranslation(context, existing, translatedName, target, fullPath);
-            return true;
-        }
+        if (answer == 2)
+            return keepTranslation(context, fullPath, translatedName, row.extension);
         // Translated anew into the order folder; the file beside the source stays.
         anew = true;
+    }
+    // The source is judged as it stands now, after the question: its path walked from the
+    // root afresh. One the run does not read ends its row unopened.
+    const CopyRun::JudgedSource judged = CopyRun::judgeSource(fullPath);
+    if (judged.outcome == os::ReadOutcome::NotRegular) {
+        refuse(context, fullPath);
+        return true;
     }
     if (!anew && orderFolder.kind(translatedName) != os::EntryKind::Missing)
         return true;
     const std::shared_ptr<cad::Document> document =
-        openInApplication(context, application, fullPath, opened == os::ReadOutcome::Done);
+        openInApplication(context, application, fullPath, judged.outcome == os::ReadOutcome::Done);
     if (!document) {
         const QString cause = os::isReadOnly(fullPath)
                                   ? QStringLiteral("Dokument ist schreibgeschützt und konnte nicht geöffnet werden!")
                                   : QStringLiteral("Dokument konnte nicht geöffnet werden!");
         return goOnAfter(context, fileName + kTwoBreaks + cause);
     }
+    // The application opened the path by itself: the file its path names now must be the one
+    // judged, else it may have read another file swapped in meanwhile, which goes nowhere.
+    if (CopyRun::judgeSource(fullPath).identity != judged.identity) {
+        try {
+            document->close(false);
+        } catch (const std::exception&) {
+            // Refused all the same: nothing of it is saved.
+        }
+        refuse(context, fullPath);
+        return true;
+    }
     if (row.action == SendAction::Pdf || row.action == SendAction::Tiff) {
         const bool pdf = row.action == SendAction::Pdf;
         context.CurrentDrawing = document;
         QString cause;
         const DrawingOutput& output = pdf ? context.PlotDocument : context.SaveTiff;
-        if (output(*application, context.CurrentDrawing, target, cause))
+        if (output(*application, context.CurrentDrawing, run.outputFolder(), target, cause))
             return true;
         return goOnAfter(context, fullPath + kTwoBreaks + fileName
                                       + (pdf ? QStringLiteral(" konnte nicht als PDF-Datei erstellt werden!")

@@ -3,7 +3,10 @@
 // CAD application into the order's send format. Sources are only read, each opened from the
 // file system's root without a link in its path and never through a second name: nothing
 // beside a source is deleted, and every copy, translation and folder made lies inside the
-// order folder, which is reached from the order directory without a link and is no link itself.
+// order folder, which is reached from the order directory without a link and is no link itself:
+// all of them go through the folder the run opened, and nothing more once it no longer stands
+// there. A translation's source is judged after any question, and again once the CAD
+// application has opened it.
 
 #include "quandor/send/CopyRun.h"
 
@@ -24,11 +27,12 @@ namespace ui { class Ui; }
 
 namespace send {
 
-// Makes the PDF or TIFF translation of the opened drawing at target on the run's
-// application (PlotDocument, SaveTiff) and closes the drawing; false with the cause text
-// ("/ ...") when no file was made.
+// Makes the PDF or TIFF translation of the opened drawing on the run's application
+// (PlotDocument, SaveTiff) and places it under target's name through folder, the order
+// folder as the run opened it (target is its path there, for texts); closes the drawing.
+// False with the cause text ("/ ...") when no file was made.
 using DrawingOutput = std::function<bool(cad::Application& application, std::shared_ptr<cad::Document>& CurrentDrawing,
-                                         const QString& target, QString& cause)>;
+                                         const os::OutputFolder& folder, const QString& target, QString& cause)>;
 
 // What the step reads and shows of the copy page; the window fills it for each run.
 struct CopyContext {
@@ -73,7 +77,9 @@ void JudgeDocuments(CopyContext& context, const QStringList& fullPaths);
 // to read (no regular file, a link or a "." or ".." on its way, a second name), joining Refused.
 // A translation the order keeps (keptTranslation, the extension of the mark, taken only when
 // it is the one the send format makes) goes into the folder as it lies beside the document,
-// without a question, and is made anew only when it is gone.
+// without a question, and is made anew only when it is gone. A document the CAD application
+// opened that is not the file judged just before (its path swapped meanwhile) is closed
+// unsaved and refused as a file the run does not read.
 // True to go on with the next document (done, already there, or skipped after Yes);
 // false to stop the run. application is used only for translations.
 bool CopyOrTranslateDocument(CopyContext& context, cad::Application* application, const QString& fileName,

@@ -1,16 +1,22 @@
 #include "quandor/send/CopyOrTranslate.h"
 
+#include "platform/cad/ApplicationEvents.h"
 #include "platform/cad/Document.h"
+#include "platform/cad/EventHook.h"
 #include "platform/cad/DocumentFile.h"
 #include "platform/cad/Session.h"
+#include "platform/os/OutputFolder.h"
+#include "platform/os/PrivateOutput.h"
 #include "platform/os/ReadOnlyAttribute.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/SystemErrorText.h"
 #include "platform/ui/ScriptedUi.h"
 #include "quandor/send/SendFormats.h"
 #include "testing/database/DatabaseTest.h"
 #include "testing/core/SmallFileSystem.h"
 #include "testing/database/RegisteredFile.h"
 #include "testing/syscalls/FileCalls.h"
+#include "testing/syscalls/WithoutOpenat2.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,12 +27,50 @@
 #include <chrono>
 #include <thread>
 
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 const QString kTitle = QStringLiteral("Kopieren Dokumente in neues Verzeichnis");
+
+// Whether anything opened the file at path since the watch began (an inotify watch on it).
+class OpenWatch {
+public:
+    explicit OpenWatch(const QString& path) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        watching_ = fd_ >= 0 && ::inotify_add_watch(fd_, QFile::encodeName(path).constData(), IN_OPEN | IN_ACCESS) >= 0;
+    }
+    ~OpenWatch() { ::close(fd_); }
+    OpenWatch(const OpenWatch&) = delete;
+    OpenWatch& operator=(const OpenWatch&) = delete;
+
+    bool watching() const { return watching_; }
+    bool opened() const
+    {
+        alignas(inotify_event) char events[4096];
+        return ::read(fd_, events, sizeof events) > 0;
+    }
+
+private:
+    int fd_;
+    bool watching_ = false;
+};
+
+// Swaps the folder at path for a link to target, the folder moved to path + ".weg".
+void swapForLink(const QString& path, const QString& target)
+{
+    ASSERT_TRUE(QDir().rename(path, path + ".weg"));
+    ASSERT_TRUE(QFile::link(target, path));
+}
+
+// Puts the folder swapped by swapForLink back.
+void swapBack(const QString& path)
+{
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QDir().rename(path + ".weg", path));
+}
 
 class CopyOrTranslateTest : public DatabaseTest {
 protected:
@@ -42,23 +86,36 @@ protected:
         context.showMessage = [this](const QString& text) { messages << text; };
         context.showStatus = [this](int panel, const QString& text) { status[panel] = text; };
         context.ShowErrorBox = [this](const std::exception& caught) { errors << QString::fromUtf8(caught.what()); };
-        context.PlotDocument = [this](cad::Application&, std::shared_ptr<cad::Document>& drawing, const QString& target,
-                                      QString& cause) { return output("PDF", drawing, target, cause); };
-        context.SaveTiff = [this](cad::Application&, std::shared_ptr<cad::Document>& drawing, const QString& target,
-                                  QString& cause) { return output("TIFF", drawing, target, cause); };
+        context.PlotDocument = [this](cad::Application&, std::shared_ptr<cad::Document>& drawing,
+                                      const os::OutputFolder& folder, const QString& target, QString& cause) {
+            return output("PDF", drawing, folder, target, cause);
+        };
+        context.SaveTiff = [this](cad::Application&, std::shared_ptr<cad::Document>& drawing,
+                                  const os::OutputFolder& folder, const QString& target, QString& cause) {
+            return output("TIFF", drawing, folder, target, cause);
+        };
     }
 
-    bool output(const QString& kind, std::shared_ptr<cad::Document>& drawing, const QString& target, QString& cause)
+    // The PDF or TIFF of a drawing, written privately and placed through the folder handed, as
+    // the offline outputs place it.
+    bool output(const QString& kind, std::shared_ptr<cad::Document>& drawing, const os::OutputFolder& folder,
+                const QString& target, QString& cause)
     {
-        outputs << kind + " " + drawing->name() + " " + QFileInfo(target).fileName();
+        const QString name = QFileInfo(target).fileName();
+        outputs << kind + " " + drawing->name() + " " + name;
         drawing->close(false);
         drawing.reset();
         if (!outputWorks) {
             cause = "/ Die Ausgabe auf den PDFWriter ergab einen Fehler.";
             return false;
         }
-        write(target, kind.toUtf8());
-        return true;
+        const os::PrivateOutput made(target);
+        const os::PlaceOutcome placed
+            = made.write(kind.toUtf8()) ? made.placeIn(folder, name, os::Placement::Replace) : os::PlaceOutcome::Failed;
+        if (placed == os::PlaceOutcome::Done)
+            return true;
+        cause = runtime::withCause("/ Die Datei '" + name + "' wurde nicht erstellt.", os::placeError(placed));
+        return false;
     }
     QString cadFile(const QString& relative)
     {
@@ -380,6 +437,136 @@ TEST_F(CopyOrTranslateTest, AKeptTranslationIsOnlyTheOneTheSendFormatMakes)
     EXPECT_EQ(read(order + "/Welle.stp"), "behalten");
     EXPECT_EQ(orderFiles(), QStringList{"Welle.stp"});
     EXPECT_TRUE(noFurtherBoxes());
+}
+
+// The office user who made the order renames its folder once the first output lies there
+// and puts a link to a folder of the run's account in its place: nothing more of the run goes
+// there (its files keep their bytes) nor into the folder moved away, and each later output
+// fails, told; with the kernel's openat2 and without it.
+TEST_F(CopyOrTranslateTest, AnOrderFolderSwappedForALinkAfterTheFirstOutputTakesNothingMore)
+{
+    struct Case {
+        const char* format;
+        const char* ending;  // of the documents and of the second output
+        const char* made;    // of the first output, in the folder before the swap; "" none
+        const char* asked;   // the failure the second document's question names, after its name
+    };
+    const Case cases[] = {
+        {"STEP", "par", "stp", ".stp konnte nicht kopiert werden!"},
+        {"PDF", "dft", "pdf", ".dft konnte nicht als PDF-Datei erstellt werden!"},
+        {"TIFF", "dft", "tif", ".dft konnte nicht als TIFF-Datei erstellt werden!"},
+        {"Solid Edge", "par", "", ""},
+    };
+    // The folder of the run's account holds a file under each name a second output would take.
+    const QString secret = rootPath("Quandor/privat");
+    const QStringList passes{"mit", "ohne"};
+    QStringList secrets;
+    for (const QString& pass : passes)
+        for (const Case& c : cases)
+            for (const char* ending : {c.ending, c.made})
+                if (*ending) {
+                    const QString name = "b" + pass + QString::number(&c - cases) + "." + ending;
+                    const QString path = writeRootFile("Quandor/privat/" + name, "geheim");
+                    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0600), 0);
+                    secrets << name;
+                }
+    const auto runAll = [&](const QString& pass) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(QString(pass + " " + c.format).toStdString());
+            const QString tag = pass + QString::number(&c - cases);
+            const QString folder = rootPath("Auftraege/" + tag);
+            ASSERT_TRUE(QDir().mkpath(folder));
+            context.OrderFolder = folder;
+            context.OrderSendFormat = c.format;
+            const QString first = "a" + tag;
+            const QString second = "b" + tag;
+            const QString ending = QString::fromLatin1(c.ending);
+            const QString a = cadFile(first + "." + ending);
+            const QString b = cadFile(second + "." + ending);
+            EXPECT_TRUE(send::CopyOrTranslateDocument(context, &session, first + "." + ending, a, QString()));
+            const QString made = *c.made ? first + "." + c.made : QString();
+            if (!made.isEmpty()) {
+                EXPECT_TRUE(QFileInfo(folder + "/" + made).isFile());
+            }
+            swapForLink(folder, secret);
+            if (*c.asked)
+                ui.expectBoxContaining(kTitle, second + QString::fromUtf8(c.asked), ui::Answer::Yes);
+            EXPECT_TRUE(send::CopyOrTranslateDocument(context, &session, second + "." + ending, b, QString()));
+            // Copies waiting for their names take none in a folder swapped meanwhile, told.
+            const send::FinishedCopies copies = send::FinishCopies(context);
+            EXPECT_EQ(copies.unplaced, made.isEmpty() ? QStringList({a, b}) : QStringList());
+            EXPECT_EQ(QDir(folder + ".weg").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                      made.isEmpty() ? QStringList() : QStringList{made});
+            EXPECT_TRUE(ui.unusedAnswers().isEmpty());
+            EXPECT_EQ(session.documentCount(), 0);
+            swapBack(folder);
+        }
+    };
+    runAll(passes[0]);
+    const bool hidden = filecalls::runWithoutOpenat2([&] { runAll(passes[1]); });
+    secrets.sort();
+    EXPECT_EQ(QDir(secret).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), secrets);
+    for (const QString& name : secrets)
+        EXPECT_EQ(read(secret + "/" + name), "geheim") << name.toStdString();
+    if (!hidden)
+        GTEST_SKIP() << "no seccomp filter here: the run without openat2 is not tried";
+}
+
+// While the question whether to translate anew is open, the source's folder is swapped for a
+// link to a folder of the run's account holding a document of the same name: the source is
+// judged after the answer, so that document is never opened and the row is refused. A swap
+// while the CAD application opens the document is seen once it is open: the document is
+// closed unsaved and refused. With the kernel's openat2 and without it.
+TEST_F(CopyOrTranslateTest, ASourceSwappedInTheQuestionOrWhileItOpensIsNeitherOpenedNorTranslated)
+{
+    const QString secret = rootPath("Quandor/geheim");
+    context.OrderSendFormat = "STEP";
+    struct Swapper : cad::ApplicationEvents {
+        std::function<void()> swap;
+        void afterActiveDocumentChange() override
+        {
+            if (swap)
+                std::exchange(swap, nullptr)();
+        }
+    } swapper;
+    const std::unique_ptr<cad::EventHook> hook = session.hookApplicationEvents(swapper);
+    const auto runBoth = [&](const QString& pass) {
+        SCOPED_TRACE(pass.toStdString());
+        const QString name = "Welle" + pass;
+        // The account's own document, under the name the source has.
+        QDir().mkpath(secret);
+        cad::DocumentFile(cad::DocumentType::Part).save(secret + "/" + name + ".par");
+        ASSERT_EQ(::chmod(QFile::encodeName(secret + "/" + name + ".par").constData(), 0600), 0);
+        const QString folder = rootPath("Konstr/" + pass);
+        const QString welle = cadFile(pass + "/" + name + ".par");
+        write(folder + "/" + name + ".stp", "daneben");
+        context.Refused.clear();
+        const OpenWatch watch(secret + "/" + name + ".par");
+        ASSERT_TRUE(watch.watching());
+        const QString title = "Übersetzen der Datei " + name + ".par";
+        ui.whileBoxOpen(title, [&] { swapForLink(folder, secret); });
+        ui.expectBox(title, retranslateText(name + ".par", "stp"), ui::Answer::Yes);
+        EXPECT_TRUE(run(welle));
+        EXPECT_FALSE(watch.opened());
+        swapBack(folder);
+        EXPECT_EQ(context.Refused, QStringList{welle});
+
+        // No translation beside it, no question: the swap comes while the application opens it.
+        ASSERT_TRUE(QFile::remove(folder + "/" + name + ".stp"));
+        swapper.swap = [&] { swapForLink(folder, secret); };
+        EXPECT_TRUE(run(welle));
+        EXPECT_EQ(swapper.swap, nullptr);
+        swapBack(folder);
+        EXPECT_EQ(context.Refused, QStringList({welle, welle}));
+        EXPECT_TRUE(orderFiles().isEmpty());
+        EXPECT_EQ(session.documentCount(), 0);
+        EXPECT_TRUE(finished.ok());
+    };
+    runBoth("mit");
+    const bool hidden = filecalls::runWithoutOpenat2([&] { runBoth("ohne"); });
+    EXPECT_TRUE(ui.unusedAnswers().isEmpty());
+    if (!hidden)
+        GTEST_SKIP() << "no seccomp filter here: the run without openat2 is not tried";
 }
 
 TEST_F(CopyOrTranslateTest, TheSendFormatTableDecidesTheWay)

@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace send {
 
@@ -71,8 +72,15 @@ bool CopyRun::isCopyable(const db::Connection& connection, const QString& path) 
 
 const os::OpenFolder& CopyRun::orderFolder()
 {
+    return outputFolder().folder();
+}
+
+const os::OutputFolder& CopyRun::outputFolder()
+{
     if (!orderFolder_)
-        orderFolder_.emplace(OpenOrderFolder(orderDirectory_, orderFolderPath_));
+        orderFolder_.emplace([directory = orderDirectory_, folder = orderFolderPath_] {
+            return OpenOrderFolder(directory, folder);
+        });
     return *orderFolder_;
 }
 
@@ -117,6 +125,19 @@ os::EntryKind CopyRun::sourceKind(const QString& path)
     return sourceFolder(path).kind(copy_run::nameOf(path));
 }
 
+CopyRun::JudgedSource CopyRun::judgeSource(const QString& path)
+{
+    JudgedSource judged;
+    const os::OpenFile file
+        = os::OpenFolder::openFromRoot(copy_run::folderOf(path)).openFile(copy_run::nameOf(path), &judged.outcome);
+    struct stat status {};
+    if (file.isOpen() && ::fstat(file.fd(), &status) == 0)
+        judged.identity = os::FileIdentity{quint64(status.st_dev), quint64(status.st_ino)};
+    else if (judged.outcome == os::ReadOutcome::Done)
+        judged.outcome = os::ReadOutcome::Failed;
+    return judged;
+}
+
 bool CopyRun::stage(const os::OpenFolder& folder, const os::OpenFile& source, const QString& name,
                     const QString& document)
 {
@@ -135,7 +156,12 @@ bool CopyRun::stage(const os::OpenFolder& folder, const os::OpenFile& source, co
 
 void CopyRun::placeStaged()
 {
-    for (const os::StagedFiles::Unplaced& copy : files_.place(folders_)) {
+    if (files_.size() == 0)
+        return;
+    // Copies staged in an order folder that was moved away or swapped since take no names there.
+    const std::vector<os::StagedFiles::Unplaced> unplaced
+        = outputFolder().stands() ? files_.place(folders_) : files_.drop(errno);
+    for (const os::StagedFiles::Unplaced& copy : unplaced) {
         // A name taken meanwhile holds a file: what the run takes as done.
         if (copy.outcome == os::WriteOutcome::Taken)
             continue;

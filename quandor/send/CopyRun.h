@@ -6,6 +6,7 @@
 
 #include "platform/os/NewFile.h"
 #include "platform/os/OpenFolder.h"
+#include "platform/os/OutputFolder.h"
 #include "platform/os/StagedFiles.h"
 
 #include <QHash>
@@ -46,6 +47,9 @@ public:
 
     // The order folder (OpenOrderFolder), opened on the first call.
     const os::OpenFolder& orderFolder();
+    // The order folder as the run's outputs are placed in it: the folder orderFolder() opened,
+    // which takes nothing more once OpenOrderFolder reaches another folder (or none) there.
+    const os::OutputFolder& outputFolder();
     // The folder of the order folder whose steps are parts (plain names), each made where
     // missing; a step that cannot be made ends the way there. Nothing when a step is a link
     // or anything but a folder, or the order folder is not open.
@@ -58,10 +62,17 @@ public:
     os::OpenFile readSource(const QString& path, os::ReadOutcome& outcome);
     // What stands at path, looked at in its folder as readSource reaches it.
     os::EntryKind sourceKind(const QString& path);
+    // The source at path as it stands now, judged as readSource judges it but with its folders
+    // walked from the root afresh (not the run's kept ones), with the identity of the file.
+    struct JudgedSource {
+        os::ReadOutcome outcome = os::ReadOutcome::Failed;
+        std::optional<os::FileIdentity> identity{};  // when Done
+    };
+    static JudgedSource judgeSource(const QString& path);
 
     // Stages a copy of the open source under name in folder for the run's document (its
-    // path), named with the run's others (finish(), or once enough wait); false (errno
-    // telling why) when it could not be staged.
+    // path), named with the run's others (finish(), or once enough wait) while the order
+    // folder stands where the run opened it; false (errno telling why) when it could not be staged.
     bool stage(const os::OpenFolder& folder, const os::OpenFile& source, const QString& name, const QString& document);
     // Names the copies still waiting, their bytes flushed together first, and writes the
     // order folder with the copies' folders to the disk.
@@ -74,7 +85,7 @@ private:
     QString orderDirectory_;
     QString orderFolderPath_;
     QHash<QString, bool> copyable_;
-    std::optional<os::OpenFolder> orderFolder_;
+    std::optional<os::OutputFolder> orderFolder_;
     std::map<QString, CopyFolder> copyFolders_;
     std::map<QString, os::OpenFolder> sourceFolders_;
     os::StagedFiles files_;

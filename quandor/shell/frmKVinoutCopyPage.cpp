@@ -212,10 +212,11 @@ void frmKVinout::CmCreateSendTo_Click()
             shell::ShowErrorBox(state_, shell::ErrorBoxOwner::Window, startup::errorOf(caught, state_.ui->programName()));
         };
         context.PlotDocument = PlotDocumentForCopy;
-        context.SaveTiff = [this](cad::Application& app, std::shared_ptr<cad::Document>& drawing, const QString& target,
-                                  QString& cause) {
+        context.SaveTiff = [this](cad::Application& app, std::shared_ptr<cad::Document>& drawing,
+                                  const os::OutputFolder& folder, const QString& target, QString& cause) {
             offline::OutputRowContext output{app, drawing, *state_.automation, state_.DbConnection,
                                              ChMessageSECopy->isChecked()};
+            output.translationFolder = &folder;
             return offline::SaveTiff(output, offline::OutputRowFields{}, target, cause, true);
         };
 
@@ -389,9 +390,10 @@ void frmKVinout::CmDeleteFolder_Click()
 void frmKVinout::connectCopySendHandlers()
 {
     PlotDocumentForCopy = [this](cad::Application& application, std::shared_ptr<cad::Document>& drawing,
-                                 const QString& target, QString& cause) {
+                                 const os::OutputFolder& folder, const QString& target, QString& cause) {
         offline::OutputRowContext output{application, drawing, *state_.automation, state_.DbConnection,
                                          ChMessageSECopy->isChecked()};
+        output.translationFolder = &folder;
         print::QtPrinterDriver printers;
         const offline::PlotSettings settings{printers,
                                              state_.ComputerName,

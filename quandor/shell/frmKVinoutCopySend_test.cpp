@@ -3,10 +3,14 @@
 #include "quandor/shell/frmKVinoutFixture.h"
 
 #include "common/orders/OrderContext.h"
+#include "common/output/RegistryWriters.h"
 #include "common/secrets/ZipPasswordSeal.h"
+#include "platform/cad/ApplicationEvents.h"
 #include "platform/cad/DocumentFile.h"
+#include "platform/cad/EventHook.h"
 #include "platform/cad/FileProperties.h"
 #include "platform/cad/PropertySchema.h"
+#include "platform/cad/SampleDocuments.h"
 #include "platform/cad/Session.h"
 #include "platform/db/Recordset.h"
 #include "platform/os/AnsiTextFile.h"
@@ -281,6 +285,89 @@ TEST_F(CopySendTest, TranslationsAttachOrStartTheCadApplicationAndOfferToQuitOnl
     EXPECT_TRUE(QFileInfo(orderFolder("VersandM060302000000")).isDir());
     EXPECT_TRUE(window->CmCreateSendTo->isEnabled());
     EXPECT_EQ(window->FrmNameCopy->title(), "Verzeichnis wird erstellt");
+}
+
+// The office user who made a dispatch order renames its folder as soon as the run's first
+// translation lies there, and puts a link to a folder of Quandor's account in its place: the
+// run's later translations, PDF and TIFF files go neither there (the account's files keep
+// their bytes) nor into the folder moved away, and each is asked about with its failure.
+TEST_F(CopySendTest, AnOrderFolderSwappedForALinkAfterTheFirstTranslationTakesNothingMore)
+{
+    addRow("!KV_Ini", "Plot", "PDF", "A0-A4/Color", "Kelvana PDF");
+    output::RegKeyCreate(os::Hive::CurrentUser, output::kPdfWriterKey);
+    const QString secret = rootPath(QStringLiteral("Quandor/privat"));
+    struct Case {
+        const char* order;
+        const char* format;
+        const char* ending;  // of the documents
+        const char* made;    // of the outputs
+        const char* asked;   // the failure the second document's question names, after its name
+    };
+    const Case cases[] = {
+        {"VersandM060301000000", "STEP", "par", "stp", ".stp konnte nicht kopiert werden!"},
+        {"VersandM060302000000", "PDF", "dft", "pdf", ".dft konnte nicht als PDF-Datei erstellt werden!"},
+        {"VersandM060303000000", "TIFF", "dft", "tif", ".dft konnte nicht als TIFF-Datei erstellt werden!"},
+    };
+    // Drawings with a sheet, as the PDF and TIFF outputs need.
+    const QString sheet = cad::writeSampleDocuments(rootPath(QStringLiteral("Beispiele")), 0).partDrawing;
+    for (const Case& c : cases) {
+        const QString name = QStringLiteral("zwei%1.%2").arg(&c - cases).arg(QLatin1String(c.made));
+        ASSERT_EQ(::chmod(QFile::encodeName(writeRootFile(QStringLiteral("Quandor/privat/") + name, "geheim")).constData(),
+                          0600),
+                  0);
+        QStringList documents;
+        for (const char* stem : {"eins", "zwei"}) {
+            documents << document(QStringLiteral("T/%1%2.%3").arg(QLatin1String(stem)).arg(&c - cases).arg(QLatin1String(c.ending)));
+            if (documents.last().endsWith(QLatin1String(".dft"))) {
+                ASSERT_TRUE(QFile::remove(documents.last()) && QFile::copy(sheet, documents.last()));
+            }
+        }
+        protocol(QString::fromLatin1(c.order), QStringLiteral("PC12/user1/Kunde A/%1/E-Mail/0").arg(QLatin1String(c.format)),
+                 documents);
+    }
+    startOnOrders();
+    state.SolidEdgeVersion = 15;  // what an installation of the CAD application would give
+    const auto running = std::make_shared<cad::Session>();
+    solidEdge.setRunning(running);
+    // The rename and the link come as the first document is closed, its translation in place.
+    struct Renamer : cad::ApplicationEvents {
+        QString folder;
+        QString first;
+        QString target;
+        void beforeDocumentClose(const std::shared_ptr<cad::Document>&) override
+        {
+            if (first.isEmpty() || !QFileInfo(folder + u'/' + first).isFile())
+                return;
+            first.clear();
+            ASSERT_TRUE(QDir().rename(folder, folder + QStringLiteral(".weg")));
+            ASSERT_TRUE(QFile::link(target, folder));
+        }
+    } renamer;
+    renamer.target = secret;
+    const std::unique_ptr<cad::EventHook> hook = running->hookApplicationEvents(renamer);
+    for (const Case& c : cases) {
+        const QString order = QString::fromLatin1(c.order);
+        SCOPED_TRACE(order.toStdString());
+        const QString first = QStringLiteral("eins%1.%2").arg(&c - cases).arg(QLatin1String(c.made));
+        renamer.folder = orderFolder(order);
+        renamer.first = first;
+        choose(order);
+        ui.expectBoxContaining(kCopyTitle, QStringLiteral("zwei%1").arg(&c - cases) + QString::fromUtf8(c.asked),
+                               ui::Answer::Yes);
+        window->CmCreateSendTo->click();
+        EXPECT_TRUE(renamer.first.isEmpty());
+        EXPECT_EQ(filesBelow(orderFolder(order) + QStringLiteral(".weg")), QStringList{first});
+        EXPECT_EQ(running->documentCount(), 0);
+        ASSERT_TRUE(QFile::remove(orderFolder(order)));
+    }
+    EXPECT_TRUE(ui.unusedAnswers().isEmpty());
+    const QStringList names = QDir(secret).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    EXPECT_EQ(names, QStringList({"zwei0.stp", "zwei1.pdf", "zwei2.tif"}));
+    for (const QString& name : names) {
+        QFile file(secret + u'/' + name);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), "geheim") << name.toStdString();
+    }
 }
 
 // The finder's dispatch order of a part whose translation lies beside it, written with

@@ -298,6 +298,9 @@ private:
         // The door's copy of a file it reaches by its path, a link on its way followed.
         if (word == u"copyIn" && (punct(i - 1, ".") || punct(i - 1, "->")) && punct(i + 1, "("))
             add(i, QStringLiteral("OpenFolder::copyIn"));
+        // A private output placed by its target's path, its folder opened at the call.
+        if (word == u"placeAt" && (punct(i - 1, ".") || punct(i - 1, "->")) && punct(i + 1, "("))
+            add(i, QStringLiteral("PrivateOutput::placeAt"));
         // Member calls that take a path on a variable or member of a path-taking type, the
         // member also reached through an object ("this->picture_", "w.picture_").
         if ((punct(i + 1, ".") || punct(i + 1, "->")) && typed_.contains(word) && identifier(i + 2) && punct(i + 3, "(")) {

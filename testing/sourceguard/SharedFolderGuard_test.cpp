@@ -44,6 +44,12 @@ const sourceguard::AllowedForm kAllowed[] = {
      "deletes an older export beside the document in its project folder, outside the shared folders"},
     {"platform/mail/AttachmentCopies.cpp", "QTemporaryDir by path",
      "the mail layer's private copies go to a new folder in the user's own temporary folder"},
+    {"brenvik/mail/SendExport.cpp", "PrivateOutput::placeAt",
+     "puts the export beside the document in its project folder, in the user's own session"},
+    {"brenvik/output/DriverOutput.cpp", "PrivateOutput::placeAt",
+     "puts Brenvik's PDF or TIFF of the active document beside it, in the user's own session"},
+    {"brenvik/bomoutput/BomOutputNames.cpp", "PrivateOutput::placeAt",
+     "puts Brenvik's bill of materials where the user's report names it, in the user's own session"},
 };
 
 // The forbidden calls in text, as "line: call"; headers are the texts of the headers it includes.
@@ -94,6 +100,9 @@ TEST(SharedFolderGuard, FindsEveryForbiddenFormAndNothingInCommentsOrTexts)
         {"const os::FileBytes bytes = os::readRegularFile(path, 100);", "1: readRegularFile"},
         {"os::copyInto(path, target, os::Placement::Exclusive);", "1: copyInto"},
         {"order.copyIn(document, name);", "1: OpenFolder::copyIn"},
+        {"made.placeAt(target, os::Placement::Replace);", "1: PrivateOutput::placeAt"},
+        {"output->placeAt(folder + name, how, sweep);", "1: PrivateOutput::placeAt"},
+        {"made.placeIn(folder, name, os::Placement::Replace);", ""},
         {"order->copyIn(document, name);", "1: OpenFolder::copyIn"},
         {"os::AnsiTextWriter file;\nfile.create(path);", "2: AnsiTextWriter by path"},
         {"void f(os::AnsiTextWriter& out) { out.rewrite(folderOf(path)); }", "1: AnsiTextWriter by path"},
