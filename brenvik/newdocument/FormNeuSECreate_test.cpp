@@ -289,12 +289,8 @@ TEST_F(FormNeuSECreateTest, ARefusedReservationTakesBackOnlyTheCopyItMade)
                 EXPECT_FALSE(create(samples.parts.first(), "PartTabelle", 7, 1));
             },
             [&] {
-                if (!swapped)
-                    return;
-                QFile::remove(state.NewFilePath);
-                QFile theirs(state.NewFilePath);
-                ASSERT_TRUE(theirs.open(QIODevice::WriteOnly));
-                theirs.write("Datei eines anderen Benutzers");
+                if (swapped)
+                    cadfiles::putSecondUsersFile(state.NewFilePath);
             });
         state.DbConnection = connection;
 

@@ -227,12 +227,8 @@ TEST_F(CreateBestandNewTest, ARefusedReservationTakesBackOnlyTheCopyItMade)
                     EXPECT_FALSE(revisions::CreateBestandNew(state, *workbench, k));
                 },
                 [&] {
-                    if (!swapped)
-                        return;
-                    QFile::remove(k.path);
-                    QFile theirs(k.path);
-                    ASSERT_TRUE(theirs.open(QIODevice::WriteOnly));
-                    theirs.write("Datei eines anderen Benutzers");
+                    if (swapped)
+                        cadfiles::putSecondUsersFile(k.path);
                 });
             state.DbConnection = connection;
             if (document)

@@ -8,6 +8,7 @@
 #include "platform/cad/RevisionDocument.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "testing/cadfiles/FileMadeOnSave.h"
 #include "testing/database/RowNumberTaken.h"
 
 #include <QDir>
@@ -502,12 +503,8 @@ TEST_F(ExchangeRunTest, ANewRevisionsRefusedRowTakesBackOnlyTheCopyItMade)
                 wizard->CmExchangePart->click();
             },
             [&] {
-                if (!swapped)
-                    return;
-                QFile::remove(newDrawing);
-                QFile theirs(newDrawing);
-                ASSERT_TRUE(theirs.open(QIODevice::WriteOnly));
-                theirs.write("Datei eines anderen Benutzers");
+                if (swapped)
+                    cadfiles::putSecondUsersFile(newDrawing);
             });
         state.DbConnection = connection;
 
