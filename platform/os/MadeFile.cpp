@@ -54,8 +54,8 @@ void MadeFile::noteAgain()
 bool MadeFile::isNoted(const struct stat& status) const
 {
     return noted_ && S_ISREG(status.st_mode)
-           && FileIdentity{quint64(status.st_dev), quint64(status.st_ino)} == identity_ && status.st_size == size_ && status.st_mtim.tv_sec == modified_.tv_sec
-           && status.st_mtim.tv_nsec == modified_.tv_nsec;
+           && FileIdentity{quint64(status.st_dev), quint64(status.st_ino)} == identity_ && status.st_size == size_
+           && status.st_mtim.tv_sec == modified_.tv_sec && status.st_mtim.tv_nsec == modified_.tv_nsec;
 }
 
 bool MadeFile::unchanged() const
