@@ -26,7 +26,7 @@
 #include "platform/cad/DocumentType.h"
 #include "platform/cad/FileProperties.h"
 #include "platform/cad/RevisionManager.h"
-#include "platform/os/OpenFolder.h"
+#include "platform/os/MadeFile.h"
 #include "platform/os/ReadOnlyAttribute.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/Ui.h"
@@ -209,6 +209,9 @@ bool FormNeuSE::CreateDateiNew(const QString& strSETemplate, const QString& strS
     if (savePath ? !saveActiveUnderNewName(*active, strSENewDokuBez, strSENewRevBez)
                  : !copyTemplate(strSETemplate, strSENewDokuBez, strSENewRevBez))
         return false;
+    // The copy as made: a refusal below takes back this very file, never one another user
+    // put under the name meanwhile.
+    const os::MadeFile copy = savePath ? os::MadeFile() : os::MadeFile::noteAt(state_.NewFilePath);
 
     if (state_.AssistantReserved) {
         state_.AssistantReserved = false;
@@ -222,7 +225,7 @@ bool FormNeuSE::CreateDateiNew(const QString& strSETemplate, const QString& strS
             if (savePath)
                 tellFileLeftOpen();
             else
-                os::removeFileAt(state_.NewFilePath);
+                copy.undo();
             return false;
         }
         startup::WriteChangeTime(state_, intDateiTyp);

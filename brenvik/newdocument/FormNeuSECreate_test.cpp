@@ -12,6 +12,7 @@
 #include "platform/runtime/Error.h"
 #include "testing/cadfiles/FileMadeOnSave.h"
 #include "testing/core/CutTexts.h"
+#include "testing/database/RowNumberTaken.h"
 #include "platform/cad/SampleDocuments.h"
 #include "platform/cad/Session.h"
 #include "platform/cad/SessionConnector.h"
@@ -265,6 +266,40 @@ TEST_F(FormNeuSECreateTest, RefusedReservationAfterTheCopyLeavesNoFile)
 
     EXPECT_FALSE(QFileInfo::exists(state.NewFilePath));
     EXPECT_TRUE(rows("PartTabelle", state.NewDokuBez).isEmpty());
+}
+
+// Another user takes the name while the reservation waits for the database: the copy made
+// goes again, but a file that user put under the name meanwhile stays, bytes and all.
+TEST_F(FormNeuSECreateTest, ARefusedReservationTakesBackOnlyTheCopyItMade)
+{
+    for (const bool swapped : {false, true}) {
+        SCOPED_TRACE(swapped ? "another user's file under the name" : "the copy as made");
+        emptyTables();
+        prepare(1, "4714", ".par");
+        QFile::remove(state.NewFilePath);
+        ui.expectBox("Modul: Fehler", records::kNameAlreadyEntered);
+        row_number_taken::whileAnotherWrites(
+            databasePath(),
+            [&](const db::Connection& other) {
+                other.execute("INSERT INTO PartTabelle (DokuBez, RevBez, Dateiname, filename) VALUES (?, ?, ?, ?)",
+                              {"4714", state.RevNullBez, "4714.par", state.NewFilePath});
+            },
+            [&](const db::Connection& own) {
+                state.DbConnection = own;
+                EXPECT_FALSE(create(samples.parts.first(), "PartTabelle", 7, 1));
+            },
+            [&] {
+                if (swapped)
+                    cadfiles::putSecondUsersFile(state.NewFilePath);
+            });
+        state.DbConnection = connection;
+
+        QFile left(state.NewFilePath);
+        EXPECT_EQ(left.open(QIODevice::ReadOnly) ? left.readAll() : QByteArray("<fehlt>"),
+                  swapped ? "Datei eines anderen Benutzers" : "<fehlt>");
+        EXPECT_EQ(rows("PartTabelle", "4714").size(), 1);  // the other user's
+        EXPECT_FALSE(state.DocumentInDatabase);
+    }
 }
 
 TEST_F(FormNeuSECreateTest, AReservedNameIsMadeWhereItsRowSays)

@@ -26,6 +26,7 @@
 #include "platform/cad/PropertyItem.h"
 #include "platform/cad/PropertySet.h"
 #include "platform/cad/RevisionManager.h"
+#include "platform/os/MadeFile.h"
 #include "platform/os/NormalisedPath.h"
 #include "platform/os/OpenFolder.h"
 #include "platform/os/ReadOnlyAttribute.h"
@@ -103,11 +104,18 @@ std::shared_ptr<cad::Document> shownActiveDocument(BrenvikState& state, const Fo
     }
 }
 
-// The history stamps of a file made by a copy, written through its file properties.
-bool stampCopiedFile(BrenvikState& state, const NewDocumentKey& key, Way way)
+enum class StampOutcome { Stamped, Failed, Replaced };
+
+// The history stamps of a file made by a copy, written through its file properties into the
+// copy as made (made, noted again as the stamps left it). Replaced: another file stands under
+// the name, which stays as it is, unwritten.
+StampOutcome stampCopiedFile(BrenvikState& state, const NewDocumentKey& key, Way way, os::MadeFile& made)
 {
     cad::FileProperties file;
     file.open(key.path, false);
+    // The lock holds the file the name names: it must be the copy as made.
+    if (!made.unchanged())
+        return StampOutcome::Replaced;
     const fileprops::PropertyTarget target = fileprops::fileTarget(file);
     const bool revision = state.CurrentDocument.NewIsRevision;
     bool written = false;
@@ -121,7 +129,10 @@ bool stampCopiedFile(BrenvikState& state, const NewDocumentKey& key, Way way)
         file.save();
     }
     file.close();
-    return written;
+    if (!written)
+        return StampOutcome::Failed;
+    made.noteAgain();
+    return StampOutcome::Stamped;
 }
 
 enum class SaveAsOutcome { Saved, NameTaken, NotStamped };
@@ -169,11 +180,13 @@ bool refuseNameTaken(BrenvikState& state, FormDozezazAZ& workbench, const QStrin
                   records::NameTakenMeanwhileText(path, records::NotMade::RevisionOrCopy));
 }
 
-// Removes a file this call made, or tells that the CAD system holds it open.
-void undoFile(BrenvikState& state, FormDozezazAZ& workbench, const NewDocumentKey& key, Way way)
+// Removes the file this call made (made, as its last own write left it), or tells that the
+// CAD system holds it open.
+void undoFile(BrenvikState& state, FormDozezazAZ& workbench, const NewDocumentKey& key, Way way,
+              const os::MadeFile& made)
 {
     if (way != Way::SaveAs) {
-        os::removeFileAt(key.path);
+        made.undo();
         return;
     }
     refuse(state, workbench, QStringLiteral("DA-Zada: Fehler"),
@@ -263,15 +276,24 @@ bool CreateBestandNew(BrenvikState& state, FormDozezazAZ& workbench, const NewDo
         way = Way::DiskCopy;
 
     bool fileMade = false;
+    // The copy as made and as its stamps left it: an undo takes back this very file, never
+    // one another user put under the name meanwhile.
+    os::MadeFile made;
     try {
         if (way == Way::RevisionManager) {
             state.automation->createRevisionManager()->open(state.CurrentDocument.filename)->copy(key.path, key.revBez,
                                                                                                   key.dokuBez);
             fileMade = true;
+            made = os::MadeFile::noteAt(key.path);
             os::setReadOnly(key.path, false);
-            if (!stampCopiedFile(state, key, way)) {
-                undoFile(state, workbench, key, way);
+            switch (stampCopiedFile(state, key, way, made)) {
+            case StampOutcome::Replaced:
+                return refuseNameTaken(state, workbench, key.path);
+            case StampOutcome::Failed:
+                undoFile(state, workbench, key, way, made);
                 return false;
+            case StampOutcome::Stamped:
+                break;
             }
         } else if (way == Way::DiskCopy) {
             // A new document by the one writer: flushed before it takes its name, never replacing one.
@@ -286,10 +308,13 @@ bool CreateBestandNew(BrenvikState& state, FormDozezazAZ& workbench, const NewDo
                     runtime::withCause(QStringLiteral("Die Datei konnte nicht kopiert werden."),
                                        copied != os::WriteOutcome::Failed ? 0 : folder.isOpen() ? errno : folder.error()));
             fileMade = true;
+            made = os::MadeFile::noteAt(key.path);
             os::setReadOnly(key.path, false);
-            const bool done = stampCopiedFile(state, key, way) && reserve(state, key);
-            if (!done)
-                undoFile(state, workbench, key, way);
+            const StampOutcome stamped = stampCopiedFile(state, key, way, made);
+            if (stamped == StampOutcome::Replaced)
+                refuseNameTaken(state, workbench, key.path);
+            else if (stamped == StampOutcome::Failed || !reserve(state, key))
+                undoFile(state, workbench, key, way, made);
             workbench.ShowTaskFrame(QStringLiteral("InfoBestand"));
             state.TaskRunning = false;
             state.SavingRevisionOrCopy = false;
@@ -300,14 +325,14 @@ bool CreateBestandNew(BrenvikState& state, FormDozezazAZ& workbench, const NewDo
             case SaveAsOutcome::NameTaken:
                 return refuseNameTaken(state, workbench, key.path);
             case SaveAsOutcome::NotStamped:
-                undoFile(state, workbench, key, way);
+                undoFile(state, workbench, key, way, made);
                 return false;
             case SaveAsOutcome::Saved:
                 break;
             }
         }
         if (!reserve(state, key)) {
-            undoFile(state, workbench, key, way);
+            undoFile(state, workbench, key, way, made);
             return false;
         }
         // The old document stays protected until the new one stands with its row.
@@ -318,7 +343,7 @@ bool CreateBestandNew(BrenvikState& state, FormDozezazAZ& workbench, const NewDo
     } catch (const runtime::Error& error) {
         state.SavingRevisionOrCopy = false;
         if (fileMade && QFileInfo::exists(key.path))
-            undoFile(state, workbench, key, way);
+            undoFile(state, workbench, key, way, made);
         state.ui->focus(&workbench);
         state.ui->inform(QStringLiteral("DA-Zada: Fehler"),
                          QStringLiteral("Bestand:\r\n") + state.CurrentDocument.filename + QStringLiteral("\r\nNeu:\r\n") +

@@ -2,6 +2,7 @@
 
 #include "brenvik/loadsave/ResetRevisionGrid.h"
 #include "brenvik/loadsave/WriteProtection.h"
+#include "brenvik/records/ReserveDocumentRecord.h"
 #include "brenvik/workbench/WorkbenchCadTest.h"
 #include "platform/cad/Document.h"
 #include "platform/cad/EventHook.h"
@@ -11,6 +12,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/runtime/SystemErrorText.h"
 #include "testing/cadfiles/FileMadeOnSave.h"
+#include "testing/database/RowNumberTaken.h"
 #include "testing/syscalls/FileCalls.h"
 
 #include <QCheckBox>
@@ -189,6 +191,57 @@ TEST_F(CreateBestandNewTest, AFailedReservationLeavesTheOldDocumentProtected)
     EXPECT_TRUE(state.CurrentReadOnly);
     EXPECT_TRUE(workbench->TxtStich->isReadOnly());
     EXPECT_EQ(workbench->Txtfilename->text(), loaded);
+}
+
+// Another user takes the new name while the reservation waits for the database: the copy
+// made (and stamped) goes again, but a file that user put under the name meanwhile stays,
+// bytes and all. By the revision manager and by the copy of the active document.
+TEST_F(CreateBestandNewTest, ARefusedReservationTakesBackOnlyTheCopyItMade)
+{
+    int n = 0;
+    for (const bool active : {false, true}) {
+        for (const bool swapped : {false, true}) {
+            SCOPED_TRACE(std::string(active ? "copy of the active document" : "revision manager")
+                         + (swapped ? ", another user's file under the name" : ", the copy as made"));
+            const revisions::NewDocumentKey k = key(QStringLiteral("R%1").arg(++n), active ? "0" : "B");
+            std::shared_ptr<cad::Document> document;
+            if (active) {
+                document = session().open(loaded);
+                document->activate();
+                state.SEApplication = connector.running();
+            } else {
+                state.SEApplication.reset();
+            }
+            state.CurrentDocument.NewIsRevision = !active;
+            workbench->FrmTask[5]->setHidden(!active);
+            workbench->ChKopieAktuell->setChecked(false);
+            ui.expectBox("Modul: Fehler", records::kNameAlreadyEntered);
+            row_number_taken::whileAnotherWrites(
+                databasePath(),
+                [&](const db::Connection& other) {
+                    other.execute("INSERT INTO PartTabelle (DokuBez, RevBez, Dateiname, filename) VALUES (?, ?, ?, ?)",
+                                  {k.dokuBez, k.revBez, k.dateiname, k.path});
+                },
+                [&](const db::Connection& own) {
+                    state.DbConnection = own;
+                    EXPECT_FALSE(revisions::CreateBestandNew(state, *workbench, k));
+                },
+                [&] {
+                    if (swapped)
+                        cadfiles::putSecondUsersFile(k.path);
+                });
+            state.DbConnection = connection;
+            if (document)
+                document->close(false);
+
+            QFile left(k.path);
+            EXPECT_EQ(left.open(QIODevice::ReadOnly) ? left.readAll() : QByteArray("<fehlt>"),
+                      swapped ? "Datei eines anderen Benutzers" : "<fehlt>");
+            EXPECT_EQ(rowCount(k.dokuBez), 1);  // the other user's
+            EXPECT_EQ(workbench->Txtfilename->text(), loaded);
+            EXPECT_TRUE(ui.unusedAnswers().isEmpty());
+        }
+    }
 }
 
 // The copy of the active document is written by the one writer: a flush that fails leaves

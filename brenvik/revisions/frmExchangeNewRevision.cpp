@@ -11,6 +11,7 @@
 #include "brenvik/fileprops/ReadFileProperties.h"
 #include "brenvik/fileprops/StampWriters.h"
 #include "brenvik/records/DocumentLookups.h"
+#include "brenvik/records/NameTakenMeanwhile.h"
 #include "brenvik/records/UserPropertyRows.h"
 #include "brenvik/records/WriteDocumentRecord.h"
 #include "brenvik/records/WriteSteps.h"
@@ -30,7 +31,7 @@
 #include "platform/cad/RevisionManager.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
-#include "platform/os/OpenFolder.h"
+#include "platform/os/MadeFile.h"
 #include "platform/os/ReadOnlyAttribute.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/Ui.h"
@@ -170,26 +171,38 @@ bool frmExchange::CreateExchange(const QString& sourcePath, int type, const QStr
         return false;
     }
     // From here on a refusal or failure removes the copy again: nothing else is written
-    // before the rows, and those go in one transaction.
-    const auto undo = [&newPath] { os::removeFileAt(newPath); };
+    // before the rows, and those go in one transaction. The undo takes back the copy as
+    // made and as its note left it, never a file another user put under the name meanwhile.
+    os::MadeFile made = os::MadeFile::noteAt(newPath);
+    const auto undo = [&made] { made.undo(); };
     try {
         os::setReadOnly(newPath, false);
         records::DocumentRecord& record = state_.WhereUsedNewRevision;
         {
             cad::FileProperties file;
             file.open(newPath, false);
+            // The lock holds the file the name names: it must be the copy as made.
+            if (!made.unchanged()) {
+                file.close();
+                warn(title, records::NameTakenMeanwhileText(newPath, records::NotMade::RevisionOrCopy));
+                return false;
+            }
             records::ClearDocumentRecord(record);
             if (!fileprops::ReadFilePropertiesClean(state_, file, record, type, true)) {
+                file.close();
                 undo();
                 warn(title, QStringLiteral("Die Eigenschaften der Solid Edge-Datei\r\n") + newPath
                                 + QStringLiteral("\r\nkonnten nicht gelesen werden!"));
                 return false;
             }
-            if (!fileprops::WriteReplacePartNote(state_, fileprops::fileTarget(file), newDokuBez, newRevBez,
-                                                 changeText)) {
+            const bool noted = fileprops::WriteReplacePartNote(state_, fileprops::fileTarget(file), newDokuBez,
+                                                               newRevBez, changeText);
+            file.close();
+            if (!noted) {
                 undo();
                 return false;
             }
+            made.noteAgain();
         }
         record.DocumentSource = 1;
         record.DocType = type;

@@ -8,6 +8,7 @@
 #include "platform/cad/RevisionDocument.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "testing/cadfiles/FileMadeOnSave.h"
 #include "testing/database/RowNumberTaken.h"
 
 #include <QDir>
@@ -475,6 +476,47 @@ TEST_F(ExchangeRunTest, NewRevisionRefusedOrUndoneLeavesNoFileOrRows)
     wizard->CmExchangePart->click();
     EXPECT_FALSE(QFile::exists(newDrawing));
     EXPECT_EQ(state.ContainingDrawings->textAt(0, 0), "Offen");
+}
+
+// Another user takes the new revision's name while its row waits for the database: the copy
+// made goes again, but a file that user put under the name meanwhile stays, bytes and all.
+TEST_F(ExchangeRunTest, ANewRevisionsRefusedRowTakesBackOnlyTheCopyItMade)
+{
+    const QString newDrawing = folder + "/Welle-B.dft";
+    for (const bool swapped : {false, true}) {
+        SCOPED_TRACE(swapped ? "another user's file under the name" : "the copy as made");
+        connection.execute("DELETE FROM DraftTabelle WHERE Dateiname = 'Welle-B.dft'");
+        wizard = std::make_unique<frmExchange>(state, *workbench);
+        wizard->load();
+        state.ContainingDrawings->moveFirst();
+        wizard->OptExchMethode[1]->click();
+        wizard->TxtAenderung->setText("neu");
+        ui.queueAnswer(ui::Answer::Ok);
+        row_number_taken::whileAnotherWrites(
+            databasePath(),
+            [](const db::Connection& other) {
+                other.execute("INSERT INTO DraftTabelle (DokuBez, RevBez, Dateiname, filename, Status) "
+                              "VALUES ('Anders', 'X', 'Welle-B.dft', '/cad/Welle-B.dft', 0)");
+            },
+            [&](const db::Connection& own) {
+                state.DbConnection = own;
+                wizard->CmExchangePart->click();
+            },
+            [&] {
+                if (swapped)
+                    cadfiles::putSecondUsersFile(newDrawing);
+            });
+        state.DbConnection = connection;
+
+        EXPECT_TRUE(boxShownContaining("Teil ersetzen", "In der Datenbank ist ein Datei mit diesem"));
+        EXPECT_TRUE(noFurtherBoxes());
+        QFile left(newDrawing);
+        EXPECT_EQ(left.open(QIODevice::ReadOnly) ? left.readAll() : QByteArray("<fehlt>"),
+                  swapped ? "Datei eines anderen Benutzers" : "<fehlt>");
+        EXPECT_EQ(column("SELECT RevBez FROM DraftTabelle WHERE DokuBez = 'Gehaeuse'"), QStringList{"A"});
+        EXPECT_EQ(state.ContainingDrawings->textAt(0, 0), "Offen");
+        QFile::remove(newDrawing);
+    }
 }
 
 }  // namespace

@@ -354,6 +354,9 @@ void frmKVinout::setPictures()
     tbrDeleteZT->setButtonIcon(2, images.icon(19));
     tbrInputZT->setButtonIcon(1, images.icon(7));
     tbrInputZT->setButtonIcon(2, images.icon(37));
+    // The order's documents into the work list, as the work list's own fill; then its status.
+    tbrStatusOrder->setButtonIcon(1, images.icon(7));
+    tbrStatusOrder->setButtonIcon(2, images.icon(12));
     TbUpDB->setButtonIcon(1, images.icon(17));
     tbrMail->setButtonIcon(1, images.icon(31));
     tbrMail->setButtonIcon(2, images.icon(32));

@@ -1,5 +1,6 @@
 #include "quandor/shell/frmKVinout.h"
 #include "quandor/shell/frmKVinoutFixture.h"
+#include "quandor/shell/QuandorImages.h"
 
 #include "platform/db/Recordset.h"
 #include "platform/os/AnsiTextFile.h"
@@ -107,6 +108,34 @@ protected:
     const QStringList dispatchDocuments{QStringLiteral("/Konstr/A/main.asm"), QStringLiteral("/Konstr/A/p1.par"),
                                         QStringLiteral("/Konstr/A/p1.dft")};
 };
+
+// The status toolbar's first button fills the work list from the order and shows the work
+// list's own fill picture; its second shows the picture of the status it sets, ticking
+// "Status zurücksetzen" by a click turning it to reopening and back.
+TEST_F(OrdersTest, TheStatusToolbarShowsThePicturesOfItsCommands)
+{
+    protocol(QStringLiteral("PC12/user1/KopieS060315143022.txt"),
+             QStringLiteral("PC12/user1/Inhaus, user1/Solid Edge/Kopie/1"), {QStringLiteral("/K/a.par")});
+    startOnOrders();
+    window->show();
+    const ui::ImageList pictures = shell::commandImages();
+    const auto image = [](const QIcon& icon) { return icon.pixmap(24).toImage(); };
+    const auto shows = [&](int button, int picture) {
+        return image(window->tbrStatusOrder->buttonIcon(button)) == image(pictures.icon(picture));
+    };
+    ASSERT_NE(image(pictures.icon(7)), image(pictures.icon(12)));
+    EXPECT_TRUE(shows(1, 7));
+    EXPECT_EQ(image(window->tbrInputZT->buttonIcon(1)), image(pictures.icon(7)));
+    EXPECT_TRUE(shows(2, 12));
+
+    QTest::mouseClick(window->OptOrderStatus[1], Qt::LeftButton);
+    ASSERT_TRUE(window->ChStatusReset->isEnabled());
+    QTest::mouseClick(window->ChStatusReset, Qt::LeftButton);
+    EXPECT_TRUE(shows(2, 22));
+    EXPECT_TRUE(shows(1, 7));
+    QTest::mouseClick(window->ChStatusReset, Qt::LeftButton);
+    EXPECT_TRUE(shows(2, 12));
+}
 
 TEST_F(OrdersTest, AnOpenDispatchOrderShowsItsDetailFieldForField)
 {

@@ -2,7 +2,17 @@
 
 #include <QFile>
 
+#include <gtest/gtest.h>
+
 namespace cadfiles {
+
+void putSecondUsersFile(const QString& path, const QByteArray& bytes)
+{
+    QFile::remove(path);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::NewOnly));
+    file.write(bytes);
+}
 
 void FileMadeOnSave::beforeDocumentSave(const std::shared_ptr<cad::Document>&)
 {

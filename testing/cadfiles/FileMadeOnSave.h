@@ -9,6 +9,10 @@
 
 namespace cadfiles {
 
+// Puts a second user's file with bytes under path in place of what stands there: that goes,
+// and a new file takes the name.
+void putSecondUsersFile(const QString& path, const QByteArray& bytes = "Datei eines anderen Benutzers");
+
 // Hooked to the application's events, makes the file at path with bytes at the first
 // before-save event that finds the name free.
 struct FileMadeOnSave : cad::ApplicationEvents {

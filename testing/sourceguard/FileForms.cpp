@@ -295,6 +295,9 @@ private:
         if (osByPath.contains(word) && punct(i + 1, "(") && !punct(i - 1, ".") && !punct(i - 1, "->")
             && (!punct(i - 1, "::") || name(i - 2, "os")))
             add(i, word);
+        // A file made noted by its path, its folder opened at the call.
+        if (word == u"noteAt" && punct(i - 1, "::") && name(i - 2, "MadeFile") && punct(i + 1, "("))
+            add(i, QStringLiteral("MadeFile::noteAt"));
         // The door's copy of a file it reaches by its path, a link on its way followed.
         if (word == u"copyIn" && (punct(i - 1, ".") || punct(i - 1, "->")) && punct(i + 1, "("))
             add(i, QStringLiteral("OpenFolder::copyIn"));

@@ -97,6 +97,7 @@ TEST(SharedFolderGuard, FindsEveryForbiddenFormAndNothingInCommentsOrTexts)
         {"#include <fstream>", "1: std::ofstream"},
         {"os::openRegularFile(file, path);", "1: openRegularFile"},
         {"os::removeFileAt(path);", "1: removeFileAt"},
+        {"const os::MadeFile made = os::MadeFile::noteAt(path);", "1: MadeFile::noteAt"},
         {"const os::FileBytes bytes = os::readRegularFile(path, 100);", "1: readRegularFile"},
         {"os::copyInto(path, target, os::Placement::Exclusive);", "1: copyInto"},
         {"order.copyIn(document, name);", "1: OpenFolder::copyIn"},

@@ -1,0 +1,55 @@
+#pragma once
+// A file the program made under a name, known as it last wrote it, so that an undo removes
+// that very file and never one another user put under the name meanwhile: the folder it
+// stands in (opened when the file was noted, the door's descriptor), its name, and the
+// file's identity, size and modification time then.
+
+#include "platform/os/OpenFolder.h"
+
+#include <QString>
+
+#include <ctime>
+
+namespace os {
+
+class MadeFile {
+public:
+    // No file: an undo removes nothing.
+    MadeFile() = default;
+    MadeFile(MadeFile&&) noexcept = default;
+    MadeFile& operator=(MadeFile&&) noexcept = default;
+    MadeFile(const MadeFile&) = delete;
+    MadeFile& operator=(const MadeFile&) = delete;
+
+    // Notes the regular file that path names now (a link in its last step is none), its
+    // folder opened as a root the caller trusts: taken right after the program made it.
+    // Notes no file where none stands there.
+    static MadeFile noteAt(const QString& path);
+    // Notes again the file its name names now, right after the program's own write into it
+    // succeeded (a replace gives the file a new identity); the write goes only into the file
+    // found unchanged() just before it.
+    void noteAgain();
+    // Whether a file is noted.
+    bool noted() const { return noted_; }
+    // Whether the name still names the very file noted, unchanged since (the same device and
+    // inode, size and modification time).
+    bool unchanged() const;
+
+    // Removes the file while its name still names the very file noted, unchanged since, and
+    // no writer holds its lock; a file another user put there, one changed since or a link
+    // stays as it is. True when the file noted was removed.
+    bool undo() const;
+
+private:
+    // Whether status is that of the file noted, as noted.
+    bool isNoted(const struct stat& status) const;
+
+    OpenFolder folder_;
+    QString name_;
+    bool noted_ = false;
+    FileIdentity identity_;
+    qint64 size_ = 0;
+    timespec modified_{};
+};
+
+}  // namespace os
