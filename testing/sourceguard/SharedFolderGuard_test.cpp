@@ -38,8 +38,6 @@ const sourceguard::AllowedForm kAllowed[] = {
     {"common/ordermanager/OrderManagerFixture.h", "QDir::mkpath", "test support: makes a test's order tree"},
     {"tormida/orders/SendPageTest.h", "QDir::mkpath", "test support: makes a test's order folders"},
     {"quandor/shell/frmKVinoutFixture.h", "QDir::mkpath", "test support: makes a test's folders"},
-    {"common/orders/OrderFiles.cpp", "QDir::mkpath",
-     "makes the order directory itself, a root the settings name; the folders below it are made through the door"},
     {"brenvik/mail/SendExport.cpp", "removeFileAt",
      "deletes an older export beside the document in its project folder, outside the shared folders"},
     {"platform/mail/AttachmentCopies.cpp", "QTemporaryDir by path",
