@@ -4,7 +4,11 @@
 //                            from the schema; an existing file is never overwritten.
 //                            Beside it the key file PATH.key (mode 0640), which seals the
 //                            zip passwords, and a random default zip password. All or
-//                            nothing: a failure leaves neither file.
+//                            nothing: a failure leaves neither file, except a key file
+//                            that took its name just before the failure, which the next
+//                            create takes over (as it takes over any key file of the
+//                            user's that no database has); what a killed create left
+//                            the next one removes.
 //   kelvana-db demo PATH SAMPLES [TEMPLATES]
 //                            creates a new database as create does, writes the settings
 //                            rows of a configured office (order directory PATH's folder
@@ -38,11 +42,20 @@ int refusedPath(const QString& path)
         std::fprintf(stderr, "kelvana-db: the database file must end in .kvdb: %s\n", qPrintable(path));
         return 2;
     }
-    for (const QString& existing : {path, secrets::keyFileOf(path)}) {
-        if (QFileInfo::exists(existing)) {
-            std::fprintf(stderr, "kelvana-db: %s exists already; it is left as it is\n", qPrintable(existing));
-            return 1;
-        }
+    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
+        std::fprintf(stderr, "kelvana-db: %s exists already; it is left as it is\n", qPrintable(path));
+        return 1;
+    }
+    switch (tools::keyWithoutDatabase(path)) {
+    case tools::KeyWithoutDatabase::None:
+        break;
+    case tools::KeyWithoutDatabase::TakeOver:
+        std::printf("kelvana-db: %s has no database; the new database takes it over\n",
+                    qPrintable(secrets::keyFileOf(path)));
+        break;
+    case tools::KeyWithoutDatabase::Refused:
+        std::fprintf(stderr, "kelvana-db: %s exists already; it is left as it is\n", qPrintable(secrets::keyFileOf(path)));
+        return 1;
     }
     return 0;
 }
