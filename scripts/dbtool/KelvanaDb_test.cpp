@@ -110,7 +110,7 @@ TEST_F(KelvanaDbTest, AKeyWithoutItsDatabaseIsTakenOverAndWhatKilledCreatesLeftG
     const QString computer = os::computerName();
     const QString self = QStringLiteral("%1.%2").arg(::getpid()).arg(os::processStartTime(::getpid()).value());
     const QString killed = QStringLiteral(".Neu.kvdb.%1.%2.7.0badf00d.part.kvdb").arg(computer).arg(gone);
-    const QStringList left{killed, killed + "-journal", killed + ".key", ".~" + killed + ".key.12345678"};
+    const QStringList left{killed, killed + "-journal", killed + "-turn", killed + ".key", ".~" + killed + ".key.12345678"};
     const QStringList kept{QStringLiteral(".Neu.kvdb.%1.%2.1234abcd.part.kvdb").arg(computer, self),
                            QStringLiteral(".Neu.kvdb.anderer-rechner.%1.7.0badf00d.part.kvdb").arg(gone),
                            QStringLiteral(".Anderes.kvdb.%1.%2.7.0badf00d.part.kvdb").arg(computer).arg(gone)};

@@ -36,11 +36,13 @@ QString ownRun()
     return QStringLiteral("%1.%2.%3").arg(os::computerName()).arg(pid).arg(os::processStartTime(pid).value_or(0));
 }
 
-// The names of the files of a build of the database named name: the database, its journal
-// and its key file, with the build's computer, process and start.
+// The names of the files of a build of the database named name: the database, the files
+// beside it of its connection (its journal, its writers' turn) and its key file, with the
+// build's computer, process and start.
 QRegularExpression stagingNames(const QString& name)
 {
-    return QRegularExpression(QStringLiteral("^\\.%1\\.(.+)\\.([0-9]+)\\.([0-9]+)\\.[0-9a-f]{8}\\.part\\.kvdb(-journal|\\.key)?$")
+    return QRegularExpression(QStringLiteral("^\\.%1\\.(.+)\\.([0-9]+)\\.([0-9]+)\\.[0-9a-f]{8}\\.part\\.kvdb"
+                                             "(-journal|-turn|-wal|-shm|\\.key)?$")
                                   .arg(QRegularExpression::escape(name)));
 }
 
