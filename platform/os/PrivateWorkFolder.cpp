@@ -44,14 +44,6 @@ namespace private_work_folder {
         return {purpose, pid, processStartTime(pid).value_or(0)};
     }
 
-    // Whether the run of a work folder has ended: no process of its id, or another one that
-    // was handed the id since.
-    bool ended(const Run& run)
-    {
-        const std::optional<quint64> start = processStartTime(run.pid);
-        return !start || *start != run.start;
-    }
-
     // Removes this user's work folders in the temporary folder whose runs taken admits.
     void removeWhere(const std::function<bool(const Run&)>& taken)
     {
@@ -96,7 +88,7 @@ QString PrivateWorkFolder::temporaryFolder()
 void removeEndedWorkFolders(const QString& purpose)
 {
     private_work_folder::removeWhere(
-        [&purpose](const private_work_folder::Run& run) { return run.purpose == purpose && private_work_folder::ended(run); });
+        [&purpose](const private_work_folder::Run& run) { return run.purpose == purpose && !processRuns(run.pid, run.start); });
 }
 
 void removeOwnWorkFolders()

@@ -72,9 +72,8 @@ void removeLeftStagings(const QString& path)
         const QRegularExpressionMatch match = names.match(name);
         if (!match.hasMatch() || match.captured(1) != computer)
             continue;
-        const std::optional<quint64> start = os::processStartTime(match.captured(2).toLongLong());
         struct stat status {};
-        if ((!start || *start != match.captured(3).toULongLong())
+        if (!os::processRuns(match.captured(2).toLongLong(), match.captured(3).toULongLong())
             && ::fstatat(folder.fd(), QFile::encodeName(name).constData(), &status, AT_SYMLINK_NOFOLLOW) == 0
             && S_ISREG(status.st_mode) && status.st_uid == ::geteuid())
             folder.removeFile(name);
