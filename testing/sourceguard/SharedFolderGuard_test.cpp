@@ -38,6 +38,8 @@ const sourceguard::AllowedForm kAllowed[] = {
     {"common/ordermanager/OrderManagerFixture.h", "QDir::mkpath", "test support: makes a test's order tree"},
     {"tormida/orders/SendPageTest.h", "QDir::mkpath", "test support: makes a test's order folders"},
     {"quandor/shell/frmKVinoutFixture.h", "QDir::mkpath", "test support: makes a test's folders"},
+    {"brenvik/mail/MailTaskTest.cpp", "QDir::mkpath", "test support: makes the office's order directory"},
+    {"tormida/plotlist/OrderPanelTest.h", "QDir::mkpath", "test support: makes the office's order directory"},
     {"brenvik/mail/SendExport.cpp", "removeFileAt",
      "deletes an older export beside the document in its project folder, outside the shared folders"},
     {"platform/mail/AttachmentCopies.cpp", "QTemporaryDir by path",
