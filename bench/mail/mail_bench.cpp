@@ -51,6 +51,7 @@ struct Fixture {
         state.DbConnection.execute(QStringLiteral("INSERT INTO Adresstabelle (Kennung, \"E-Mail\", Nachname) VALUES "
                                                   "('Lind', 'lind@example.com', 'Lind')"));
         QDir(folder.path()).mkpath(QStringLiteral("Dokumente"));
+        QDir(folder.path()).mkpath(QStringLiteral("Auftraege"));  // the office's order directory
         QRandomGenerator random(48);
         QByteArray bytes(kDocumentBytes, Qt::Uninitialized);
         state.ZusDokuRecordset = std::make_shared<db::Recordset>();

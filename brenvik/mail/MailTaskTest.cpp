@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QFileInfo>
+#include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
 
@@ -19,6 +20,7 @@ void MailTaskTest::SetUp()
     task = new maildispatch::MailTask(state, *workbench, std::move(client));
     state.ComputerName = QStringLiteral("PC01");
     state.OrderDirectory = rootPath(QStringLiteral("Auftraege"));
+    QDir().mkpath(state.OrderDirectory);  // the office's: the programs make only the folders below it
     state.ZusDokuRecordset = std::make_shared<db::Recordset>();
     records::openZusDokuList(*state.ZusDokuRecordset);
     state.CustomPropsRecordset = fileprops::newCustomPropsList();

@@ -19,6 +19,7 @@ protected:
         DatabaseTest::SetUp();
         runtime::Clock::set(QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)));
         orderDirectory = rootPath(QStringLiteral("O"));
+        QDir().mkpath(orderDirectory);  // the office's: the programs make only the folders below it
         connection.execute(QStringLiteral("INSERT INTO Adresstabelle (Kennung, Firma, Nachname, StrPlz, Ort) "
                                           "VALUES ('Kunde', 'Muster GmbH', 'Meier', '12345', 'Köln')"));
     }

@@ -19,9 +19,8 @@ int32_t WriteRegistryValue(os::Registry& registry, const QString& key, const QSt
 
 bool SetTiffDriverRegistry(const QString& subKey, const QString& valueName, const QVariant& value, int type)
 {
+    // A missing key fails the write itself, which reads the store under its lock.
     os::Registry registry(os::Hive::CurrentUser);
-    if (!registry.keyExists(subKey))
-        return false;
     return WriteRegistryValue(registry, subKey, valueName, type, value) == kRegSuccess;
 }
 

@@ -20,7 +20,24 @@ namespace records {
 
 namespace reservation_notes {
 
-const QByteArray kNoteHead = "Kelvana: Reservierung ohne Dokument 1";
+// The note's head: the second form adds the identity of the file's folder.
+const QByteArray kNoteHead = "Kelvana: Reservierung ohne Dokument 2";
+const QByteArray kNoteHeadWithoutFolder = "Kelvana: Reservierung ohne Dokument 1";
+
+// A folder's identity as a note keeps it ("device:inode"), empty for none.
+QString identityText(const std::optional<os::FileIdentity>& folder)
+{
+    return folder ? QStringLiteral("%1:%2").arg(folder->device).arg(folder->inode) : QString();
+}
+
+std::optional<os::FileIdentity> identityOfText(const QString& text)
+{
+    const QStringList parts = text.split(u':');
+    bool device = false;
+    bool inode = false;
+    const os::FileIdentity identity{parts.value(0).toULongLong(&device), parts.value(1).toULongLong(&inode)};
+    return parts.size() == 2 && device && inode ? std::optional(identity) : std::nullopt;
+}
 
 QString notesFolder(const BrenvikState& state)
 {
@@ -30,11 +47,13 @@ QString notesFolder(const BrenvikState& state)
 // A note's reservation and the database it was written in.
 std::optional<std::pair<QString, NotedReservation>> readNote(const QByteArray& bytes)
 {
-    const std::optional<QStringList> texts = os::noteTexts(bytes, kNoteHead, 6);
+    std::optional<QStringList> texts = os::noteTexts(bytes, kNoteHead, 7);
+    if (!texts)
+        texts = os::noteTexts(bytes, kNoteHeadWithoutFolder, 6);
     if (!texts)
         return std::nullopt;
     const QStringList& t = *texts;
-    return std::pair{t[0], NotedReservation{t[1], t[2], t[3], t[4], t[5]}};
+    return std::pair{t[0], NotedReservation{t[1], t[2], t[3], t[4], t[5], identityOfText(t.value(6))}};
 }
 
 // The change-time word of a document table; empty for the special tables.
@@ -57,7 +76,9 @@ bool letGo(BrenvikState& state, const NotedReservation& reservation)
         const db::Connection& connection = state.DbConnection;
         db::Transaction transaction(connection);
         // Judged under the write: a file made since the note took the reservation over.
-        switch (os::presenceAt(reservation.path)) {
+        const os::Presence presence = reservation.folder ? os::presenceAt(reservation.path, *reservation.folder)
+                                                         : os::presenceAt(reservation.path);
+        switch (presence) {
         case os::Presence::Unknown:
             return false;  // asked again at a later start
         case os::Presence::Present:
@@ -92,7 +113,7 @@ os::HeldNote NoteReservation(const BrenvikState& state, const NotedReservation& 
     return os::HeldNote::write(notesFolder(state),
                                os::noteText(kNoteHead, {state.DbConnection.path(), reservation.table,
                                                         reservation.dokuBez, reservation.revBez, reservation.path,
-                                                        reservation.autor}));
+                                                        reservation.autor, identityText(reservation.folder)}));
 }
 
 void KeepReservation(BrenvikState& state, const NotedReservation& reservation, os::HeldNote note)

@@ -4,25 +4,30 @@
 // next start. Each is a held note of this user on this computer (platform/os/HeldNote.h)
 // written before its row. A row is let go only while it still is the reservation: its
 // key, its path (compared by its bytes), its author, never stored since (Geaendert the
-// zero date), and no file at its path; a folder out of reach keeps it for a later start.
+// zero date), and no file at its path; a folder out of reach keeps it for a later start, as
+// does an empty one, unless it is the very folder that was noted (a share's mount point left
+// empty is another).
 
 #include "platform/os/HeldNote.h"
+#include "platform/os/OpenFolder.h"
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 struct BrenvikState;
 
 namespace records {
 
-// A reservation's row as it was written.
+// A reservation's row as it was written, and the folder its file goes to as it stood then.
 struct NotedReservation {
     QString table;
     QString dokuBez;
     QString revBez;
     QString path;
     QString autor;
+    std::optional<os::FileIdentity> folder{};  // nothing when the folder could not be opened
 };
 
 // The reservations of this run, each with its note (not held when it could not be written).

@@ -2,6 +2,7 @@
 
 #include "brenvik/records/RecordsTest.h"
 #include "brenvik/records/ReserveDocumentRecord.h"
+#include "testing/core/HandMount.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,10 +19,10 @@ protected:
         QDir().mkpath(rootPath("cad"));
         QFile(rootPath("cad/Anderes.par")).open(QIODevice::WriteOnly);
     }
-    // Reserves the key W-<n>/0 for the file n.par under cad.
-    QString reserve(const QString& n)
+    // Reserves the key W-<n>/0 for the file n.par under folder.
+    QString reserve(const QString& n, const QString& folder = QStringLiteral("cad"))
     {
-        const QString path = rootPath("cad/" + n + ".par");
+        const QString path = rootPath(folder + "/" + n + ".par");
         EXPECT_TRUE(records::ReserveDocumentRecord(
             state, {"PartTabelle", "W-" + n, "0", n + ".par", records::NameProposal::GivenKey, QString()}, path));
         return path;
@@ -96,6 +97,37 @@ TEST_F(ReservationNotesTest, AFolderOutOfReachOrEmptyKeepsTheReservationForALate
     ASSERT_TRUE(QDir().rename(rootPath("cad-weg"), folder));
     records::ReleaseLeftReservations(state);
     EXPECT_FALSE(reserved("fern"));
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+// A reservation in a new project folder that is really empty is let go by the next start
+// after a kill: the folder is still the one it was made in.
+TEST_F(ReservationNotesTest, AReservationInANewEmptyFolderIsLetGoAtTheNextStart)
+{
+    QDir().mkpath(rootPath("neu"));
+    reserve("leer", "neu");
+    state.Reservations.reset();
+    records::ReleaseLeftReservations(state);
+    EXPECT_FALSE(reserved("leer"));
+    EXPECT_TRUE(noFurtherBoxes());
+}
+
+// The top of a share mounted by hand that holds nothing yet: while the share is away its
+// mount point is another folder, so the reservation stays until the share is back.
+TEST_F(ReservationNotesTest, TheMountPointOfAShareThatIsAwayKeepsTheReservationsOfTheShare)
+{
+    const QString mountPoint = rootPath("W");
+    HandMount share(rootPath("server/projekte"), mountPoint);
+    if (!share.mounted())
+        GTEST_SKIP() << qPrintable(share.whyNot());
+    reserve("freigabe", "W");
+    state.Reservations.reset();
+    ASSERT_TRUE(share.unmount());
+    records::ReleaseLeftReservations(state);
+    EXPECT_TRUE(reserved("freigabe"));
+    ASSERT_TRUE(share.mount());
+    records::ReleaseLeftReservations(state);
+    EXPECT_FALSE(reserved("freigabe"));
     EXPECT_TRUE(noFurtherBoxes());
 }
 

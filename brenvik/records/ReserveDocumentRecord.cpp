@@ -8,6 +8,7 @@
 #include "common/records/UncToDrive.h"
 #include "common/startup/Failure.h"
 #include "common/startup/WarningTitles.h"
+#include "platform/os/FilePresence.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/DateText.h"
 #include "platform/ui/Ui.h"
@@ -59,7 +60,7 @@ ReservationReport ReserveDocumentName(BrenvikState& state, const NameRequest& re
     }
     // Noted before the row is written: a run that ends before its document lets it go.
     const NotedReservation noted{request.table, request.dokuBez, request.revBez, localPath,
-                                 state.UserName.left(kAutorLimit)};
+                                 state.UserName.left(kAutorLimit), os::folderIdentityOf(localPath)};
     os::HeldNote note = NoteReservation(state, noted);
     const ReservedName reserved = ReserveName(state.DbConnection, request, reservationColumns(state, localPath));
     if (reserved.added())

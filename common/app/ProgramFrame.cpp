@@ -3,6 +3,7 @@
 #include "common/app/TerminationSignals.h"
 #include "platform/cad/Installation.h"
 #include "platform/db/OpenDatabases.h"
+#include "platform/os/PrivateWorkFolder.h"
 #include "platform/os/WindowTitles.h"
 #include "platform/runtime/Clock.h"
 #include "platform/ui/GermanTranslations.h"
@@ -32,11 +33,13 @@ int& prepared(int& argc)
 constexpr int kCloseGraceMs = 1000;
 
 // Ends the program where it stands, between two events or two items of a long run: what
-// is not committed is rolled back, the window-title entries go, the exit code is 0.
+// is not committed is rolled back, the window-title entries and the private work folders
+// go, the exit code is 0.
 [[noreturn]] void endProgramOnSignal()
 {
     db::rollBackOpenTransactions();
     os::removeOwnWindowEntries();
+    os::removeOwnWorkFolders();
     std::fflush(nullptr);
     std::_Exit(0);
 }

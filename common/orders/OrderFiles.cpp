@@ -10,6 +10,7 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/DateText.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/SystemErrorText.h"
 #include "platform/ui/Ui.h"
 
 #include <QDir>
@@ -136,14 +137,21 @@ QString GetUserOrderDirectory(OrderContext& context)
         if (context.OrderDirectory.isEmpty() && !askForStandardDirectory(context, StandardDirectoryAsker::OrderWriter))
             return {};
         const QString userFolder = QDir(context.OrderDirectory).filePath(context.ComputerName + QLatin1Char('/') + context.UserName);
-        // The computer and user folders are made and reached without following a link.
-        const bool made = QDir().mkpath(context.OrderDirectory)
-                          && os::OpenFolder::openRoot(context.OrderDirectory)
-                                 .makeFolder(context.ComputerName + QLatin1Char('/') + context.UserName)
-                                 .isOpen();
-        if (!made)
-            throw runtime::Error(76, context.ui.programName(),
-                                 QStringLiteral("Pfad nicht gefunden: ") + QDir::toNativeSeparators(userFolder));
+        // The order directory is never made here: one that is missing may lie on a share that
+        // is away, and a folder made in its empty mount point would take the orders no other
+        // workstation sees. Only the computer and user folders below it are made, without
+        // following a link.
+        const os::OpenFolder root = os::OpenFolder::openRoot(context.OrderDirectory);
+        if (!root.isOpen())
+            throw runtime::systemError(76, context.ui.programName(),
+                                       QStringLiteral("Das Plot- und Versandverzeichnis ist nicht vorhanden: ")
+                                           + QDir::toNativeSeparators(context.OrderDirectory),
+                                       root.error());
+        const os::OpenFolder user = root.makeFolder(context.ComputerName + QLatin1Char('/') + context.UserName);
+        if (!user.isOpen())
+            throw runtime::systemError(76, context.ui.programName(),
+                                       QStringLiteral("Pfad nicht gefunden: ") + QDir::toNativeSeparators(userFolder),
+                                       user.error());
         return userFolder;
     } catch (const std::exception& caught) {
         startup::reportFailure(context.ui, context.focusWindow,

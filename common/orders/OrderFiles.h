@@ -29,8 +29,10 @@ inline constexpr QChar kStatusFaulty = QLatin1Char('9');
 // stamp and the order managers' "Erledigt".
 inline const QString kDoneStatusText = QStringLiteral("Statusänderung auf 'Erledigt' am: ");
 
-// <OrderDirectory>/<computer>/<user>, created computer level first; asks once for the local
-// folder when OrderDirectory is empty. Empty when the user declines or a folder cannot be made.
+// <OrderDirectory>/<computer>/<user>, created computer level first below the order directory,
+// which must exist (it is never made); asks once for the local folder when OrderDirectory is
+// empty. Empty, after its failure boxes, when the user declines, the order directory is
+// missing or a folder cannot be made.
 QString GetUserOrderDirectory(OrderContext& context);
 
 // The file-name part of the order file's first "||" line; empty when it has none or the

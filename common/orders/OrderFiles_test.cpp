@@ -6,6 +6,7 @@
 #include "platform/os/AnsiTextFile.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/SystemErrorText.h"
+#include "testing/core/HandMount.h"
 #include "testing/core/KelvanaTest.h"
 #include "testing/core/SmallFileSystem.h"
 #include "testing/syscalls/FileCalls.h"
@@ -39,7 +40,9 @@ protected:
     {
         KelvanaTest::SetUp();
         runtime::Clock::set(QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)));
+        // The local folder tree is made at the program's start.
         offline = rootPath(QStringLiteral("Offline_Versand"));
+        QDir().mkpath(offline);
     }
     void TearDown() override
     {
@@ -67,11 +70,36 @@ TEST_F(OrderFilesTest, EmptyOrderDirectoryAsksOnceAndCancelWritesNothing)
                            ui::Answer::Cancel);
     EXPECT_EQ(orders::GetUserOrderDirectory(ctx), QString());
     EXPECT_EQ(orderDirectory, offline);
-    EXPECT_FALSE(QDir(offline).exists());
+    EXPECT_FALSE(QDir(offline + QStringLiteral("/RECHNER")).exists());
     const QString user = orders::GetUserOrderDirectory(ctx);
     EXPECT_EQ(user, offline + QStringLiteral("/RECHNER/anna"));
     EXPECT_TRUE(QDir(user).exists());
     EXPECT_EQ(ui.boxes().size(), 1);
+}
+
+// The order directory lies on a share mounted by hand. While the share is away its mount
+// point is an empty folder: the order is refused, naming the order directory, and nothing is
+// made in the mount point.
+TEST_F(OrderFilesTest, AnOrderDirectoryOnAShareThatIsAwayIsRefusedAndNothingIsMadeInItsMountPoint)
+{
+    const QString mountPoint = rootPath(QStringLiteral("W"));
+    HandMount share(rootPath(QStringLiteral("server/freigabe")), mountPoint);
+    if (!share.mounted())
+        GTEST_SKIP() << share.whyNot().toStdString();
+    ASSERT_TRUE(QDir().mkpath(mountPoint + QStringLiteral("/VersandPlot")));
+    orderDirectory = mountPoint + QStringLiteral("/VersandPlot");
+    auto ctx = context();
+    ASSERT_EQ(orders::GetUserOrderDirectory(ctx), orderDirectory + QStringLiteral("/RECHNER/anna"));
+    ASSERT_TRUE(share.unmount());
+
+    ui.expectBox(QStringLiteral("Pfadname zum Plot- und Versandverzeichnis"),
+                 QStringLiteral("Fehler beim Erstellen des Pfadnamens zum Plot- und Versandverzeichnis!"));
+    ui.expectBoxContaining(QStringLiteral("Fehlermeldung"),
+                           QStringLiteral("Das Plot- und Versandverzeichnis ist nicht vorhanden: ") + orderDirectory
+                               + QStringLiteral(" (") + runtime::systemErrorText(ENOENT) + u')');
+    EXPECT_EQ(orders::GetUserOrderDirectory(ctx), QString());
+    EXPECT_TRUE(QDir(mountPoint).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+    EXPECT_EQ(ui.boxes().size(), 2);
 }
 
 TEST_F(OrderFilesTest, OrdersOfTheSameSecondTakeTheNextFreeSecond)

@@ -22,8 +22,7 @@ int32_t RegValueSet(os::Hive root, const QString& subKey, const QString& valueNa
     os::Registry registry(root);
     if (cause != nullptr)
         *cause = 0;
-    if (!registry.keyExists(subKey))
-        return kRegKeyNotFound;
+    // The key is looked for by the write itself, under the store's lock.
     bool written = false;
     switch (value.metaType().id()) {
     case QMetaType::Short:
@@ -34,11 +33,13 @@ int32_t RegValueSet(os::Hive root, const QString& subKey, const QString& valueNa
         written = registry.setString(subKey, valueName, value.toString());
         break;
     default:
-        return kRegInvalidParameter;
+        return registry.keyExists(subKey) ? kRegInvalidParameter : kRegKeyNotFound;
     }
-    if (!written && cause != nullptr)
+    if (written)
+        return kRegSuccess;
+    if (cause != nullptr)
         *cause = registry.error();
-    return written ? kRegSuccess : kRegAccessDenied;
+    return registry.error() == 0 ? kRegKeyNotFound : kRegAccessDenied;
 }
 
 bool SetPdfWriterValue(const QString& valueName, const QString& value, int* cause)

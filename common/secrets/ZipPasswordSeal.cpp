@@ -26,10 +26,16 @@ QString keyFileOf(const QString& databasePath)
 void installZipDefaults(const db::Connection& connection)
 {
     crypto::createKeyFile(keyFileOf(connection.path()));
-    const ZipPasswordSeal seal(connection);
+    writeDefaultZipPassword(connection, keyFileOf(connection.path()));
+}
+
+void writeDefaultZipPassword(const db::Connection& connection, const QString& keyFile)
+{
+    const QByteArray key = crypto::readKeyFile(keyFile).key;
     db::Transaction transaction(connection);
     connection.execute(QStringLiteral("INSERT INTO Ini (Feld1, Feld2, Feld3, Feld4) VALUES (?, ?, ?, ?)"),
-                       {settings::kSuiteMarker, kZipGroup, kDefaultZipKey, seal.seal(crypto::randomText(kMaxZipPasswordLength))});
+                       {settings::kSuiteMarker, kZipGroup, kDefaultZipKey,
+                        crypto::seal(crypto::randomText(kMaxZipPasswordLength), key)});
     transaction.commit();
 }
 

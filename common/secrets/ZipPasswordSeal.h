@@ -26,6 +26,9 @@ QString keyFileOf(const QString& databasePath);
 // Creates the key file of the connection's database and writes the default row with a
 // new random password of kMaxZipPasswordLength characters. Throws on failure.
 void installZipDefaults(const db::Connection& connection);
+// Writes the default row with a new random password, sealed with the key of keyFile, a key
+// file that stands already (one that a new database takes over). Throws on failure.
+void writeDefaultZipPassword(const db::Connection& connection, const QString& keyFile);
 // Looks at the key file of the connection's database as its readers do and tells of it
 // through notice when it lies open to other accounts; a key file that is missing or
 // cannot be read says nothing here (its readers report it when they need it).

@@ -226,7 +226,7 @@ Error translate(int code, const QString& message, int systemError = 0)
     case SQLITE_NOTADB:
         return Error(Error::Kind::NotADatabase, QStringLiteral("Die Datei ist keine Datenbank."));
     case SQLITE_READONLY:
-        return Error(Error::Kind::General, QStringLiteral("Die Datenbank ist schreibgeschützt (%1).").arg(message));
+        return Error(Error::Kind::General, QStringLiteral("Die Datenbank ist schreibgeschützt (%1).").arg(cause));
     case SQLITE_ERROR:
         if (message.startsWith(QLatin1String("no such table")))
             return Error(Error::Kind::NoSuchTable, QStringLiteral("Die Tabelle wurde nicht gefunden (%1).").arg(message));
@@ -449,12 +449,23 @@ Error journalError(const QString& path)
                      + u'.');
 }
 
+// Why this user may not write the file at path (an errno: a file system mounted read-only,
+// a denied access); 0 when it may.
+int writeRefusal(const QString& path)
+{
+    return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
+}
+
 }  // namespace
 
 void Database::fail() const
 {
     const int code = sqlite3_extended_errcode(db_);
-    const int systemError = sqlite3_system_errno(db_);
+    int systemError = sqlite3_system_errno(db_);
+    // SQLite opens a file it may not write for reading and names no cause when a write
+    // then fails: the file tells it.
+    if ((code & 0xff) == SQLITE_READONLY && systemError == 0)
+        systemError = writeRefusal(path_);
     Error error = journalRefused(code, systemError)
                       ? journalError(path_)
                       : translate(code, QString::fromUtf8(sqlite3_errmsg(db_)), systemError);

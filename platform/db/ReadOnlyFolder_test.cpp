@@ -6,6 +6,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/runtime/SystemErrorText.h"
 #include "schema/Schema.h"
+#include "testing/core/HandMount.h"
 #include "testing/core/OtherUser.h"
 #include "testing/database/DatabaseTest.h"
 
@@ -86,6 +87,34 @@ TEST_F(ReadOnlyFolderTest, AWriteWhoseJournalCannotBeMadeNamesTheJournal)
     // Once the folder may be written, so may the database.
     ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
     EXPECT_EQ(writeAsOtherUser().toStdString(), "");
+}
+
+// A database on a file system mounted read-only: a write is refused in German, with the
+// system's word for why.
+class ReadOnlyFileSystemTest : public DatabaseTest {};
+
+TEST_F(ReadOnlyFileSystemTest, AWriteToADatabaseOnAReadOnlyFileSystemNamesWhy)
+{
+    const QString mountPoint = rootPath(QStringLiteral("Laufwerk"));
+    HandMount share(rootPath(QStringLiteral("server/daten")), mountPoint);
+    if (!share.mounted())
+        GTEST_SKIP() << qPrintable(share.whyNot());
+    const QString path = mountPoint + QStringLiteral("/Kelvana.kvdb");
+    schema::createDatabase(path);
+    if (!share.makeReadOnly())
+        GTEST_SKIP() << "the mount cannot be made read-only here";
+    QString failure;
+    try {
+        const db::Connection connection = db::Connection::open(path);
+        db::Transaction write(connection);
+        connection.execute("INSERT INTO Ini (Feld1) VALUES ('neu')");
+        write.commit();
+    } catch (const db::Error& error) {
+        failure = error.description();
+    }
+    const QString refused
+        = QStringLiteral("Die Datenbank ist schreibgeschützt (") + runtime::systemErrorText(EROFS) + QStringLiteral(").");
+    EXPECT_EQ(failure.toStdString(), refused.toStdString());
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include "platform/office/XlsxWorkbook.h"
 
 #include "platform/os/OpenFolder.h"
+#include "platform/os/PrivateWorkFolder.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/SystemErrorText.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 #include <cerrno>
@@ -22,6 +22,22 @@ namespace office {
 namespace xlsx_workbook {
 
 const QString kSource = QStringLiteral("Tabellenausgabe");
+
+// The purpose that names the workbooks' private folders.
+const QString kWorkPurpose = QStringLiteral("tabelle");
+
+// A private folder that cannot be made in the temporary folder (%1), and a workbook the
+// library could not write in its private folder (%1).
+const QString kNoWorkFolder
+    = QStringLiteral("Im temporären Ordner '%1' kann kein eigener Ordner für die Arbeitsmappe angelegt werden.");
+const QString kNotWrittenInWorkFolder
+    = QStringLiteral("Die Arbeitsmappe kann im temporären Ordner '%1' nicht geschrieben werden.");
+
+// The library's file in the private folder.
+QString workbookPath(const os::PrivateWorkFolder& work)
+{
+    return work.path() + QStringLiteral("/Arbeitsmappe.xlsx");
+}
 
 // The largest workbook read back: far beyond any list or bill.
 constexpr qint64 kWorkbookBound = qint64(1) << 30;
@@ -74,7 +90,7 @@ using namespace xlsx_workbook;
 struct XlsxWorkbook::Impl {
     QString target;
     os::OpenFolder folder;  // the target's folder, opened when the workbook is made
-    QTemporaryDir work;     // the user's own (mode 0700): the library's file and its parts
+    os::PrivateWorkFolder work{kWorkPurpose};  // the user's own (mode 0700): the library's file and its parts
     QByteArray workPath;
     lxw_workbook* workbook = nullptr;
     lxw_worksheet* sheet = nullptr;
@@ -117,29 +133,32 @@ XlsxWorkbook::XlsxWorkbook(const QString& path) : impl_(std::make_unique<Impl>()
     impl_->target = path;
     const QFileInfo target(path);
     impl_->folder = os::OpenFolder::openRoot(target.absolutePath());
-    if (!impl_->folder.isOpen() || !impl_->work.isValid())
+    if (!impl_->folder.isOpen())
         fail(QStringLiteral("Die Datei '%1' kann nicht geschrieben werden.").arg(path), impl_->folder.error());
+    if (!impl_->work.isMade())
+        fail(kNoWorkFolder.arg(os::PrivateWorkFolder::temporaryFolder()), impl_->work.error());
     // The library writes by path: into the private folder, whence save() puts the finished
     // workbook in place by the one writer.
     impl_->workPath = QFile::encodeName(impl_->work.path());
     lxw_workbook_options options{};
     options.tmpdir = impl_->workPath.data();
-    impl_->workbook
-        = workbook_new_opt(QFile::encodeName(impl_->work.filePath(QStringLiteral("Arbeitsmappe.xlsx"))).constData(), &options);
+    errno = 0;
+    impl_->workbook = workbook_new_opt(QFile::encodeName(workbookPath(impl_->work)).constData(), &options);
     if (impl_->workbook)
         impl_->sheet = workbook_add_worksheet(impl_->workbook, nullptr);
     if (!impl_->sheet) {
+        const int error = errno;
         if (impl_->workbook)
-            workbook_close(std::exchange(impl_->workbook, nullptr));
-        fail(QStringLiteral("Die Arbeitsmappe kann nicht angelegt werden."));
+            lxw_workbook_free(std::exchange(impl_->workbook, nullptr));
+        fail(QStringLiteral("Die Arbeitsmappe kann nicht angelegt werden."), error);
     }
 }
 
 XlsxWorkbook::~XlsxWorkbook()
 {
-    // Not saved: the private folder goes, the target stays as it was.
+    // Not saved: nothing is written, the private folder goes, the target stays as it was.
     if (impl_->workbook)
-        workbook_close(impl_->workbook);
+        lxw_workbook_free(impl_->workbook);
 }
 
 void XlsxWorkbook::setColumnWidth(int column, double width)
@@ -177,16 +196,26 @@ void XlsxWorkbook::save()
 {
     errno = 0;
     const lxw_error result = workbook_close(impl_->workbook);
+    const int closeError = errno;
     impl_->workbook = nullptr;
+    // The library writes its parts into the private folder: a failure there is the
+    // temporary folder's, not the target's.
+    const QString inWorkFolder = kNotWrittenInWorkFolder.arg(impl_->work.path());
     if (result != LXW_NO_ERROR)
-        fail(QString::fromUtf8(lxw_strerror(result)), errno);
-    const os::FileBytes written
-        = os::readRegularFile(impl_->work.filePath(QStringLiteral("Arbeitsmappe.xlsx")), kWorkbookBound);
+        throw runtime::Error(-1, kSource,
+                             closeError != 0 ? runtime::withCause(inWorkFolder, closeError)
+                                             : runtime::withCause(inWorkFolder, QString::fromUtf8(lxw_strerror(result))),
+                             closeError != 0 ? runtime::systemErrorText(closeError) : QString());
+    const os::FileBytes written = os::readRegularFile(workbookPath(impl_->work), kWorkbookBound);
     if (!written.ok() || !wholeWorkbook(written.bytes))
-        fail(QStringLiteral("Die Datei '%1' kann nicht geschrieben werden.").arg(impl_->target));
+        fail(inWorkFolder, written.ok() ? 0 : os::readError(written.outcome));
     // Flushed, renamed over the old file with its owner, group, mode and ACL, the folder flushed.
-    if (impl_->folder.replace(QFileInfo(impl_->target).fileName(), written.bytes) != os::WriteOutcome::Done)
+    const QString name = QFileInfo(impl_->target).fileName();
+    if (impl_->folder.replace(name, written.bytes) != os::WriteOutcome::Done)
         fail(QStringLiteral("Die Datei '%1' kann nicht ersetzt werden.").arg(impl_->target), errno);
+    // What killed saves left: their temporary files beside the target and their work folders.
+    impl_->folder.removeOwnLeftovers(name);
+    os::removeEndedWorkFolders(kWorkPurpose);
 }
 
 }  // namespace office

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Error.h"
 #include "platform/runtime/SystemErrorText.h"
+#include "testing/core/HandMount.h"
 #include "testing/core/KelvanaTest.h"
 #include "testing/core/ScopedTemporaryFolder.h"
 #include "testing/core/SmallFileSystem.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <optional>
 
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -167,4 +169,69 @@ TEST_F(XlsxWorkbookTest, ASheetWhosePrivateFolderIsOnAFullDiskIsNotPlaced)
         EXPECT_EQ(readXlsx(path).cell("A2000").text, "Zeile 1999 mit einem Text, der nicht kurz ist");
         writeFile(path, "alt");
     }
+}
+
+// A temporary folder on a file system mounted read-only: the workbook is refused with the
+// temporary folder named and why, whether the folder is refused before the first cell or
+// becomes read-only before the save; the target keeps its old sheet.
+TEST_F(XlsxWorkbookTest, AReadOnlyTemporaryFolderIsNamedWithItsCauseAndTheTargetStays)
+{
+    const QString path = rootPath("Liste.xlsx");
+    writeFile(path, "alt");
+    const QString temporaryFolder = rootPath("tmp");
+    HandMount share(rootPath("server/tmp"), temporaryFolder);
+    if (!share.mounted())
+        GTEST_SKIP() << qPrintable(share.whyNot());
+    const ScopedTemporaryFolder temporary(temporaryFolder);
+    const QString cause = QStringLiteral(" (") + runtime::systemErrorText(EROFS) + u')';
+    std::optional<office::XlsxWorkbook> book(std::in_place, path);
+    book->writeText(0, 0, "neu");
+    if (!share.makeReadOnly())
+        GTEST_SKIP() << "the mount cannot be made read-only here";
+    try {
+        book->save();
+        ADD_FAILURE() << "a save into a read-only temporary folder passed";
+    } catch (const runtime::Error& error) {
+        EXPECT_TRUE(error.description().startsWith(QStringLiteral("Die Arbeitsmappe kann im temporären Ordner '")
+                                                   + temporaryFolder + u'/'))
+            << qPrintable(error.description());
+        EXPECT_TRUE(error.description().endsWith(QStringLiteral("' nicht geschrieben werden.") + cause))
+            << qPrintable(error.description());
+    }
+    book.reset();
+    try {
+        office::XlsxWorkbook refused(path);
+        ADD_FAILURE() << "a workbook without a private folder was begun";
+    } catch (const runtime::Error& error) {
+        EXPECT_EQ(error.description(), QStringLiteral("Im temporären Ordner '") + temporaryFolder
+                                           + QStringLiteral("' kann kein eigener Ordner für die Arbeitsmappe angelegt "
+                                                            "werden.")
+                                           + cause);
+        EXPECT_EQ(error.cause(), runtime::systemErrorText(EROFS));
+    }
+    EXPECT_EQ(readFile(path), "alt");
+    EXPECT_EQ(QDir(root()).entryList(QDir::Files | QDir::Hidden), QStringList({"Liste.xlsx"}));
+}
+
+// A save removes what killed saves left: their temporary files beside the sheet and their
+// private folders, but not the folder of a workbook still being written.
+TEST_F(XlsxWorkbookTest, ASaveRemovesWhatKilledSavesLeftAndKeepsWhatARunningOneHolds)
+{
+    const QString path = rootPath("Liste.xlsx");
+    const ScopedTemporaryFolder temporary(rootPath("tmp"));
+    const QString killedFolder = QStringLiteral("tmp/kelvana-tabelle-%1-1-AbC123").arg(::getpid());
+    writeRootFile(killedFolder + QStringLiteral("/Arbeitsmappe.xlsx"), "halb");
+    writeRootFile(".~Liste.xlsx.0badf00d", "halb");
+    office::XlsxWorkbook running(rootPath("Andere.xlsx"));
+    {
+        office::XlsxWorkbook book(path);
+        book.writeText(0, 0, "neu");
+        book.save();
+    }
+    EXPECT_EQ(readXlsx(path).cell("A1").text, "neu");
+    EXPECT_EQ(QDir(root()).entryList(QDir::Files | QDir::Hidden), QStringList({"Liste.xlsx"}));
+    const QStringList folders = QDir(rootPath("tmp")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(folders.size(), 1) << qPrintable(folders.join(u' '));
+    EXPECT_TRUE(folders.first().startsWith(QStringLiteral("kelvana-tabelle-%1-").arg(::getpid())));
+    EXPECT_NE(folders.first(), QFileInfo(killedFolder).fileName());
 }

@@ -24,6 +24,9 @@ struct Machine {
     std::function<bool(const QString&)> isMountPoint;  // whether a file system is mounted there now
     std::optional<MountTable> mounted{};
     std::optional<MountTable> planned{};
+    // The identity of the name's folder as the caller saw it before: that folder read empty
+    // is listed, not a mount point left empty.
+    std::optional<FileIdentity> knownFolder{};
 
     const MountTable& mountedNow()
     {
@@ -66,10 +69,19 @@ bool awaitsMount(const QString& path, Machine& machine)
     return false;
 }
 
+// Whether folder is the one of identity known.
+bool isFolder(const OpenFolder& folder, const std::optional<FileIdentity>& known)
+{
+    struct stat status {};
+    return known && ::fstat(folder.fd(), &status) == 0 && quint64(status.st_dev) == known->device
+           && quint64(status.st_ino) == known->inode;
+}
+
 // The answer of the file system for a local path. Only the name's own folder can tell that
-// it is gone, and only while that folder holds something: a missing folder on the way may be
-// one of a share that is away, and an empty one may be its unmounted mount point.
-Presence lookAt(const QString& path)
+// it is gone, and only while that folder holds something or is the folder known: a missing
+// folder on the way may be one of a share that is away, and an empty one may be its
+// unmounted mount point.
+Presence lookAt(const QString& path, const std::optional<FileIdentity>& knownFolder)
 {
     const PathParts parts = splitPath(path);
     if (!isEntryName(parts.name))
@@ -84,8 +96,10 @@ Presence lookAt(const QString& path)
     if (!folder.isOpen())
         return Presence::Unknown;
     switch (folder.kind(parts.name)) {
-    case EntryKind::Missing:
-        return folder.holdsEntries().value_or(false) ? Presence::Gone : Presence::Unknown;
+    case EntryKind::Missing: {
+        const std::optional<bool> holds = folder.holdsEntries();
+        return holds && (*holds || isFolder(folder, knownFolder)) ? Presence::Gone : Presence::Unknown;
+    }
     case EntryKind::Unknown:
         return Presence::Unknown;
     default:
@@ -93,16 +107,25 @@ Presence lookAt(const QString& path)
     }
 }
 
+// The local form of path (a UNC path over its share's local mount); nothing for a share
+// that is not mounted.
+std::optional<QString> localPathOf(const QString& path, Machine& machine)
+{
+    return isUncPath(path) ? localPathOfUnc(path, machine.mountedNow()) : std::optional<QString>(path);
+}
+
+Machine currentMachine()
+{
+    return Machine{&MountTable::current, &MountTable::planned, &mountedAt};
+}
+
 Presence presence(const QString& path, Machine& machine)
 {
-    QString local = path;
-    if (isUncPath(path)) {
-        const std::optional<QString> mounted = localPathOfUnc(path, machine.mountedNow());
-        if (!mounted)
-            return Presence::Unknown;
-        local = *mounted;
-    }
-    const Presence answer = lookAt(local);
+    const std::optional<QString> localPath = localPathOf(path, machine);
+    if (!localPath)
+        return Presence::Unknown;
+    const QString& local = *localPath;
+    const Presence answer = lookAt(local, machine.knownFolder);
     return answer == Presence::Gone && awaitsMount(local, machine) ? Presence::Unknown : answer;
 }
 
@@ -110,8 +133,28 @@ Presence presence(const QString& path, Machine& machine)
 
 Presence presenceAt(const QString& path)
 {
-    file_presence::Machine machine{&MountTable::current, &MountTable::planned, &file_presence::mountedAt};
+    file_presence::Machine machine = file_presence::currentMachine();
     return file_presence::presence(path, machine);
+}
+
+Presence presenceAt(const QString& path, const FileIdentity& folder)
+{
+    file_presence::Machine machine = file_presence::currentMachine();
+    machine.knownFolder = folder;
+    return file_presence::presence(path, machine);
+}
+
+std::optional<FileIdentity> folderIdentityOf(const QString& path)
+{
+    file_presence::Machine machine = file_presence::currentMachine();
+    const std::optional<QString> local = file_presence::localPathOf(path, machine);
+    if (!local)
+        return std::nullopt;
+    const OpenFolder folder = OpenFolder::openRoot(splitPath(*local).folder);
+    struct stat status {};
+    if (!folder.isOpen() || ::fstat(folder.fd(), &status) != 0)
+        return std::nullopt;
+    return FileIdentity{quint64(status.st_dev), quint64(status.st_ino)};
 }
 
 Presence presenceAt(const QString& path, const MountTable& mounted, const MountTable& planned)

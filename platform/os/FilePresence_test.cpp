@@ -84,6 +84,32 @@ TEST_F(FilePresenceTest, NothingOnAShareMountedByHandIsGoneWhileTheShareIsAway)
         EXPECT_EQ(os::presenceAt(path), os::Presence::Unknown) << qPrintable(path);
 }
 
+// An empty folder reads as listed only while it is the folder whose identity the caller
+// kept: a folder made anew in its place, or the mount point a share left, is another.
+TEST_F(FilePresenceTest, AnEmptyFolderIsListedWhileItIsTheFolderKnownBefore)
+{
+    const QString path = rootPath(QStringLiteral("Leer/a.par"));
+    const std::optional<os::FileIdentity> leer = os::folderIdentityOf(path);
+    ASSERT_TRUE(leer.has_value());
+    EXPECT_EQ(os::presenceAt(path, *leer), os::Presence::Gone);
+    EXPECT_EQ(os::presenceAt(rootPath(QStringLiteral("Teile/a.par")), *leer), os::Presence::Present);
+    EXPECT_FALSE(os::folderIdentityOf(rootPath(QStringLiteral("Fehlt/a.par"))).has_value());
+
+    ASSERT_TRUE(QDir().rename(rootPath(QStringLiteral("Leer")), rootPath(QStringLiteral("Leer-alt"))));
+    ASSERT_TRUE(QDir().mkpath(rootPath(QStringLiteral("Leer"))));
+    EXPECT_EQ(os::presenceAt(path, *leer), os::Presence::Unknown);
+
+    HandMount share(rootPath(QStringLiteral("Server/neu")), rootPath(QStringLiteral("Laufwerk")));
+    if (!share.mounted())
+        GTEST_SKIP() << qPrintable(share.whyNot());
+    const QString top = rootPath(QStringLiteral("Laufwerk/a.par"));
+    const std::optional<os::FileIdentity> shareTop = os::folderIdentityOf(top);
+    ASSERT_TRUE(shareTop.has_value());
+    EXPECT_EQ(os::presenceAt(top, *shareTop), os::Presence::Gone);
+    ASSERT_TRUE(share.unmount());
+    EXPECT_EQ(os::presenceAt(top, *shareTop), os::Presence::Unknown);
+}
+
 TEST_F(FilePresenceTest, AFolderThisUserMayNotListIsUnknown)
 {
     os::Presence privat = os::Presence::Present;

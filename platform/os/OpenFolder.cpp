@@ -362,17 +362,27 @@ namespace open_folder {
         return pattern;
     }
 
+    // Tries to make a new temporary file afresh before giving up, should sweeps keep taking it.
+    constexpr int kTemporaryAttempts = 10;
+
     // A new temporary file beside name in folder (see NewFile), locked (flock) while its
-    // writer works, so that only an ended writer's is taken for a leftover.
+    // writer works, so that only an ended writer's is taken for a leftover. A sweep
+    // (removeLeftovers) may have locked and removed it in the moment between its creation and
+    // its lock: the lock waits for that sweep, and a file it removed is made afresh.
     NewFile temporaryBeside(const OpenFolder& folder, const QString& name)
     {
-        NewFile file = NewFile::create(folder.newFileFolder(), [name] {
+        const auto nextName = [name] {
             return encoded(QStringLiteral(".~%1.%2").arg(name).arg(QRandomGenerator::global()->generate(), 8, 16,
                                                                    QLatin1Char('0')));
-        });
-        if (file.isOpen())
-            ::flock(file.fd(), LOCK_EX | LOCK_NB);  // a new file: nobody else holds it
-        return file;
+        };
+        for (int attempt = 1;; ++attempt) {
+            NewFile file = NewFile::create(folder.newFileFolder(), nextName);
+            struct stat status {};
+            if (!file.isOpen() || attempt == kTemporaryAttempts
+                || (::flock(file.fd(), LOCK_EX) == 0 && ::fstat(file.fd(), &status) == 0 && status.st_nlink > 0))
+                return file;
+            file.drop();
+        }
     }
 
     // Writes bytes (or, with source open, that file's bytes as they stood throughout the
@@ -894,6 +904,21 @@ WriteOutcome OpenFolder::rename(const QString& name, const OpenFolder& target, c
 
 void OpenFolder::removeLeftovers() const
 {
+    removeLeftoversWhere([](const QString&, const struct stat&) { return true; });
+}
+
+void OpenFolder::removeOwnLeftovers(const QString& namePattern) const
+{
+    const QRegularExpression whole(QRegularExpression::wildcardToRegularExpression(namePattern));
+    const uid_t self = ::geteuid();
+    removeLeftoversWhere([&whole, self](const QString& name, const struct stat& status) {
+        // ".~" + the name it was to take + "." + eight hex digits.
+        return status.st_uid == self && whole.match(name.mid(2).chopped(9)).hasMatch();
+    });
+}
+
+void OpenFolder::removeLeftoversWhere(const std::function<bool(const QString&, const struct stat&)>& taken) const
+{
     for (const QString& name : list({{QStringLiteral(".~*")}}).files) {
         if (!open_folder::temporaryName().match(name).hasMatch())
             continue;
@@ -903,7 +928,7 @@ void OpenFolder::removeLeftovers() const
         struct stat named {};
         // Taken only while its lock is free and the name still names the file locked.
         if (fd.get() >= 0 && ::fstat(fd.get(), &opened) == 0 && S_ISREG(opened.st_mode) && !hasSecondName(opened)
-            && ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0
+            && taken(name, opened) && ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0
             && ::fstatat(fd_, file.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == opened.st_dev
             && named.st_ino == opened.st_ino)
             ::unlinkat(fd_, file.constData(), 0);

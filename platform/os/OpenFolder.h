@@ -229,6 +229,9 @@ public:
     // Deletes the temporary files that writes here left when their process ended during
     // the write (a kill): those no writer still holds locked.
     void removeLeftovers() const;
+    // Deletes, of those, only this user's own that were to take a name matching namePattern
+    // (a wildcard, letter case counting): a writer's sweep after its own write.
+    void removeOwnLeftovers(const QString& namePattern) const;
     // Deletes the entry name unless it is a folder (a link as a link); true when no such
     // entry stands there afterwards.
     bool removeFile(const QString& name) const;
@@ -247,6 +250,8 @@ private:
     // Failed, errno telling why no write here begins: this folder's error when it is not
     // open, else EINVAL (a name that is no entry's).
     WriteOutcome unwritable() const;
+    // Deletes the leftovers (see removeLeftovers) that taken admits by name and status.
+    void removeLeftoversWhere(const std::function<bool(const QString& name, const struct stat& status)>& taken) const;
 
     int fd_ = -1;
     QString path_;

@@ -575,6 +575,28 @@ TEST_F(OpenFolderTest, AFolderThatCannotBeOpenedListsAsAFailureAndAWalkVisitsIt)
                                     "ordner/b 0 b.txt"}));
 }
 
+// Two at work in one folder: one writes file after file while the other sweeps the
+// folder's leftovers without pause. No write is taken for a leftover, not even in the
+// moment between its temporary file's creation and its lock.
+TEST_F(OpenFolderTest, ASweepOfLeftoversNeverTakesTheTemporaryFileOfAWriterAtWork)
+{
+    constexpr int kWrites = 500;
+    std::atomic<bool> writing{true};
+    std::thread sweeper([this, &writing] {
+        const os::OpenFolder own = os::OpenFolder::openRoot(shared);
+        while (writing)
+            own.removeLeftovers();
+    });
+    int failed = 0;
+    for (int i = 0; i < kWrites; ++i)
+        if (folder.replace(QStringLiteral("eintrag.txt"), QByteArray::number(i)) != os::WriteOutcome::Done)
+            ++failed;
+    writing = false;
+    sweeper.join();
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(contents(in(QStringLiteral("eintrag.txt"))), QByteArray::number(kWrites - 1));
+}
+
 TEST_F(OpenFolderTest, RemovalDeletesLinksAsLinks)
 {
     QDir().mkpath(in(QStringLiteral("ordner/sub")));

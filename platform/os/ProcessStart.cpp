@@ -46,4 +46,10 @@ std::optional<quint64> processStartTime(qint64 pid)
     return process_start::readStartTime(pid);
 }
 
+bool processRuns(qint64 pid, quint64 start)
+{
+    const std::optional<quint64> started = processStartTime(pid);
+    return started && *started == start;
+}
+
 }  // namespace os

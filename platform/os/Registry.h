@@ -4,7 +4,11 @@
 // ("SOFTWARE\\Vendor\\Product"); key and value names ignore letter case. Every change
 // reads the hive, applies itself and writes the hive back (by platform/os's one writer,
 // under a lock file that waiting changes sleep on) before it returns, so several processes
-// may change the same hive; a hive that cannot be written whole stays as it was.
+// may change the same hive; a hive that cannot be written whole stays as it was. A store
+// that is damaged (empty, cut short, no store at all) is set aside by the next change under
+// a name that says so and when ("HKCU.json.beschaedigt-20260304-050607"), told once in the
+// system log, and the hive begins anew with that change; one that cannot be read is left
+// as it is and every change fails, telling why.
 
 #include "platform/os/RegistryKey.h"
 
@@ -15,6 +19,8 @@
 #include <optional>
 
 namespace os {
+
+class OpenFolder;
 
 enum class Hive { LocalMachine, CurrentUser };
 
@@ -61,18 +67,46 @@ public:
     // hive's root or the hive cannot be written.
     bool deleteKey(const QString& key);
 
-    // Why the last change failed to write the hive (an errno: a full disk, a denied access);
-    // 0 when it wrote it or failed for another cause (a missing key or value).
+    // Why the last change failed to read or write the hive (an errno: a full disk, a denied
+    // access); 0 when it wrote it or failed for another cause (a missing key or value).
     int error() const { return error_; }
+    // Where the last change put the damaged store it set aside; empty when it found none.
+    const QString& setAsideStore() const { return setAside_; }
 
 private:
     std::optional<RegistryKey> load() const;
     bool setValue(const QString& key, const QString& name, const RegistryValue& value);
     bool change(const std::function<bool(RegistryKey& root)>& edit);
+    // Renames the damaged store name of folder aside, never replacing, and tells of it; false
+    // (errno telling why) when it stays.
+    bool setAside(const OpenFolder& folder, const QString& name);
+    // The key a value goes into: an existing one, or in a store begun anew the key made.
+    RegistryKey* keyToWrite(RegistryKey& root, const QString& key) const;
     bool failed(int error);
 
     Hive hive_;
     int error_ = 0;
+    QString setAside_;
+    bool begunAnew_ = false;  // the change under way began the hive anew
 };
+
+namespace registry {
+
+// What a hive's file holds, as far as it reads.
+enum class StoreState { Read, Damaged, Unreadable };
+struct Stored {
+    StoreState state = StoreState::Unreadable;
+    RegistryKey root{};  // when Read: the hive (empty where no file stands)
+    int error = 0;       // when Unreadable: why (an errno)
+};
+// The largest store read: far beyond the few keys of the programs.
+inline constexpr qint64 kLargestStore = qint64(64) << 20;
+// The names tried for a store set aside within one second.
+inline constexpr int kSetAsideNames = 100;
+
+// The hive of the file at path (its root key named rootName), read as it stands.
+Stored readStore(const QString& path, const QString& rootName);
+
+}  // namespace registry
 
 }  // namespace os

@@ -1,16 +1,22 @@
 #include "platform/os/Registry.h"
 
 #include "platform/os/Folders.h"
+#include "platform/runtime/Clock.h"
 #include "platform/runtime/SystemErrorText.h"
 #include "testing/core/KelvanaTest.h"
+#include "testing/core/OtherUser.h"
 #include "testing/core/SmallFileSystem.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QThread>
 
 #include <cerrno>
+
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -109,16 +115,90 @@ TEST_F(RegistryTest, AHiveThatCannotBeWrittenOrReadFailsWithoutDamage)
     EXPECT_EQ(machine.createKey(kSolidEdge), os::KeyDisposition::Failed);
     EXPECT_FALSE(machine.keyExists(kSolidEdge));
 
-    // A damaged hive reads as empty, and changes refuse to overwrite it.
+    // A hive that cannot be read is left as it is, and each change says why it failed.
     os::Registry user(os::Hive::CurrentUser);
-    QFile damaged(user.filePath());
-    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
-    damaged.write("{ not json");
-    damaged.close();
+    ASSERT_TRUE(QFile::link(user.filePath(), user.filePath()));
     EXPECT_EQ(user.createKey(kPdfWriter), os::KeyDisposition::Failed);
-    EXPECT_TRUE(user.subKeys(QString()).isEmpty());
-    ASSERT_TRUE(damaged.open(QIODevice::ReadOnly));
-    EXPECT_EQ(damaged.readAll(), QByteArray("{ not json"));
+    EXPECT_EQ(user.error(), ELOOP);
+    EXPECT_FALSE(user.setString(kPdfWriter, QStringLiteral("custom"), QStringLiteral("1")));
+    EXPECT_EQ(user.error(), ELOOP);
+    EXPECT_TRUE(user.setAsideStore().isEmpty());
+    EXPECT_EQ(QFileInfo(user.filePath()).symLinkTarget(), user.filePath());
+}
+
+// A store the earlier version left empty on a full disk, one cut short, one that holds no
+// hive and a folder in its place cannot be loaded: the next change sets it aside under a
+// name that says so and when, begins the hive anew and works, a value's key made anew.
+TEST_F(RegistryTest, AStoreThatCannotBeLoadedIsSetAsideAndTheNextChangeWorks)
+{
+    runtime::Clock::set(QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)));
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        bool folder = false;
+    } const cases[] = {
+        {"empty", ""},
+        {"cut short", "{\"name\":\"HKEY_CURRENT_USER\",\"values\":[{\"name\":\"a\",\"sz\":\"b"},
+        {"no hive", "[1, 2]"},
+        {"a folder", "", true},
+    };
+    os::Registry user(os::Hive::CurrentUser);
+    const QString aside = user.filePath() + QStringLiteral(".beschaedigt-20260304-050607");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(aside);
+        QDir(aside).removeRecursively();
+        QFile::remove(user.filePath());
+        if (c.folder)
+            ASSERT_TRUE(QDir().mkpath(user.filePath()));
+        else
+            writeRootFile(QDir(root()).relativeFilePath(user.filePath()), c.bytes);
+        EXPECT_FALSE(user.keyExists(kPdfWriter));
+
+        EXPECT_TRUE(user.setString(kPdfWriter, QStringLiteral("PDFFileName"), QStringLiteral("/tmp/a.pdf")));
+        EXPECT_EQ(user.setAsideStore(), aside);
+        EXPECT_EQ(QFileInfo(aside).isDir(), c.folder);
+        if (!c.folder) {
+            QFile kept(aside);
+            ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+            EXPECT_EQ(kept.readAll(), c.bytes);
+        }
+        EXPECT_EQ(user.stringValue(kPdfWriter, QStringLiteral("PDFFileName")), QStringLiteral("/tmp/a.pdf"));
+        // Set aside once: the next change finds the new store.
+        EXPECT_EQ(user.createKey(kSolidEdge), os::KeyDisposition::CreatedNew);
+        EXPECT_TRUE(user.setAsideStore().isEmpty());
+        EXPECT_EQ(user.stringValue(kPdfWriter, QStringLiteral("PDFFileName")), QStringLiteral("/tmp/a.pdf"));
+    }
+    // A second damaged store within the same second takes the next free name.
+    writeRootFile(QDir(root()).relativeFilePath(user.filePath()), "");
+    EXPECT_EQ(user.createKey(kPdfWriter), os::KeyDisposition::CreatedNew);
+    EXPECT_EQ(user.setAsideStore(), aside + QStringLiteral("-2"));
+    runtime::Clock::reset();
+}
+
+// A change removes the temporary files of the store that killed changes left, and no other:
+// not those of another file, not another user's, not one a writer still holds.
+TEST_F(RegistryTest, AChangeRemovesTheTemporaryFilesOfTheStoreThatKilledChangesLeft)
+{
+    os::Registry user(os::Hive::CurrentUser);
+    ASSERT_EQ(user.createKey(kPdfWriter), os::KeyDisposition::CreatedNew);
+    const QString folder = os::userConfigFolder() + u'/';
+    const QString name = QFileInfo(user.filePath()).fileName();
+    const QString killed = folder + QStringLiteral(".~") + name + QStringLiteral(".0badf00d");
+    const QString held = folder + QStringLiteral(".~") + name + QStringLiteral(".1234abcd");
+    const QString others = folder + QStringLiteral(".~") + name + QStringLiteral(".99999999");
+    const QString otherFile = folder + QStringLiteral(".~Notiz.txt.0badf00d");
+    for (const QString& path : {killed, held, others, otherFile})
+        writeRootFile(QDir(root()).relativeFilePath(path), "x");
+    ASSERT_EQ(::chown(QFile::encodeName(others).constData(), kOtherUser, kOtherUser), 0);
+    QFile holder(held);
+    ASSERT_TRUE(holder.open(QIODevice::ReadOnly));
+    ASSERT_EQ(::flock(holder.handle(), LOCK_EX), 0);
+
+    EXPECT_TRUE(user.setString(kPdfWriter, QStringLiteral("custom"), QStringLiteral("1")));
+    EXPECT_FALSE(QFile::exists(killed));
+    for (const QString& path : {held, others, otherFile})
+        EXPECT_TRUE(QFile::exists(path)) << qPrintable(path);
 }
 
 // On a full disk a change fails and says so, and the store keeps every value it held; once

@@ -143,10 +143,14 @@ bool writeWindowEntry(const WindowEntry& entry)
                            {QStringLiteral("title"), entry.title}};
     // The one writer's way: readers see the old entry or the new one, never a part.
     const OpenFolder folder = OpenFolder::openRoot(windowEntryFolder());
-    return folder.isOpen()
-           && folder.replace(QFileInfo(windowEntryPath(entry.order)).fileName(),
-                             QJsonDocument(json).toJson(QJsonDocument::Compact))
-                  == WriteOutcome::Done;
+    if (!folder.isOpen()
+        || folder.replace(QFileInfo(windowEntryPath(entry.order)).fileName(),
+                          QJsonDocument(json).toJson(QJsonDocument::Compact))
+               != WriteOutcome::Done)
+        return false;
+    // What writers killed in their write left; a writer at work holds its file locked.
+    folder.removeOwnLeftovers(QStringLiteral("*") + kSuffix);
+    return true;
 }
 
 std::optional<WindowEntry> readWindowEntry(const QString& path)

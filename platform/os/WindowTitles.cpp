@@ -10,7 +10,7 @@ QList<WindowEntry> liveWindows()
 {
     QList<WindowEntry> live;
     for (const WindowEntry& entry : windowEntries()) {
-        if (processStartTime(entry.pid) == entry.processStart)
+        if (processRuns(entry.pid, entry.processStart))
             live.append(entry);
         else
             removeWindowEntry(entry);

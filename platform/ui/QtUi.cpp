@@ -1,6 +1,7 @@
 #include "platform/ui/QtUi.h"
 
 #include "platform/os/DesktopOpener.h"
+#include "platform/os/PrivateWorkFolder.h"
 #include "platform/runtime/Clock.h"
 #include "platform/ui/EscapeKeyFilter.h"
 #include "platform/ui/HeldLockCheck.h"
@@ -186,6 +187,8 @@ void QtUi::wait(int milliseconds)
 
 void QtUi::endProgram(int exitCode)
 {
+    // Past every destructor: the private work folders would stay.
+    os::removeOwnWorkFolders();
     std::_Exit(exitCode);
 }
 

@@ -10,7 +10,9 @@
 #include "platform/cad/SampleDocuments.h"
 #include "platform/cad/Session.h"
 #include "platform/os/ReadOnlyAttribute.h"
+#include "platform/os/Registry.h"
 #include "platform/print/FakePrinterDriver.h"
+#include "platform/runtime/SystemErrorText.h"
 #include "testing/core/OutsideFolder.h"
 #include "testing/database/DatabaseTest.h"
 #include "testing/pdf/PdfPages.h"
@@ -358,6 +360,37 @@ TEST_F(PlotDocumentTest, PdfRefusalsComeInTheirOrderAndCloseTheDrawing)
     EXPECT_FALSE(QFile::exists(beside()));
     EXPECT_EQ(session->documentCount(), 0);
     EXPECT_EQ(entryRows(), 0);
+}
+
+// The store the earlier version left empty on a full disk, or one damaged otherwise, no
+// longer fails every PDF row: the row's change sets it aside and writes the values into a
+// new one. A store that cannot be read fails the row with the cause.
+TEST_F(PlotDocumentTest, APdfRowWorksOnAStoreThatCannotBeLoadedAndNamesWhyOneCannotBeRead)
+{
+    setSheetCode(28);
+    const QString store = os::Registry(os::Hive::CurrentUser).filePath();
+    for (const QByteArray& bytes : {QByteArray(), QByteArray("{\"name\":\"HKEY_CURRENT_US")}) {
+        SCOPED_TRACE(bytes.constData());
+        for (const QString& aside : QDir(QFileInfo(store).path()).entryList({QStringLiteral("*.beschaedigt-*")}))
+            QFile::remove(QFileInfo(store).path() + u'/' + aside);
+        writeRootFile(QDir(root()).relativeFilePath(store), bytes);
+        openDrawing();
+        QString failure;
+        EXPECT_TRUE(plot(pdfRow("Wie SE", ""), failure)) << qPrintable(failure);
+        EXPECT_EQ(writerValue(QStringLiteral("custom")), QStringLiteral("1"));
+        EXPECT_EQ(QDir(QFileInfo(store).path()).entryList({QStringLiteral("*.beschaedigt-*")}, QDir::Files).size(), 1);
+        if (draft)
+            draft->close(false);
+        QFile::remove(beside());
+    }
+
+    ASSERT_TRUE(QFile::remove(store));
+    ASSERT_TRUE(QFile::link(store, store));
+    openDrawing();
+    QString failure;
+    EXPECT_FALSE(plot(pdfRow("Wie SE", ""), failure));
+    EXPECT_EQ(failure, QStringLiteral("/ Der Eintrag in der Registry ergab einen Fehler. (")
+                           + runtime::systemErrorText(ELOOP) + u')');
 }
 
 TEST_F(PlotDocumentTest, AWriteProtectedPdfIsKeptAndTheDrawingStaysOpen)

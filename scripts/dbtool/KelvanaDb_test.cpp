@@ -7,6 +7,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/os/Identity.h"
+#include "platform/os/ProcessStart.h"
 #include "testing/core/KelvanaTest.h"
 
 #include <QDir>
@@ -17,6 +18,7 @@
 #include <QProcess>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -117,6 +119,52 @@ TEST_F(KelvanaDbTest, AFailedCreateLeavesNothingAndARerunWorks)
     ASSERT_EQ(run({"create", path}), 0);
     expectZipDefaults(path);
     EXPECT_EQ(QDir(rootPath("Daten")).entryList(QDir::Files | QDir::Hidden), QStringList({"Neu.kvdb", "Neu.kvdb.key"}));
+}
+
+// A create ended between placing the key file and the database leaves the key alone: the
+// next create takes it over and seals the new database with it. What killed creates of this
+// computer left goes; what a running one or another computer's holds stays.
+TEST_F(KelvanaDbTest, AKeyWithoutItsDatabaseIsTakenOverAndWhatKilledCreatesLeftGoes)
+{
+    QDir().mkpath(rootPath("Daten"));
+    const QString path = rootPath("Daten/Neu.kvdb");
+    ASSERT_EQ(run({"create", path}), 0);
+    ASSERT_TRUE(QFile::remove(path));
+    QFile keyFile(path + ".key");
+    ASSERT_TRUE(keyFile.open(QIODevice::ReadOnly));
+    const QByteArray key = keyFile.readAll();
+    keyFile.close();
+
+    QProcess ended;
+    ended.start("true");
+    ASSERT_TRUE(ended.waitForStarted());
+    const qint64 gone = ended.processId();
+    ASSERT_TRUE(ended.waitForFinished());
+    const QString computer = os::computerName();
+    const QString self = QStringLiteral("%1.%2").arg(::getpid()).arg(os::processStartTime(::getpid()).value());
+    const QString killed = QStringLiteral(".Neu.kvdb.%1.%2.7.0badf00d.part.kvdb").arg(computer).arg(gone);
+    const QStringList left{killed, killed + "-journal", killed + "-turn", killed + ".key", ".~" + killed + ".key.12345678"};
+    const QStringList kept{QStringLiteral(".Neu.kvdb.%1.%2.1234abcd.part.kvdb").arg(computer, self),
+                           QStringLiteral(".Neu.kvdb.anderer-rechner.%1.7.0badf00d.part.kvdb").arg(gone),
+                           QStringLiteral(".Anderes.kvdb.%1.%2.7.0badf00d.part.kvdb").arg(computer).arg(gone)};
+    for (const QString& name : left + kept)
+        writeRootFile("Daten/" + name, "halb");
+
+    ASSERT_EQ(run({"create", path}), 0);
+    expectZipDefaults(path);
+    ASSERT_TRUE(keyFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(keyFile.readAll(), key);
+    QStringList standing = kept + QStringList{"Neu.kvdb", "Neu.kvdb.key"};
+    standing.sort();
+    QStringList listed = QDir(rootPath("Daten")).entryList(QDir::Files | QDir::Hidden);
+    listed.sort();
+    EXPECT_EQ(listed, standing);
+
+    // Another user's key file is not taken over.
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_EQ(::chown(QFile::encodeName(path + ".key").constData(), 65534, 65534), 0);
+    EXPECT_NE(run({"create", path}), 0);
+    EXPECT_FALSE(QFile::exists(path));
 }
 
 TEST_F(KelvanaDbTest, ADemoDatabaseHoldsTheSampleDocuments)

@@ -6,7 +6,11 @@
 //                            zip passwords, and a random default zip password; in it the
 //                            settings rows every program reads at its start, with the
 //                            order directory PATH's folder/Auftraege (made when missing).
-//                            All or nothing: a failure leaves neither file.
+//                            All or nothing: a failure leaves neither file, except a key
+//                            file that took its name just before the failure, which the
+//                            next create takes over (as it takes over any key file of the
+//                            user's that no database has); what a killed create left the
+//                            next one removes.
 //   kelvana-db demo PATH SAMPLES [TEMPLATES]
 //                            creates a new database as create does, writes the further
 //                            settings rows of a configured office and enters every CAD
@@ -17,6 +21,7 @@
 #include "scripts/dbtool/ConsoleUi.h"
 #include "scripts/dbtool/DemoDatabase.h"
 #include "scripts/dbtool/OfficeSettings.h"
+#include "scripts/dbtool/StagedDatabase.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -39,11 +44,20 @@ int refusedPath(const QString& path)
         std::fprintf(stderr, "kelvana-db: the database file must end in .kvdb: %s\n", qPrintable(path));
         return 2;
     }
-    for (const QString& existing : {path, secrets::keyFileOf(path)}) {
-        if (QFileInfo::exists(existing)) {
-            std::fprintf(stderr, "kelvana-db: %s exists already; it is left as it is\n", qPrintable(existing));
-            return 1;
-        }
+    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
+        std::fprintf(stderr, "kelvana-db: %s exists already; it is left as it is\n", qPrintable(path));
+        return 1;
+    }
+    switch (tools::keyWithoutDatabase(path)) {
+    case tools::KeyWithoutDatabase::None:
+        break;
+    case tools::KeyWithoutDatabase::TakeOver:
+        std::printf("kelvana-db: %s has no database; the new database takes it over\n",
+                    qPrintable(secrets::keyFileOf(path)));
+        break;
+    case tools::KeyWithoutDatabase::Refused:
+        std::fprintf(stderr, "kelvana-db: %s exists already; it is left as it is\n", qPrintable(secrets::keyFileOf(path)));
+        return 1;
     }
     return 0;
 }

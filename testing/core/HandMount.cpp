@@ -37,3 +37,10 @@ bool HandMount::mount()
                    == 0;
     return mounted_;
 }
+
+bool HandMount::makeReadOnly()
+{
+    return mounted_
+           && ::mount(nullptr, QFile::encodeName(mountPoint_).constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr)
+                  == 0;
+}

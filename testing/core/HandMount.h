@@ -23,6 +23,9 @@ public:
     bool unmount();
     // Mounts it again; true when it is mounted.
     bool mount();
+    // Makes the mount read-only, as a share mounted "ro" is (the folder bound stays
+    // writable); true when it is.
+    bool makeReadOnly();
 
 private:
     QString share_;

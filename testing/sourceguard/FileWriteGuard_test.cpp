@@ -96,10 +96,6 @@ const AllowedForm kAllowed[] = {
      "makes a new, empty database file only where none stands; SQLite writes and flushes it itself"},
     {"platform/db/Database.cpp", "QFile::remove in db::Database::Database",
      "the new, empty database file made a moment before goes again when it cannot be opened as a database"},
-    {"scripts/dbtool/StagedDatabase.cpp", "QFile::remove in tools::removeDatabaseFiles",
-     "kelvana-db gives up the staging database it builds under a private name of its own, and its key"},
-    {"scripts/dbtool/StagedDatabase.cpp", "QFile::remove in tools::buildDatabase",
-     "the key kelvana-db moved into place goes again when its database cannot follow it"},
     {"scripts/dbtool/OfficeSettings.cpp", "QDir::remove in tools::createOfficeDatabase",
      "the order directory made for a database that could not be made goes again, only when still empty"},
     // Writers that a library or SQLite takes a path for.

@@ -196,6 +196,8 @@ protected:
     void SetUp() override
     {
         DatabaseTest::SetUp();
+        // The office's order directory: the programs make only the folders below it.
+        QDir().mkpath(rootPath("auftraege"));
         build(ui, connection, rootPath("auftraege"));
     }
     void TearDown() override

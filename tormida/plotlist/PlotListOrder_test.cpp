@@ -151,6 +151,7 @@ TEST_F(PlotListOrderTest, EachKindWritesItsProtocolAndReleasesIt)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.golden);
         os::removeUnder(rootPath("auftraege"), root());
+        QDir().mkpath(rootPath("auftraege"));
         panel->DeletePlotData();
         QString kind = QString::fromLatin1(c.kind);
         const bool models = kind.startsWith("model:");

@@ -1,0 +1,74 @@
+// Test helper: one write of a writer whose private files a kill may leave behind, as the
+// leftover kill test repeats it under strace and kills it at each of its system calls. The
+// write begins after the mark close(-7201), which strace sees.
+//
+// Usage: leftover_writer ROOT registry|window|sheet (ROOT as for os::redirectFolders; the
+// sheet is ROOT/Liste.xlsx, made in the temporary folder TMPDIR names)
+
+#include "platform/office/XlsxWorkbook.h"
+#include "platform/os/Folders.h"
+#include "platform/os/ProcessStart.h"
+#include "platform/os/Registry.h"
+#include "platform/os/WindowEntry.h"
+#include "platform/runtime/Error.h"
+
+#include <QString>
+
+#include <cstdio>
+
+#include <unistd.h>
+
+namespace {
+
+// The key the registry writes go into; the test makes it first.
+const QString kKey = QStringLiteral("Software\\Adobe\\Acrobat PDFWriter");
+
+bool writeRegistry()
+{
+    return os::Registry(os::Hive::CurrentUser).setString(kKey, QStringLiteral("PDFFileName"), QStringLiteral("/tmp/a.pdf"));
+}
+
+// A main window registers and then takes a new title, as a program's window does.
+bool writeWindowEntry()
+{
+    const qint64 pid = ::getpid();
+    std::optional<os::WindowEntry> entry
+        = os::addWindowEntry(QStringLiteral("Brenvik"), pid, os::processStartTime(pid).value_or(0), QStringLiteral("Brenvik"));
+    if (!entry)
+        return false;
+    entry->title = QStringLiteral("Brenvik - Welle.par");
+    return os::writeWindowEntry(*entry);
+}
+
+bool writeSheet(const QString& root)
+{
+    try {
+        office::XlsxWorkbook book(root + QStringLiteral("/Liste.xlsx"));
+        for (int row = 0; row < 20; ++row)
+            book.writeText(row, 0, QStringLiteral("Zeile %1").arg(row));
+        book.save();
+        return true;
+    } catch (const runtime::Error& error) {
+        std::fprintf(stderr, "%s\n", qPrintable(error.description()));
+        return false;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: leftover_writer ROOT registry|window|sheet\n");
+        return 2;
+    }
+    const QString root = QString::fromLocal8Bit(argv[1]);
+    const QString writer = QString::fromLocal8Bit(argv[2]);
+    os::redirectFolders(root);
+    ::close(-7201);
+    const bool written = writer == u"registry" ? writeRegistry()
+                         : writer == u"window" ? writeWindowEntry()
+                         : writer == u"sheet"  ? writeSheet(root)
+                                               : false;
+    return written ? 0 : 1;
+}
