@@ -2,6 +2,7 @@
 
 #include "brenvik/startup/CreatorStateTest.h"
 #include "platform/os/SharedFolders.h"
+#include "platform/ui/ComboChoice.h"
 #include "platform/ui/DirListBox.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ToolBar.h"
@@ -55,12 +56,12 @@ protected:
     void chooseMain(const QString& path)
     {
         assistant->CbHauptVerz->setCurrentIndex(assistant->CbHauptVerz->findText(path));
-        assistant->CbHauptVerz_Click();
+        assistant->CbHauptVerz_Click(ui::ComboList);
     }
     void chooseSub(const QString& entry)
     {
         assistant->CbUnterVerz->setCurrentIndex(assistant->CbUnterVerz->findText(entry));
-        assistant->CbUnterVerz_Click();
+        assistant->CbUnterVerz_Click(ui::ComboList);
     }
     bool applied(const QString& folder) const
     {
