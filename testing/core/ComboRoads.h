@@ -7,10 +7,12 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 namespace testing_combo {
 
@@ -32,20 +34,30 @@ inline bool shown(QComboBox& combo)
     return QTest::qWaitForWindowActive(window, 60000) && combo.isVisible();
 }
 
-// Opens combo's list by a press on its drop-down button; true once the list shows.
+// Opens combo's list by a press on its drop-down button; true once the list shows and has
+// the keyboard, as the window system gives it.
 inline bool openList(QComboBox& combo)
 {
     const QPoint arrow = arrowOf(combo);
     QTest::mousePress(&combo, Qt::LeftButton, {}, arrow);
-    const bool open = QTest::qWaitFor([&combo] { return combo.view()->isVisible(); }, 60000);
+    QWidget* list = combo.view()->window();
+    const bool open = QTest::qWaitFor(
+        [list] { return list->isVisible() && QGuiApplication::focusWindow() == list->windowHandle(); }, 60000);
     QTest::mouseRelease(&combo, Qt::LeftButton, {}, arrow);
     return open;
 }
 
-// Whether the list of combo closed (a hang ends the wait).
+// Whether the list of combo closed and the box's window has the keyboard again (a hang ends
+// the wait).
 inline bool listClosed(QComboBox& combo)
 {
-    return QTest::qWaitFor([&combo] { return !combo.view()->isVisible(); }, 60000);
+    QWidget* list = combo.view()->window();
+    return QTest::qWaitFor(
+        [&combo, list] {
+            return !list->isVisible() && QApplication::activeWindow() == combo.window()
+                   && QGuiApplication::focusWindow() == combo.window()->windowHandle();
+        },
+        60000);
 }
 
 // Opens combo's list and clicks its entry text; true once the list closed on the click.
@@ -57,8 +69,15 @@ inline bool pickByClick(QComboBox& combo, const QString& text)
     QAbstractItemView* list = combo.view();
     const QPoint entry = list->visualRect(list->model()->index(row, combo.modelColumn())).center();
     QTest::mouseMove(list->viewport(), entry);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, entry);
-    return listClosed(combo);
+    // The list lets a click pass that comes within a double click of the press that opened it,
+    // as the release of that press: the user clicks again.
+    return QTest::qWaitFor(
+               [&] {
+                   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, entry);
+                   return !list->isVisible();
+               },
+               60000)
+           && listClosed(combo);
 }
 
 // Opens combo's list, walks to its entry text with the arrow keys and takes it with Return;
