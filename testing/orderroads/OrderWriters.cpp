@@ -18,6 +18,7 @@
 #include "tormida/app/FinderWindows.h"
 #include "tormida/app/StartTormida.h"
 #include "tormida/browser/FormDAZada.h"
+#include "testing/core/ComboRoads.h"
 #include "tormida/plotlist/OrderPanel.h"
 
 #include <QApplication>
@@ -107,13 +108,12 @@ void OrderRoadsTest::releaseAtCheck()
     });
 }
 
-// The entry text chosen in a list as a click chooses it.
+// The entry text picked from the open list of a box, its window shown and active.
 void OrderRoadsTest::choose(QComboBox* list, const QString& text)
 {
-    const int index = list->findText(text);
-    ASSERT_GE(index, 0) << text.toStdString();
-    list->setCurrentIndex(index);
-    Q_EMIT list->activated(index);
+    ASSERT_GE(list->findText(text), 0) << text.toStdString();
+    ASSERT_TRUE(testing_combo::shown(*list)) << text.toStdString();
+    ASSERT_TRUE(testing_combo::pickByClick(*list, text)) << text.toStdString();
 }
 
 // The one protocol (kind and twelve-digit stamp) the writer added to the user's order
