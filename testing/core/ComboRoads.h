@@ -70,7 +70,7 @@ inline bool pickByClick(QComboBox& combo, const QString& text)
     // A list longer than its window is scrolled to the entry first, as by its scroll bar.
     const QModelIndex index = list->model()->index(row, combo.modelColumn());
     list->scrollTo(index);
-    const QPoint entry = list->visualRect(index).center();
+    const QPoint entry = list->visualRect(index).intersected(list->viewport()->rect()).center();
     QTest::mouseMove(list->viewport(), entry);
     // The list lets a click pass that comes within a double click of the press that opened it,
     // as the release of that press: the user clicks again.
