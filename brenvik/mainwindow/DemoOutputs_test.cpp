@@ -2,10 +2,8 @@
 // demo's drawing followed from the CAD stand-in, its output pages chosen from the task
 // menu and their files made with the pages' own presets, as a new user clicks them.
 
-#include "brenvik/mainwindow/CadEventsTest.h"
-#include "brenvik/startup/SettingsLoader.h"
+#include "brenvik/mainwindow/DemoDatabaseTest.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
-#include "platform/os/Identity.h"
 #include "platform/ui/ChoiceList.h"
 #include "platform/ui/ToolBar.h"
 
@@ -20,27 +18,8 @@
 
 namespace {
 
-// The bound of a helper program's run: generous, since a loaded machine is slow.
-constexpr int kProgramWaitMs = 120000;
-
-class DemoOutputsTest : public CadEventsTest {
+class DemoOutputsTest : public DemoDatabaseTest {
 protected:
-    // The demo database over the samples, opened with the login user's settings as at a start.
-    void openDemo()
-    {
-        const QString demo = rootPath(QStringLiteral("Demo/Kelvana-Demo.kvdb"));
-        ASSERT_TRUE(QDir().mkpath(QFileInfo(demo).absolutePath()));
-        QProcess tool;
-        tool.start(QStringLiteral(KELVANA_DB_TOOL), {QStringLiteral("demo"), demo, samples.folder});
-        ASSERT_TRUE(tool.waitForFinished(kProgramWaitMs));
-        ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
-        state.DbPath = demo;
-        state.UserName = os::loginName();
-        state.SolidEdgeVersion = 15;  // the stand-in's installation record
-        ui.queueAnswer(ui::Answer::Ok);
-        ASSERT_TRUE(startup::OpenDatabaseAndLoadSettings(state));
-        ASSERT_TRUE(boxShownContaining(QStringLiteral("Brenvik"), QStringLiteral("Sie werden als Anwender:")));
-    }
     // A click on the task menu's entry of that caption.
     static void chooseTask(FormDozezazAZ& workbench, const QString& caption)
     {
