@@ -45,13 +45,15 @@ public:
     void ChEigen_Click(int i);
     // Builds the property lists from the table of option i and records that table.
     void OpEigenTabelle_Click(int i);
-    // A value was picked in list i: copied into TxtEigenSE(i), the entries marked changed.
-    void DataComboEigen_Click(int i);
+    // The user clicked list i (area: ui::ComboArea): but for its drop-down button, its value
+    // is copied into TxtEigenSE(i) and the entries are marked changed.
+    void DataComboEigen_Click(int i, int area);
 
     // Builds the lists of characteristics A and B from the two tables.
     void ComboMerkmaleAB(const QString& tableA, const QString& tableB);
-    // A value was picked in list A (0) or B (1): copied into its box.
-    void DataComboMerkAB_Click(int i);
+    // The user clicked list A (0) or B (1) (area as for the property lists): but for its
+    // drop-down button, its value is copied into its box.
+    void DataComboMerkAB_Click(int i, int area);
     // Empties A and B.
     void CmDeleteMerkAB_Click();
 
@@ -68,8 +70,9 @@ public:
     void CbLstStichwortTabelle(int docType);
     // Lists the keyword texts used in docType's document table.
     void ComboListenStichwoerter(int docType);
-    // A keyword was picked: only the keyword text is tidied.
-    void DataComboStichw_Click();
+    // The user clicked the keyword list (area as above): but for its drop-down button, only
+    // the keyword text is tidied.
+    void DataComboStichw_Click(int area);
     // Appends the picked keyword with the separator and a blank.
     void CmStichwAdd_Click();
     // Empties the keyword text.
@@ -92,8 +95,9 @@ public:
     void ComboListenDimIni();
     // Builds the seven characteristic name lists of table under StructurePathPairs.
     void ComboListenDimMerk(const QString& table);
-    // A name was picked in list i of the general (general true) or characteristic set.
-    void DcDimName_Click(int i, bool general);
+    // The user clicked list i of the general (general true) or characteristic set (area as
+    // above): but for its drop-down button, its name is copied into TxtDimName(i).
+    void DcDimName_Click(int i, bool general, int area);
     // Shows the characteristic set (true) or the general set.
     void showNameSet(bool characteristic);
     // Empties the shown text of the fourteen name lists (part of emptying the workbench).
@@ -194,8 +198,9 @@ public:
     // The name box changed: finds the document's row of that name (case-blind) and
     // sets the add button to "Ändern" or "Hinzufügen".
     void ComboBenutzDefName_Change();
-    // A name was picked: its values are listed.
-    void ComboBenutzDefName_Click();
+    // The user clicked the name list (area as above): but for its drop-down button, the
+    // values of its name are listed.
+    void ComboBenutzDefName_Click(int area);
     // Adds the property of the two boxes (replacing the current row on "Ändern"); refused
     // when a box is empty or the 100 names are taken.
     void CmAddBenutzDef_Click();

@@ -7,6 +7,7 @@
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/RecordsetBinder.h"
+#include "platform/ui/ComboChoice.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -116,7 +117,7 @@ void AttributeRegisters::createPropertyRegister()
         LblAnzEigen[i] = new QLabel(lists);
         form_.DataComboEigen[i]->setEditable(true);
         grid->addWidget(LblAnzEigen[i], i, 0);
-        connect(form_.DataComboEigen[i], &QComboBox::activated, this, [this, i] { DataComboEigen_Click(i); });
+        ui::onComboClick(form_.DataComboEigen[i], this, [this, i](int area) { DataComboEigen_Click(i, area); });
         connect(form_.ChEigen[i], &QCheckBox::clicked, this, [this, i] { ChEigen_Click(i); });
         connect(form_.TxtEigenSE[i], &QLineEdit::textEdited, this, [this] { state_.EntriesChanged = true; });
     }
@@ -139,22 +140,34 @@ void AttributeRegisters::createCharacteristicRegister()
 {
     QWidget* page = form_.SSTabDataGrid->widget(2);
     auto* layout = new QVBoxLayout(page);
-    auto* ab = new QHBoxLayout;
+    // The lists of A and B, and beside them the document's own values, which only a choice
+    // from a list, the take-over or the delete button change.
+    QGroupBox* listFrame = form_.FrmHauptMerk[0];
+    QGroupBox* valueFrame = form_.FrmHauptMerk[1];
+    auto* lists = new QGridLayout(listFrame);
+    auto* values = new QGridLayout(valueFrame);
     for (int i = 0; i < 2; ++i) {
-        DataComboMerkAB[i] = new QComboBox(page);
+        const QString letter = i == 0 ? QStringLiteral("A") : QStringLiteral("B");
+        DataComboMerkAB[i] = new QComboBox(listFrame);
         DataComboMerkAB[i]->setEditable(true);
-        LblAnzMerkAB[i] = new QLabel(page);
-        ab->addWidget(new QLabel(i == 0 ? QStringLiteral("A") : QStringLiteral("B"), page));
-        ab->addWidget(DataComboMerkAB[i]);
-        ab->addWidget(LblAnzMerkAB[i]);
-        connect(DataComboMerkAB[i], &QComboBox::activated, this, [this, i] { DataComboMerkAB_Click(i); });
+        LblAnzMerkAB[i] = new QLabel(listFrame);
+        lists->addWidget(new QLabel(letter, listFrame), i, 0);
+        lists->addWidget(DataComboMerkAB[i], i, 1);
+        lists->addWidget(LblAnzMerkAB[i], i, 2);
+        lists->setColumnStretch(1, 1);
+        values->addWidget(new QLabel(letter, valueFrame), i, 0);
+        values->addWidget(form_.TxtMerkA_G5[size_t(i)], i, 1);
+        ui::onComboClick(DataComboMerkAB[i], this, [this, i](int area) { DataComboMerkAB_Click(i, area); });
     }
-    CmDeleteMerkAB = new QPushButton(QStringLiteral("Löschen"), page);
+    CmDeleteMerkAB = new QPushButton(QStringLiteral("Löschen"), valueFrame);
     CmDeleteMerkAB->setToolTip(QStringLiteral("Kategorisierung A und B löschen"));
-    ab->addWidget(CmDeleteMerkAB);
-    CmMerkABVomTeil = takeOverButton(QStringLiteral("Kategorisierung A und B wird vom Modell übernommen"), page);
-    ab->addWidget(CmMerkABVomTeil);
+    CmMerkABVomTeil = takeOverButton(QStringLiteral("Kategorisierung A und B wird vom Modell übernommen"), valueFrame);
+    values->addWidget(CmDeleteMerkAB, 0, 2);
+    values->addWidget(CmMerkABVomTeil, 1, 2);
     connect(CmDeleteMerkAB, &QPushButton::clicked, this, [this] { CmDeleteMerkAB_Click(); });
+    auto* ab = new QHBoxLayout;
+    ab->addWidget(listFrame, 1);
+    ab->addWidget(valueFrame, 1);
     layout->addLayout(ab);
 
     auto* tree = new QGroupBox(QStringLiteral("Kategorie C bis G aus Tabelle"), page);
@@ -173,7 +186,14 @@ void AttributeRegisters::createCharacteristicRegister()
     CmMerkCGVomTeil = takeOverButton(QStringLiteral("Kategorisierung C bis G wird vom Modell übernommen"), tree);
     treeLayout->addWidget(CmMerkCGVomTeil);
     connect(CmDeleteMerkCG, &QPushButton::clicked, this, [this] { CmDeleteMerkCG_Click(); });
-    layout->addWidget(tree);
+    // The path walked so far, C to G, beside the tree.
+    auto* path = new QFormLayout(form_.FrmHauptMerk[2]);
+    for (size_t level = 2; level < 7; ++level)
+        path->addRow(QString(QChar(char16_t(u'A' + level))), form_.TxtMerkA_G5[level]);
+    auto* walk = new QHBoxLayout;
+    walk->addWidget(tree, 2);
+    walk->addWidget(form_.FrmHauptMerk[2], 1, Qt::AlignTop);
+    layout->addLayout(walk);
     layout->addWidget(typeOptions(
         QStringLiteral("Kategorien der Tabelle (zur Übernahme von Kategorien aus anderen Tabellen) :"),
         OpHauptMerkTabelle, page));
@@ -201,8 +221,8 @@ void AttributeRegisters::createMainValueRegister()
         layout->addWidget(LblAnzDimIni[i], i, 2);
         layout->addWidget(form_.TxtDimName[i], i, 3);
         layout->addWidget(form_.TxtHW[i], i, 4);
-        connect(DcDimNameMerk[i], &QComboBox::activated, this, [this, i] { DcDimName_Click(i, false); });
-        connect(DcDimNameIni[i], &QComboBox::activated, this, [this, i] { DcDimName_Click(i, true); });
+        ui::onComboClick(DcDimNameMerk[i], this, [this, i](int area) { DcDimName_Click(i, false, area); });
+        ui::onComboClick(DcDimNameIni[i], this, [this, i](int area) { DcDimName_Click(i, true, area); });
     }
     OpDimMerk = new QRadioButton(QStringLiteral("Dim-Benennung Merkmale"), page);
     OpDimIni = new QRadioButton(QStringLiteral("Dim-Benennung Allgemein"), page);
@@ -280,7 +300,7 @@ void AttributeRegisters::createKeywordRegister()
         connect(OpKeywordTable[i], &QRadioButton::clicked, this, [this, i] { OpKeywordTable_Click(i); });
     for (int i = 0; i < 5; ++i)
         connect(OpStichTabelle[i], &QRadioButton::clicked, this, [this, i] { OpStichTabelle_Click(i); });
-    connect(DataComboStichw, &QComboBox::activated, this, [this] { DataComboStichw_Click(); });
+    ui::onComboClick(DataComboStichw, this, [this](int area) { DataComboStichw_Click(area); });
     connect(CmStichwAdd, &QPushButton::clicked, this, [this] { CmStichwAdd_Click(); });
     connect(CmStichwDelete, &QPushButton::clicked, this, [this] { CmStichwDelete_Click(); });
     connect(form_.TxtStich, &QLineEdit::textEdited, this, [this] { state_.EntriesChanged = true; });
@@ -330,9 +350,11 @@ void AttributeRegisters::createUserPropertyRegister()
     for (int i = 0; i < 5; ++i)
         connect(OpBenutzDefTabelle[i], &QRadioButton::clicked, this, [this, i] { OpBenutzDefTabelle_Click(i); });
     connect(ComboBenutzDefName->lineEdit(), &QLineEdit::textEdited, this, [this] { ComboBenutzDefName_Change(); });
-    connect(ComboBenutzDefName, &QComboBox::activated, this, [this] {
-        ComboBenutzDefName_Change();
-        ComboBenutzDefName_Click();
+    // A name chosen from the list changes the box's text as typing does, then is its click.
+    ui::onComboClick(ComboBenutzDefName, this, [this](int area) {
+        if (area == ui::ComboList)
+            ComboBenutzDefName_Change();
+        ComboBenutzDefName_Click(area);
     });
     connect(CmAddBenutzDef, &QPushButton::clicked, this, [this] { CmAddBenutzDef_Click(); });
     connect(CmDeleteBenutzDef, &QPushButton::clicked, this, [this] { CmDeleteBenutzDef_Click(); });
@@ -386,8 +408,8 @@ void AttributeRegisters::createAdditionalDocumentRegister()
     connect(documents, &db::RecordsetBinder::chosenInView, this, [this] { SelectZusDokuRow(); });
     connect(rows, &QTableView::clicked, this, [this] { SelectZusDokuRow(); });
     connect(rows, &QTableView::doubleClicked, this, [this] { CmStartZusDoku_Click(); });
-    connect(form_.CboFilterZusDoku, &QComboBox::activated, this,
-            [this] { state_.ZusDokuFilter = form_.CboFilterZusDoku->currentText(); });
+    ui::onComboChoice(form_.CboFilterZusDoku, this,
+                      [this] { state_.ZusDokuFilter = form_.CboFilterZusDoku->currentText(); });
     connect(ChZusDokuSendTo, &QCheckBox::clicked, this, [this] { ChZusDokuSendTo_Click(); });
     connect(CmInsertZusDoku, &QPushButton::clicked, this, [this] { CmInsertZusDoku_Click(); });
     connect(CmDeleteZusDoku, &QPushButton::clicked, this, [this] { CmDeleteZusDoku_Click(); });

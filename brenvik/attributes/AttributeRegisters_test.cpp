@@ -12,11 +12,13 @@
 #include "platform/db/RecordsetTableModel.h"
 #include "platform/os/MountTable.h"
 #include "testing/cadfiles/FinerValues.h"
+#include "testing/core/ComboRoads.h"
 #include "testing/core/FocusRoads.h"
 #include "testing/core/RowClicks.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -28,6 +30,7 @@
 #include <QTableView>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -75,6 +78,13 @@ protected:
     {
         form->SSTabDataGrid->setCurrentIndex(0);
         form->SSTabDataGrid->setCurrentIndex(index);
+    }
+    // The workbench shown on register index, its window the active one.
+    void showRegister(int index)
+    {
+        openRegister(index);
+        form->show();
+        ASSERT_TRUE(testing_focus::activated(*form));
     }
     QStandardItem* node(const QStringList& path)
     {
@@ -159,11 +169,12 @@ TEST_F(AttributeRegistersTest, PropertyListsLeaveOutEmptyAndBlankAndCountASingle
     EXPECT_EQ(registers->LblAnzEigen[2]->text(), "2");  // two blanks are a value
     EXPECT_EQ(registers->LblAnzEigen[3]->text(), "0");
 
-    form->DataComboEigen[1]->setCurrentIndex(0);
+    showRegister(1);
     state.EntriesChanged = false;
-    registers->DataComboEigen_Click(1);
-    registers->DataComboEigen_Click(1);
-    EXPECT_EQ(form->TxtEigenSE[1]->text(), form->DataComboEigen[1]->itemText(0));
+    const QString first = form->DataComboEigen[1]->itemText(0);
+    for (int pick = 0; pick < 2; ++pick)
+        ASSERT_TRUE(testing_combo::pickByClick(*form->DataComboEigen[1], first));
+    EXPECT_EQ(form->TxtEigenSE[1]->text(), first);
     EXPECT_TRUE(state.EntriesChanged);
 }
 
@@ -174,11 +185,81 @@ TEST_F(AttributeRegistersTest, CharacteristicListsKeepEmptyValuesAndCountThem)
     openRegister(2);
     EXPECT_EQ(registers->LblAnzMerkAB[0]->text(), "1");
     EXPECT_EQ(registers->LblAnzMerkAB[1]->text(), "2");
-    registers->DataComboMerkAB[1]->setCurrentIndex(1);
-    registers->DataComboMerkAB_Click(1);
+    showRegister(2);
+    ASSERT_TRUE(testing_combo::pickByClick(*registers->DataComboMerkAB[1], QStringLiteral(" ")));
     EXPECT_EQ(form->TxtMerkA_G5[1]->text(), " ");
-    registers->CmDeleteMerkAB_Click();
+    // An empty entry changes nothing.
+    ASSERT_TRUE(testing_combo::pickByClick(*registers->DataComboMerkAB[0], QString()));
+    EXPECT_EQ(boxes(0, 1), (QStringList{"", " "}));
+    testing_combo::clickOn(*registers->CmDeleteMerkAB);
     EXPECT_EQ(boxes(0, 1), (QStringList{"", ""}));
+}
+
+// The lists beside characteristics A and B and beside a standard property show their last
+// value while their current row is another one. The focus leaving such a box (Tab, a click
+// beside it, its list opened and left) keeps the document's own value and leaves the entries
+// unchanged; a pick from the open list and Enter on the value shown take that value.
+TEST_F(AttributeRegistersTest, ListBoxesTakeAValueOnlyWhenTheUserChoosesIt)
+{
+    insert(QStringLiteral("INSERT INTO PartMerkmalA (HauptMerkmalA) VALUES ('Normteil'), ('Zukaufteil'), "
+                          "('Eigenfertigung')"));
+    insert(QStringLiteral("INSERT INTO PartMerkmalB (HauptMerkmalB) VALUES ('Schraube'), ('Mutter'), ('Welle')"));
+    insert(QStringLiteral("INSERT INTO PartTabelle (DokuBez, RevBez, Titel) VALUES ('KV-1', '0', 'Zylinderschraube'), "
+                          "('KV-2', '0', 'Antriebswelle'), ('KV-3', '0', 'Fußplatte')"));
+    struct Box {
+        const char* name;
+        int tab;
+        QComboBox* list;
+        QLineEdit* field;  // the document's value, which the save collects
+        QString own;
+        QString last;
+        QString picked;
+    };
+    const Box boxes[] = {
+        {"A", 2, registers->DataComboMerkAB[0], form->TxtMerkA_G5[0], "Normteil", "Eigenfertigung", "Zukaufteil"},
+        {"B", 2, registers->DataComboMerkAB[1], form->TxtMerkA_G5[1], "Schraube", "Welle", "Mutter"},
+        {"Titel", 1, form->DataComboEigen[2], form->TxtEigenSE[2], "Zylinderschraube", "Fußplatte", "Antriebswelle"},
+    };
+    struct Road {
+        const char* name;
+        std::function<void(const Box&)> act;
+        std::function<QString(const Box&)> value;
+        bool changed;
+    };
+    const auto own = [](const Box& box) { return box.own; };
+    const Road roads[] = {
+        {"Tab", [](const Box&) { ASSERT_TRUE(testing_combo::pressKey(Qt::Key_Tab)); }, own, false},
+        {"a click beside the box", [](const Box& box) { testing_combo::clickOn(*box.field); }, own, false},
+        {"the list opened and left with Escape, then Tab",
+         [](const Box& box) {
+             ASSERT_TRUE(testing_combo::openList(*box.list));
+             QTest::keyClick(box.list->view(), Qt::Key_Escape);
+             ASSERT_TRUE(testing_combo::listClosed(*box.list));
+             ASSERT_TRUE(testing_combo::pressKey(Qt::Key_Tab));
+         },
+         own, false},
+        {"a pick from the open list",
+         [](const Box& box) { ASSERT_TRUE(testing_combo::pickByClick(*box.list, box.picked)); },
+         [](const Box& box) { return box.picked; }, true},
+        {"Enter on the value shown", [](const Box&) { ASSERT_TRUE(testing_combo::pressKey(Qt::Key_Return)); },
+         [](const Box& box) { return box.last; }, true},
+    };
+    for (const Box& box : boxes)
+        for (const Road& road : roads) {
+            SCOPED_TRACE(std::string(box.name) + ": " + road.name);
+            // The document as its load shows it, the lists as the register fills them.
+            showRegister(box.tab);
+            registers->ComboListenEigenschaft(QStringLiteral("PartTabelle"));
+            registers->ComboMerkmaleAB(QStringLiteral("PartMerkmalA"), QStringLiteral("PartMerkmalB"));
+            ASSERT_EQ(box.list->currentText(), box.last);
+            box.field->setText(box.own);
+            state.EntriesChanged = false;
+            ASSERT_TRUE(testing_focus::tabInto(*box.list));
+            road.act(box);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(box.field->text().toStdString(), road.value(box).toStdString());
+            EXPECT_EQ(state.EntriesChanged, road.changed);
+        }
 }
 
 TEST_F(AttributeRegistersTest, TreeWalksThePathAndRefusesToLeaveIt)
@@ -316,8 +397,9 @@ TEST_F(AttributeRegistersTest, GeneralNamesAreBuiltOnceAndMissingRowsWarnOnce)
 {
     openRegister(3);
     EXPECT_EQ(registers->LblAnzDimIni[6]->text(), "1");
-    registers->DcDimNameIni[4]->setCurrentIndex(0);
-    registers->DcDimName_Click(4, true);
+    registers->OpDimIni->click();
+    showRegister(3);
+    ASSERT_TRUE(testing_combo::pickByClick(*registers->DcDimNameIni[4], QStringLiteral("Länge")));
     EXPECT_EQ(form->TxtDimName[4]->text(), "Länge");
     EXPECT_TRUE(form->TxtDimName[3]->text().isEmpty());
 

@@ -9,6 +9,7 @@
 #include "common/attributes/AuswahlListeEigen.h"
 #include "common/startup/Failure.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/ComboChoice.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -77,9 +78,9 @@ void AttributeRegisters::tidyKeywords()
         form_.TxtStich->clear();
 }
 
-void AttributeRegisters::DataComboStichw_Click()
+void AttributeRegisters::DataComboStichw_Click(int area)
 {
-    if (!DataComboStichw->currentText().isEmpty())
+    if (area != ui::ComboButton && !DataComboStichw->currentText().isEmpty())
         tidyKeywords();
 }
 

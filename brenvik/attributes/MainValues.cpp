@@ -11,6 +11,7 @@
 #include "common/startup/Failure.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/ui/ComboChoice.h"
 #include "platform/ui/Ui.h"
 
 #include <QComboBox>
@@ -143,10 +144,10 @@ void AttributeRegisters::ComboListenDimMerk(const QString& table)
     }
 }
 
-void AttributeRegisters::DcDimName_Click(int i, bool general)
+void AttributeRegisters::DcDimName_Click(int i, bool general, int area)
 {
     const QString name = (general ? DcDimNameIni : DcDimNameMerk)[size_t(i)]->currentText();
-    if (name.isEmpty())
+    if (area == ui::ComboButton || name.isEmpty())
         return;
     form_.TxtDimName[size_t(i)]->setText(name);
     state_.EntriesChanged = true;

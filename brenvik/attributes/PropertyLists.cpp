@@ -12,6 +12,7 @@
 #include "common/startup/Failure.h"
 #include "platform/db/FieldType.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/ComboChoice.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -98,10 +99,10 @@ void AttributeRegisters::OpEigenTabelle_Click(int i)
         state_.PropertyListsLoaded[size_t(k)] = k == i;
 }
 
-void AttributeRegisters::DataComboEigen_Click(int i)
+void AttributeRegisters::DataComboEigen_Click(int i, int area)
 {
     const QString value = form_.DataComboEigen[size_t(i)]->currentText();
-    if (value.isEmpty())
+    if (area == ui::ComboButton || value.isEmpty())
         return;
     form_.TxtEigenSE[size_t(i)]->setText(value);
     state_.EntriesChanged = true;
@@ -137,10 +138,10 @@ void AttributeRegisters::ComboMerkmaleAB(const QString& tableA, const QString& t
     }
 }
 
-void AttributeRegisters::DataComboMerkAB_Click(int i)
+void AttributeRegisters::DataComboMerkAB_Click(int i, int area)
 {
     const QString value = DataComboMerkAB[size_t(i)]->currentText();
-    if (value.isEmpty())
+    if (area == ui::ComboButton || value.isEmpty())
         return;
     form_.TxtMerkA_G5[size_t(i)]->setText(value);
     state_.EntriesChanged = true;

@@ -17,6 +17,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/RecordsetTableModel.h"
 #include "platform/runtime/Text.h"
+#include "platform/ui/ComboChoice.h"
 #include "platform/ui/Ui.h"
 
 #include <QComboBox>
@@ -206,8 +207,10 @@ void AttributeRegisters::ComboBenutzDefName_Change()
     }
 }
 
-void AttributeRegisters::ComboBenutzDefName_Click()
+void AttributeRegisters::ComboBenutzDefName_Click(int area)
 {
+    if (area == ui::ComboButton)
+        return;
     try {
         if (CmViewOrder->isEnabled())
             ComboBenutzDefName->setEditText(QString());

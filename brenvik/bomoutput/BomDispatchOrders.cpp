@@ -190,9 +190,9 @@ void connectDispatchOrders(BrenvikState& state, frmReportBOM& window)
     BrenvikState* s = &state;
     frmReportBOM* w = &window;
     for (size_t index = 0; index < window.CBPlotSendTo.size(); ++index)
-        QObject::connect(window.CBPlotSendTo[index], &QComboBox::activated, w,
-                         [s, w, index] { CBPlotSendToClick(*s, *w, int(index), ui::ComboList); });
-    QObject::connect(window.CBSendType, &QComboBox::activated, w, [s, w] { CBSendTypeClick(*s, *w, ui::ComboList); });
+        ui::onComboClick(window.CBPlotSendTo[index], w,
+                         [s, w, index](int area) { CBPlotSendToClick(*s, *w, int(index), area); });
+    ui::onComboClick(window.CBSendType, w, [s, w](int area) { CBSendTypeClick(*s, *w, area); });
     for (size_t index = 0; index < window.CmSendOrder.size(); ++index)
         QObject::connect(window.CmSendOrder[index], &QPushButton::clicked, w,
                          [s, w, index] { CmSendOrderClick(*s, *w, int(index)); });

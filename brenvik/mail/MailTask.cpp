@@ -3,6 +3,7 @@
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "platform/mail/MailClient.h"
+#include "platform/ui/ComboChoice.h"
 #include "platform/ui/CommandGuard.h"
 #include "platform/ui/ToolBar.h"
 
@@ -75,10 +76,10 @@ void MailTask::connectControls()
     FormDozezazAZ& w = workbench_;
     for (size_t i = 0; i < w.CBPlotSendTo.size(); ++i) {
         // The task's own handler takes the place of the workbench's list filling.
-        QObject::disconnect(w.CBPlotSendTo[i], &QComboBox::activated, &w, nullptr);
-        connect(w.CBPlotSendTo[i], &QComboBox::activated, this, [this, i] { CBPlotSendTo_Click(int(i), 1); });
+        QObject::disconnect(&ui::ComboChoice::of(*w.CBPlotSendTo[i]), nullptr, &w, nullptr);
+        ui::onComboClick(w.CBPlotSendTo[i], this, [this, i](int area) { CBPlotSendTo_Click(int(i), area); });
     }
-    connect(w.CBSendType, &QComboBox::activated, this, [this] { CBSendType_Click(1); });
+    ui::onComboClick(w.CBSendType, this, [this](int area) { CBSendType_Click(area); });
     for (size_t i = 0; i < w.TlbarSendto.size(); ++i)
         connect(w.TlbarSendto[i], &ui::ToolBar::buttonClicked, this,
                 [this, i](int button) { TlbarSendto_ButtonClick(int(i), button); });

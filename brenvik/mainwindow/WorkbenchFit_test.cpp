@@ -11,6 +11,7 @@
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/DriveListBox.h"
 #include "platform/ui/ToolBar.h"
+#include "testing/core/ComboRoads.h"
 #include "testing/core/CutTexts.h"
 
 #include <QAbstractItemModel>
@@ -267,9 +268,8 @@ TEST_F(WorkbenchFitTest, EveryTaskFrameOfAnOpenDocumentShowsItsTextsWholeAsItsTa
         w.LblSelectTask_Click(static_cast<int>(entry - w.LblSelectTask.begin()));
         if (task.recipient) {
             QComboBox* recipients = w.CBPlotSendTo[w.FrmTask[8]->isHidden() ? 1 : 0];
-            recipients->setCurrentIndex(recipients->findText(kennung));
-            ASSERT_GE(recipients->currentIndex(), 0) << what.toStdString();
-            Q_EMIT recipients->activated(recipients->currentIndex());
+            ASSERT_TRUE(testing_combo::shown(*recipients)) << what.toStdString();
+            ASSERT_TRUE(testing_combo::pickByClick(*recipients, kennung)) << what.toStdString();
         }
         settleLayouts();
         const auto shown = std::find_if(w.FrmTask.begin(), w.FrmTask.end(),
@@ -376,9 +376,8 @@ TEST_F(WorkbenchFitTest, TheRecipientListsWidenToARecipientEnteredWhileTheWorkbe
         enter(QString::fromUtf8(task.kennung));
         openTask();
         QComboBox* recipients = w.CBPlotSendTo[task.list];
-        recipients->setCurrentIndex(recipients->findText(QString::fromUtf8(task.kennung)));
-        ASSERT_GE(recipients->currentIndex(), 0) << task.entry;
-        Q_EMIT recipients->activated(recipients->currentIndex());
+        ASSERT_TRUE(testing_combo::shown(*recipients)) << task.entry;
+        ASSERT_TRUE(testing_combo::pickByClick(*recipients, QString::fromUtf8(task.kennung))) << task.entry;
         settleLayouts();
         const auto shown = std::find_if(w.FrmTask.begin(), w.FrmTask.end(),
                                         [&w](const QFrame* frame) { return frame->isVisibleTo(&w); });

@@ -85,10 +85,11 @@ public:
     void CmPutVerz_Click();
     // Deletes the open folder's group, or the whole table with "Gesamte Tabelle löschen".
     void CmDeleteVerz_Click();
-    // The main folder chosen: its path applied, its sub folders listed.
-    void CbHauptVerz_Click();
-    // The sub folder (or "...." for the main folder itself) chosen and applied.
-    void CbUnterVerz_Click();
+    // The main folder chosen (area: ui::ComboArea, the drop-down button does nothing): its
+    // path applied, its sub folders listed.
+    void CbHauptVerz_Click(int area);
+    // The sub folder (or "...." for the main folder itself) chosen and applied (area as above).
+    void CbUnterVerz_Click(int area);
     // The folder list moves to the chosen drive; a drive it cannot open gets "Fehler mit Laufwerk".
     void DrvCurrent_Change();
     // The file list follows the open folder; a folder it cannot list is told by the error box.

@@ -20,6 +20,7 @@
 #include "platform/os/FolderFailure.h"
 #include "platform/os/OpenFolder.h"
 #include "platform/os/SharedFolders.h"
+#include "platform/ui/ComboChoice.h"
 #include "platform/ui/DirListBox.h"
 #include "platform/ui/DriveListBox.h"
 #include "platform/ui/FileListBox.h"
@@ -233,10 +234,10 @@ void FormAssistentSE::focusFreeName()
         TxtDateiName->setFocus();
 }
 
-void FormAssistentSE::CbHauptVerz_Click()
+void FormAssistentSE::CbHauptVerz_Click(int area)
 {
     using namespace formassistentsefolders;
-    if (!folderChoiceAllowed())
+    if (area == ui::ComboButton || !folderChoiceAllowed())
         return;
     CbUnterVerz->clearEditText();
     try {
@@ -263,10 +264,10 @@ void FormAssistentSE::CbHauptVerz_Click()
     focusFreeName();
 }
 
-void FormAssistentSE::CbUnterVerz_Click()
+void FormAssistentSE::CbUnterVerz_Click(int area)
 {
     using namespace formassistentsefolders;
-    if (!folderChoiceAllowed())
+    if (area == ui::ComboButton || !folderChoiceAllowed())
         return;
     const QString sub = CbUnterVerz->currentText();
     if (sub == kMainEntry)

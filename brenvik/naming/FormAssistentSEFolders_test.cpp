@@ -5,6 +5,7 @@
 #include "platform/ui/DirListBox.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ToolBar.h"
+#include "testing/core/ComboRoads.h"
 #include "testing/core/OtherUser.h"
 
 #include <QCheckBox>
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -52,16 +54,18 @@ protected:
             result << row.at(0).toString() + u'|' + row.at(1).toString() + u'|' + row.at(2).toString().remove(root());
         return result;
     }
-    void chooseMain(const QString& path)
+    // The entry picked from the open list, on the assistant's tab that holds it.
+    void pick(QComboBox* list, const QString& entry)
     {
-        assistant->CbHauptVerz->setCurrentIndex(assistant->CbHauptVerz->findText(path));
-        assistant->CbHauptVerz_Click();
+        QTabWidget* tabs = assistant->SSTabAssistent;
+        for (int tab = 0; tab < tabs->count(); ++tab)
+            if (tabs->widget(tab)->isAncestorOf(list))
+                tabs->setCurrentIndex(tab);
+        ASSERT_TRUE(testing_combo::shown(*list)) << entry.toStdString();
+        ASSERT_TRUE(testing_combo::pickByClick(*list, entry)) << entry.toStdString();
     }
-    void chooseSub(const QString& entry)
-    {
-        assistant->CbUnterVerz->setCurrentIndex(assistant->CbUnterVerz->findText(entry));
-        assistant->CbUnterVerz_Click();
-    }
+    void chooseMain(const QString& path) { pick(assistant->CbHauptVerz, path); }
+    void chooseSub(const QString& entry) { pick(assistant->CbUnterVerz, entry); }
     bool applied(const QString& folder) const
     {
         for (QLineEdit* box : assistant->TxtWorkingFolderAssi)

@@ -5,6 +5,7 @@
 #include "brenvik/startup/BrenvikState.h"
 #include "common/mainwindow/FolderLists.h"
 #include "common/startup/ErrorBox.h"
+#include "platform/ui/ComboChoice.h"
 #include "platform/ui/DirListBox.h"
 #include "platform/ui/DriveListBox.h"
 #include "platform/ui/FileListBox.h"
@@ -287,6 +288,6 @@ void FormAssistentSE::connectHandlers()
     connect(ChDeleteVerz, &QCheckBox::clicked, this, [this] { ChDeleteVerz_Click(); });
     connect(CmPutVerz, &QToolButton::clicked, this, [this] { CmPutVerz_Click(); });
     connect(CmDeleteVerz, &QToolButton::clicked, this, [this] { CmDeleteVerz_Click(); });
-    connect(CbHauptVerz, &QComboBox::activated, this, [this] { CbHauptVerz_Click(); });
-    connect(CbUnterVerz, &QComboBox::activated, this, [this] { CbUnterVerz_Click(); });
+    ui::onComboClick(CbHauptVerz, this, [this](int area) { CbHauptVerz_Click(area); });
+    ui::onComboClick(CbUnterVerz, this, [this](int area) { CbUnterVerz_Click(area); });
 }

@@ -238,7 +238,9 @@ public:
     std::array<QLabel*, 7> LblEigenMitte{};    // Projekt, Material, Titel, Thema, Manager, Firma, Kategorie
     std::array<QCheckBox*, 7> ChEigen{};       // property marks in the same order: empty, ticked, greyed
     QCheckBox* ChOnlyMaterial = nullptr;       // "Nur Material übernehmen"
-    std::array<QGroupBox*, 4> FrmHauptMerk{};  // 0 and 1: "Kategorie A / Kategorie B"
+    // 0: the lists of A and B, 1: the values A and B ("Kategorie A / Kategorie B"), 2: the values
+    // C to G ("Kategorie C bis G"), 3: the table choice for taking characteristics over.
+    std::array<QGroupBox*, 4> FrmHauptMerk{};
     std::array<QLineEdit*, 2> TxtRevTrenn{};   // 1: the revision separator
     QLineEdit* TxtDocTrenn = nullptr;          // separator of additional documents
     QLineEdit* TxtStichTrennInfo = nullptr;    // keyword separator

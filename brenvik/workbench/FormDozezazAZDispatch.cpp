@@ -8,6 +8,7 @@
 #include "common/orders/SendLists.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "common/orders/AddressTable.h"
+#include "platform/ui/ComboChoice.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/WrappingCheckBox.h"
 
@@ -51,7 +52,7 @@ void FormDozezazAZ::createDispatchControls()
         // the longest, also one entered since, and its row gives it no less.
         CBPlotSendTo[i]->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         CBPlotSendTo[i]->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-        connect(CBPlotSendTo[i], &QComboBox::activated, this, [this, i] { CBPlotSendTo_Click(static_cast<int>(i)); });
+        ui::onComboChoice(CBPlotSendTo[i], this, [this, i] { CBPlotSendTo_Click(static_cast<int>(i)); });
     }
     if (LabelDoku[55] == nullptr)
         LabelDoku[55] = new QLabel(this);

@@ -76,8 +76,6 @@ void FormDozezazAZ::createSpecialTableControls(QWidget* document)
 {
     for (size_t tab = 1; tab < LblSonder.size(); ++tab)
         LblSonder[tab] = formdozezazaznamearea::specialTableLabel(SSTabDataGrid->widget(static_cast<int>(tab)));
-    FrmHauptMerk[2] = new QGroupBox(document);
-    FrmHauptMerk[2]->hide();
     // The table choices for taking over properties (FrmArray(2)) and characteristics.
     FrmArray[2]->setParent(document);
     FrmHauptMerk[3] = new QGroupBox(document);

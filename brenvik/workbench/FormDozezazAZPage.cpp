@@ -99,8 +99,12 @@ void FormDozezazAZ::createPageControls()
     }
     ChOnlyMaterial = new QCheckBox(QStringLiteral("Nur Material übernehmen"), document);
     marks->addWidget(ChOnlyMaterial, static_cast<int>(LblEigenMitte.size()), 0, 1, 3);
-    FrmHauptMerk[0] = new QGroupBox(QStringLiteral("Kategorie A / Kategorie B"), document);
-    FrmHauptMerk[1] = new QGroupBox(QStringLiteral("Kategorie A / Kategorie B"), document);
+    // The characteristics' frames: the lists of A and B, the document's values A and B and
+    // of C to G (the registers lay out the tab "Hauptmerkmale").
+    QWidget* characteristics = SSTabDataGrid->widget(2);
+    FrmHauptMerk[0] = new QGroupBox(QStringLiteral("Kategorie A / Kategorie B"), characteristics);
+    FrmHauptMerk[1] = new QGroupBox(QStringLiteral("Kategorie A / Kategorie B"), characteristics);
+    FrmHauptMerk[2] = new QGroupBox(QStringLiteral("Kategorie C bis G"), characteristics);
 
     // Separators and the status from which documents are registered.
     TxtRevTrenn[1] = new QLineEdit(document);
@@ -146,11 +150,7 @@ void FormDozezazAZ::createPageControls()
     QWidget* data = createPropertyControls();
     for (size_t i = 0; i < TxtEigenSE.size(); ++i)
         marks->addWidget(TxtEigenSE[i], static_cast<int>(i), 1);
-    auto* characteristics = new QHBoxLayout;
-    characteristics->addWidget(FrmHauptMerk[0]);
-    characteristics->addWidget(FrmHauptMerk[1]);
     static_cast<QFormLayout*>(data->layout())->addRow(separators);
-    static_cast<QFormLayout*>(data->layout())->addRow(characteristics);
     createSpecialTableControls(data);
     propertyPage->addWidget(data);
 

@@ -41,21 +41,20 @@ QWidget* FormDozezazAZ::createPropertyControls()
     Txtfilename->installEventFilter(this);
     ChDokuEqualDatei = new QCheckBox(QStringLiteral("Dokumentename = Dateiname (ohne Dateiendung)"), page);
     form->addRow(ChDokuEqualDatei);
-    // The property values stand in the rows of their lists; keywords and comment on the
-    // tab "Stichw./Komm.", the main values and their names on "Hauptwerte" (the registers
-    // lay those tabs out).
+    // The property values stand in the rows of their lists; the characteristics on the tab
+    // "Hauptmerkmale", keywords and comment on "Stichw./Komm.", the main values and their
+    // names on "Hauptwerte" (the registers lay those tabs out).
     for (QLineEdit*& box : TxtEigenSE)
         box = new QLineEdit(page);
     TxtStich = new QLineEdit(SSTabDataGrid->widget(5));
     TxtKomm = new QLineEdit(SSTabDataGrid->widget(5));
-    auto* values = new QHBoxLayout;
     for (int i = 0; i < 7; ++i) {
-        TxtMerkA_G5[i] = new QLineEdit(page);
+        // The characteristics are chosen from their lists and tree, never typed.
+        TxtMerkA_G5[i] = new QLineEdit(SSTabDataGrid->widget(2));
+        TxtMerkA_G5[i]->setReadOnly(true);
         TxtHW[i] = new QLineEdit(SSTabDataGrid->widget(3));
         TxtDimName[i] = new QLineEdit(SSTabDataGrid->widget(3));
-        values->addWidget(TxtMerkA_G5[i]);
     }
-    form->addRow(values);
     // A property shows whole, however long, so that a box nobody edited gives back the
     // file's text.
     for (auto* boxes : {&TxtEigenSE, &TxtMerkA_G5, &TxtDimName}) {

@@ -8,6 +8,7 @@
 #include "common/records/PathParts.h"
 #include "common/startup/Failure.h"
 #include "platform/db/RecordsetTableModel.h"
+#include "platform/ui/ComboChoice.h"
 #include "platform/ui/DirListBox.h"
 #include "platform/ui/DriveListBox.h"
 #include "platform/ui/FileListBox.h"
@@ -76,8 +77,8 @@ frmZusDoKInsert::frmZusDoKInsert(BrenvikState& state, FormDozezazAZ& workbench, 
             [this] { untrapped([this] { FileCurrent->setPath(DirCurrent->path()); }); });
     connect(DirCurrent, &ui::DirListBox::openFailed, this,
             [this](const runtime::Error& failure) { startup::ShowErrorBox(*state_.ui, failure); });
-    connect(ComboFilter, &QComboBox::activated, this,
-            [this] { untrapped([this] { FileCurrent->setPattern(ComboFilter->currentText()); }); });
+    ui::onComboChoice(ComboFilter, this,
+                      [this] { untrapped([this] { FileCurrent->setPattern(ComboFilter->currentText()); }); });
     connect(TbUpSpeichernIn, &ui::ToolBar::buttonClicked, this, [this] { TbUpSpeichernIn_Click(); });
     connect(CmAddToList, &QPushButton::clicked, this, [this] { CmAddToList_Click(); });
     connect(CmDelete, &QPushButton::clicked, this, [this] { CmDelete_Click(); });

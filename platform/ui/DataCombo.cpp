@@ -3,10 +3,7 @@
 #include "platform/db/RecordsetListModel.h"
 
 #include <QAbstractItemView>
-#include <QEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
-#include <QTimer>
 
 namespace ui {
 
@@ -17,17 +14,12 @@ DataCombo::DataCombo(QWidget* parent)
     setInsertPolicy(QComboBox::NoInsert);
     // A long value shows its start, in the list and in the edit field (showText).
     view()->setTextElideMode(Qt::ElideRight);
-    lineEdit()->installEventFilter(this);
-    // The combo also activates an entry when typing ends on its text, as it does when the
-    // list opens and takes the focus from the edit field: only a choice from the open list
-    // is a click on the list.
-    connect(this, &QComboBox::activated, this, [this](int row) {
-        if (listOpen_)
-            clickArea(ComboList, row);
+    ComboChoice& choice = ComboChoice::of(*this);
+    connect(&choice, &ComboChoice::clicked, this, [this](int area) {
+        if (area != ComboList)
+            Q_EMIT clicked(area);
     });
-    // The list's window also closes without hidePopup (a box or window coming up closes it
-    // directly): its hiding, whatever the cause, ends the open list.
-    view()->window()->installEventFilter(this);
+    connect(&choice, &ComboChoice::chosen, this, [this](int row) { clickArea(ComboList, row); });
 }
 
 DataCombo::~DataCombo() = default;
@@ -61,33 +53,6 @@ void DataCombo::showText(const QString& text)
 {
     setEditText(text);
     lineEdit()->setCursorPosition(0);
-}
-
-void DataCombo::showPopup()
-{
-    // The opening's own activation has passed once the list holds the focus.
-    QComboBox::showPopup();
-    listOpen_ = true;
-}
-
-bool DataCombo::eventFilter(QObject* watched, QEvent* event)
-{
-    // A choice from the list is reported right after the list closes.
-    if (watched == view()->window() && event->type() == QEvent::Hide)
-        QTimer::singleShot(0, this, [this] { listOpen_ = false; });
-    // Only the user's own press on the edit field is a click: the combo hands the field
-    // events of its own too (a release when it loses the focus).
-    if (watched == lineEdit() && event->type() == QEvent::MouseButtonPress && event->spontaneous())
-        Q_EMIT clicked(ComboText);
-    return QComboBox::eventFilter(watched, event);
-}
-
-void DataCombo::mousePressEvent(QMouseEvent* event)
-{
-    // The edit field covers the text part, so a press on the combo itself is on its button.
-    if (event->spontaneous())
-        Q_EMIT clicked(ComboButton);
-    QComboBox::mousePressEvent(event);
 }
 
 }  // namespace ui

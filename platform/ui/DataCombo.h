@@ -3,6 +3,8 @@
 // keeps the recordset alive until it is bound anew. Its click reports which part was
 // hit, so that a handler can ignore the drop-down button.
 
+#include "platform/ui/ComboChoice.h"
+
 #include <QComboBox>
 #include <QString>
 
@@ -13,9 +15,6 @@ class Recordset;
 }
 
 namespace ui {
-
-// The part of a data combo a click hit.
-enum ComboArea { ComboButton = 0, ComboText = 1, ComboList = 2 };
 
 class DataCombo : public QComboBox {
     Q_OBJECT
@@ -34,23 +33,16 @@ public:
     void setText(const QString& text);
     // The user's click on a part: a list click first shows the entry at that row.
     void clickArea(ComboArea area, int row = -1);
-    // The list opened by the user.
-    void showPopup() override;
 
 Q_SIGNALS:
-    // The user clicked a part of the combo.
+    // The user clicked a part of the combo (ComboChoice tells which).
     void clicked(int area);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     // The text in the edit field, scrolled to its start.
     void showText(const QString& text);
 
     std::shared_ptr<db::Recordset> rows_;
-    bool listOpen_ = false;  // the list is open, or its window was hidden by the choice in hand
 };
 
 }  // namespace ui

@@ -1,15 +1,12 @@
 #include "platform/ui/DataCombo.h"
 
 #include "platform/db/Recordset.h"
+#include "testing/core/ComboRoads.h"
+#include "testing/core/FocusRoads.h"
 
 #include <QAbstractItemView>
-#include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QStyle>
-#include <QStyleOptionComboBox>
-#include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -28,15 +25,6 @@ std::shared_ptr<db::Recordset> namesOf(const QStringList& names)
     return list;
 }
 
-// A box that comes up while the list is open, as a timer shows one, and is answered.
-void closedByABox(QComboBox& combo)
-{
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Hinweis"), QStringLiteral("Zeit abgelaufen"));
-    QTimer::singleShot(0, &box, [&box] { box.done(QMessageBox::Ok); });
-    box.exec();
-    ASSERT_FALSE(combo.view()->isVisible()) << "the box closed the list";
-}
-
 TEST(DataCombo, ListsAFieldAndReportsTheAreaClicked)
 {
     ui::DataCombo combo;
@@ -53,58 +41,48 @@ TEST(DataCombo, ListsAFieldAndReportsTheAreaClicked)
     combo.setText(QStringLiteral("Getriebegehäuse Baureihe 7, Ausführung mit verstärkter Welle"));
     EXPECT_EQ(combo.lineEdit()->cursorPosition(), 0);
     EXPECT_EQ(combo.view()->textElideMode(), Qt::ElideRight);
-    Q_EMIT combo.activated(0);  // typing that ended on an entry's text
     EXPECT_EQ(areas, QList<int>({ui::ComboList}));
 }
 
-// The user's own presses, through the window system: opening the list on its arrow, which
-// ends the typing in the edit field, and closing it with Escape take nothing, nor does an
-// entry's name typed after the list was closed from outside; a pick from the list takes the entry.
-TEST(DataCombo, OnlyAPickFromTheOpenListIsAClickOnTheList)
+// The user's own presses, through the window system: leaving the box, and opening its list
+// on the arrow and closing it with Escape take nothing; a pick from the list and Enter on an
+// entry's name take the entry, shown from its start.
+TEST(DataCombo, OnlyAPickFromTheListOrEnterOnAnEntryIsAClickOnTheList)
 {
-    ui::DataCombo combo;
-    combo.bind(namesOf({"Alu", "S235JR"}), "Name");
-    combo.setText("S235JR");  // a filled list shows its last value
-    combo.resize(200, combo.sizeHint().height());
-    combo.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&combo));
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    auto* combo = new ui::DataCombo(&window);
+    auto* beside = new QLineEdit(&window);
+    layout->addWidget(combo);
+    layout->addWidget(beside);
+    combo->bind(namesOf({"Alu", "Getriebegehäuse Baureihe 7, Ausführung mit verstärkter Welle", "S235JR"}), "Name");
+    combo->setText("S235JR");  // a filled list shows its last value
+    ASSERT_TRUE(testing_combo::shown(*combo));
     QList<int> areas;
-    QObject::connect(&combo, &ui::DataCombo::clicked, [&areas](int area) { areas.append(area); });
+    QObject::connect(combo, &ui::DataCombo::clicked, [&areas](int area) { areas.append(area); });
 
-    const auto openOnArrow = [&combo] {
-        QStyleOptionComboBox option;
-        option.initFrom(&combo);
-        option.editable = true;
-        const QRect arrow =
-            combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, &combo);
-        QTest::mousePress(&combo, Qt::LeftButton, {}, arrow.center());
-        const bool open = QTest::qWaitFor([&combo] { return combo.view()->isVisible(); });
-        QTest::mouseRelease(&combo, Qt::LeftButton, {}, arrow.center());
-        return open;
-    };
-    ASSERT_TRUE(openOnArrow());
-    QTest::keyClick(combo.view(), Qt::Key_Escape);
-    ASSERT_TRUE(QTest::qWaitFor([&combo] { return !combo.view()->isVisible(); }));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(areas, QList<int>({ui::ComboButton})) << "opening and closing the list chose nothing";
-    EXPECT_EQ(combo.text(), "S235JR");
-
-    // A box coming up closes the list's window directly; typing an entry's name then is no pick.
-    areas.clear();
-    ASSERT_TRUE(openOnArrow());
-    closedByABox(combo);
-    combo.lineEdit()->clear();
-    QTest::keyClicks(combo.lineEdit(), "Alu");
-    QTest::keyClick(combo.lineEdit(), Qt::Key_Return);
-    EXPECT_EQ(areas, QList<int>({ui::ComboButton}));
+    ASSERT_TRUE(testing_focus::tabInto(*combo));
+    ASSERT_TRUE(testing_combo::pressKey(Qt::Key_Tab));
+    testing_combo::clickOn(*beside);
+    ASSERT_TRUE(testing_combo::openList(*combo));
+    QTest::keyClick(combo->view(), Qt::Key_Escape);
+    ASSERT_TRUE(testing_combo::listClosed(*combo));
+    ASSERT_TRUE(testing_combo::pressKey(Qt::Key_Tab));
+    EXPECT_EQ(areas, QList<int>({ui::ComboButton})) << "leaving the box and the list chose nothing";
+    EXPECT_EQ(combo->text(), "S235JR");
 
     areas.clear();
-    ASSERT_TRUE(openOnArrow());
-    combo.view()->setCurrentIndex(combo.model()->index(1, 0));
-    QTest::keyClick(combo.view(), Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&combo] { return !combo.view()->isVisible(); }));
+    ASSERT_TRUE(testing_combo::pickByClick(*combo, combo->itemText(1)));
     EXPECT_EQ(areas, QList<int>({ui::ComboButton, ui::ComboList}));
-    EXPECT_EQ(combo.text(), "S235JR");
+    EXPECT_EQ(combo->text(), combo->itemText(1));
+    EXPECT_EQ(combo->lineEdit()->cursorPosition(), 0);
+
+    areas.clear();
+    combo->lineEdit()->clear();
+    ASSERT_TRUE(testing_combo::type(QStringLiteral("Alu")));
+    ASSERT_TRUE(testing_combo::pressKey(Qt::Key_Return));
+    EXPECT_EQ(areas, QList<int>({ui::ComboList}));
+    EXPECT_EQ(combo->text(), "Alu");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "quandor/shell/frmKVinout.h"
 
+#include "platform/ui/ComboChoice.h"
 #include "platform/ui/WrappingCheckBox.h"
 #include "platform/ui/WrappingRadioButton.h"
 #include "quandor/shell/ProgressBars.h"
@@ -451,7 +452,7 @@ void frmKVinout::connectLinkContentHandlers()
                 OpWorkOnFile_Click(int(i));
         });
     for (size_t i = 0; i < DataComboEigen.size(); ++i)
-        connect(DataComboEigen[i], &QComboBox::activated, this, [this, i] { DataComboEigen_Click(int(i), 2); });
+        ui::onComboClick(DataComboEigen[i], this, [this, i](int area) { DataComboEigen_Click(int(i), area); });
     for (size_t i = 0; i < ChEigenDelete.size(); ++i)
         connect(ChEigenDelete[i], &QCheckBox::toggled, this, [this, i] { ChEigenDelete_Click(int(i)); });
     for (size_t i = 0; i < CmMissingFolder.size(); ++i)
@@ -478,7 +479,7 @@ void frmKVinout::connectLinkContentHandlers()
         connect(ChDeletBenutzDef[i], &QCheckBox::toggled, this, [this, i] { ChDeletBenutzDef_Click(int(i)); });
     connect(CmEditBenutzDef, &QPushButton::clicked, this, &frmKVinout::CmEditBenutzDef_Click);
     connect(ChReceiver, &QCheckBox::toggled, this, &frmKVinout::FillUserPropNames);
-    connect(DCBenutzDefName, &QComboBox::activated, this, [this] { DCBenutzDefName_Click(2); });
-    connect(DCBenutzDefWert, &QComboBox::activated, this, [this] { DCBenutzDefWert_Click(2); });
+    ui::onComboClick(DCBenutzDefName, this, [this](int area) { DCBenutzDefName_Click(area); });
+    ui::onComboClick(DCBenutzDefWert, this, [this](int area) { DCBenutzDefWert_Click(area); });
     ChSearchFile_Click();
 }

@@ -3,7 +3,9 @@
 #include "platform/db/Recordset.h"
 #include "quandor/shell/frmKVinoutFixture.h"
 #include "quandor/worklist/WorkListTable.h"
+#include "testing/core/ComboRoads.h"
 #include "testing/core/CutTexts.h"
+#include "testing/core/FocusRoads.h"
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
@@ -17,6 +19,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
+
+#include <functional>
 
 namespace {
 
@@ -69,10 +73,6 @@ TEST_F(LinkContentTest, SubPagesPrepareTheirBarsButtonsAndValueLists)
     EXPECT_EQ(window->Label[29]->text(), "Achtung: Vorgang gilt für die Dokumente der Schweißteile!");
     EXPECT_EQ(window->LblAnzEigen[0]->text(), "1");
     EXPECT_EQ(window->LblAnzEigen[1]->text(), "2");
-    window->DataComboEigen_Click(0, 0);
-    EXPECT_TRUE(window->TxtEigenSE[0]->text().isEmpty());
-    window->DataComboEigen_Click(0, 2);
-    EXPECT_EQ(window->TxtEigenSE[0]->text(), "Rahmen");
 
     for (int i = 0; i < 12; ++i)
         worklist::appendWorkListRow(*state.IntermediateTable, "t.par", QStringLiteral("/cad/t%1.par").arg(i));
@@ -85,6 +85,52 @@ TEST_F(LinkContentTest, SubPagesPrepareTheirBarsButtonsAndValueLists)
     window->SSTabLinkContent->setCurrentIndex(3);
     EXPECT_EQ(window->CmEditBenutzDef->text(), "Editieren Name");
     EXPECT_TRUE(window->CmEditBenutzDef->isEnabled());
+}
+
+// The property lists show their last value while their current row is another one; the
+// text boxes beside them hold the new values the run writes. The focus leaving a list (Tab,
+// a click beside it, its list opened and left) puts nothing into its box; a pick from the
+// open list and Enter on the value shown take that value.
+TEST_F(LinkContentTest, PropertyListsGiveTheirBoxesOnlyAValueTheUserChose)
+{
+    connection.execute("INSERT INTO PartTabelle (DokuBez, RevBez, Titel) VALUES ('1', '0', 'Zylinderschraube'), "
+                       "('2', '0', 'Antriebswelle'), ('3', '0', 'Fußplatte')");
+    window->TabMain->setCurrentIndex(2);
+    window->SSTabLinkContent->setCurrentIndex(2);
+    window->show();
+    QComboBox& list = *window->DataComboEigen[2];
+    QLineEdit& box = *window->TxtEigenSE[2];
+    struct Road {
+        const char* name;
+        std::function<void()> act;
+        const char* taken;
+    };
+    const Road roads[] = {
+        {"Tab", [] { ASSERT_TRUE(testing_combo::pressKey(Qt::Key_Tab)); }, ""},
+        {"a click beside the list", [&box] { testing_combo::clickOn(box); }, ""},
+        {"the list opened and left with Escape, then Tab",
+         [&list] {
+             ASSERT_TRUE(testing_combo::openList(list));
+             QTest::keyClick(list.view(), Qt::Key_Escape);
+             ASSERT_TRUE(testing_combo::listClosed(list));
+             ASSERT_TRUE(testing_combo::pressKey(Qt::Key_Tab));
+         },
+         ""},
+        {"a pick from the open list",
+         [&list] { ASSERT_TRUE(testing_combo::pickByClick(list, QStringLiteral("Antriebswelle"))); }, "Antriebswelle"},
+        {"Enter on the value shown", [] { ASSERT_TRUE(testing_combo::pressKey(Qt::Key_Return)); }, "Fußplatte"},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        window->OpEigenTabelle[1]->setChecked(true);
+        window->OpEigenTabelle[0]->setChecked(true);  // the lists filled anew from the part table
+        ASSERT_EQ(list.currentText(), "Fußplatte");
+        box.clear();
+        ASSERT_TRUE(testing_focus::tabInto(list));
+        road.act();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(box.text().toStdString(), road.taken);
+    }
 }
 
 TEST_F(LinkContentTest, TheWorkListsFilesLeaveTheSpecialTablesToTheDatabasesDocuments)

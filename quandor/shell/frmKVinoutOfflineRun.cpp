@@ -8,6 +8,7 @@
 #include "platform/print/PrinterDriver.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/DateText.h"
+#include "platform/ui/ComboChoice.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Ui.h"
@@ -44,10 +45,10 @@ void frmKVinout::connectOfflineRunHandlers()
     connect(CmStopPlot, &QPushButton::clicked, this, &frmKVinout::StopOfflineOrders);
     connect(TimerOfflinePlot, &QTimer::timeout, this, &frmKVinout::TimerOfflinePlot_Timer);
     connect(TimerEscape, &QTimer::timeout, this, &frmKVinout::TimerEscape_Timer);
-    connect(CbRang, &QComboBox::textActivated, this, &frmKVinout::ChangeRowRank);
-    connect(CbTimeInterval, &QComboBox::textActivated, this, &frmKVinout::SetOrderInterval);
-    connect(CBHour, &QComboBox::textActivated, this, &frmKVinout::SetStartTime);
-    connect(CBMinute, &QComboBox::textActivated, this, &frmKVinout::SetStartTime);
+    ui::onComboChoice(CbRang, this, [this] { ChangeRowRank(); });
+    ui::onComboChoice(CbTimeInterval, this, [this] { SetOrderInterval(); });
+    for (QComboBox* part : {CBHour, CBMinute})
+        ui::onComboChoice(part, this, [this] { SetStartTime(); });
     connect(ChLocalOrder, &QCheckBox::toggled, this, &frmKVinout::ChLocalOrder_Click);
     connect(TlbOrders, &ui::ToolBar::buttonClicked, this, [this](int index) {
         static const QStringList keys{QStringLiteral("RefreshOrders"), QStringLiteral("LockOrder"),

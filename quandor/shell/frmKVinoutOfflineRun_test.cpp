@@ -16,6 +16,7 @@
 #include "platform/ui/ToolBar.h"
 #include "quandor/offline/OfflineRunValues.h"
 #include "quandor/offline/PlotOrderQueue.h"
+#include "testing/core/ComboRoads.h"
 #include "testing/core/ExecutorProcess.h"
 
 #include <QCheckBox>
@@ -108,11 +109,16 @@ protected:
     {
         runtime::Clock::set(QDateTime(QDate(2026, 3, 4 + days), QTime(hour, minute)));
     }
+    // The entry picked from the open list of a box of the page.
+    void pick(QComboBox* list, const QString& entry)
+    {
+        ASSERT_TRUE(testing_combo::shown(*list));
+        ASSERT_TRUE(testing_combo::pickByClick(*list, entry)) << entry.toStdString();
+    }
     void chooseStartTime(const QString& hour, const QString& minute)
     {
-        window->CBHour->setCurrentText(hour);
-        window->CBMinute->setCurrentText(minute);
-        window->SetStartTime();
+        pick(window->CBHour, hour);
+        pick(window->CBMinute, minute);
     }
 
     cad::SampleSet samples;
@@ -157,8 +163,7 @@ TEST_F(OfflineRunTest, TheStartTimeIsTestedAtEveryStepAndTheEmptyQueueWaitsForOr
 TEST_F(OfflineRunTest, IntervalAndStartTimeMakeTheSummaryLine)
 {
     startOnOffline();
-    window->CbTimeInterval->setCurrentText(QStringLiteral("30"));
-    window->SetOrderInterval();
+    pick(window->CbTimeInterval, QStringLiteral("30"));
     EXPECT_EQ(window->TimerOfflinePlot->interval(), 30000);
     EXPECT_EQ(window->Label[106]->text(), QStringLiteral("     Zeitintervall = 30 Sek.;    Startzeit 00:00"));
     chooseStartTime(QStringLiteral("22"), QStringLiteral("05"));
@@ -257,14 +262,13 @@ TEST_F(OfflineRunTest, TheLocalFolderEmptiesTheQueueAndARankChangeSortsIt)
     startOnOffline();
     ASSERT_EQ(window->rsPlotAuftrag->recordCount(), 2);
     window->rsPlotAuftrag->setAbsolutePosition(2);
-    window->CbRang->setCurrentText(QStringLiteral("1"));
-    window->ChangeRowRank();
+    pick(window->CbRang, QStringLiteral("1"));
     EXPECT_EQ(field(0, offline::kPlotOrderNo), QStringLiteral("PDF1KVP260304200001"));
     EXPECT_EQ(field(0, offline::kRank), QStringLiteral("1"));
     window->rsPlotAuftrag->moveLast();
     window->rsPlotAuftrag->moveNext();
     ui.queueAnswer(ui::Answer::Ok);
-    window->ChangeRowRank();
+    pick(window->CbRang, QStringLiteral("1"));
     EXPECT_TRUE(boxShown(QStringLiteral("Ändern der Rangfolge"), QStringLiteral("Es ist keine Zeile ausgewählt!")));
 
     window->ChLocalOrder->setChecked(true);

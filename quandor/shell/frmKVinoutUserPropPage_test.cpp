@@ -1,6 +1,8 @@
 #include "quandor/shell/frmKVinout.h"
 
+#include "platform/ui/ComboChoice.h"
 #include "quandor/shell/frmKVinoutFixture.h"
+#include "testing/core/ComboRoads.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,13 +39,20 @@ protected:
             texts.append(list->itemText(i));
         return texts;
     }
-    void choose(QComboBox* list, const QString& text, int area = 2)
+    // The entry picked from the open list; with the drop-down button only (ComboButton), the
+    // entry is shown and the list opened and left.
+    void choose(QComboBox* list, const QString& text, int area = ui::ComboList)
     {
+        window->TabMain->setCurrentIndex(2);
+        ASSERT_TRUE(testing_combo::shown(*list));
+        if (area != ui::ComboButton) {
+            ASSERT_TRUE(testing_combo::pickByClick(*list, text)) << text.toStdString();
+            return;
+        }
         list->setCurrentIndex(list->findText(text));
-        if (list == window->DCBenutzDefName)
-            window->DCBenutzDefName_Click(area);
-        else
-            window->DCBenutzDefWert_Click(area);
+        ASSERT_TRUE(testing_combo::openList(*list));
+        QTest::keyClick(list->view(), Qt::Key_Escape);
+        ASSERT_TRUE(testing_combo::listClosed(*list));
     }
 };
 
@@ -56,7 +65,7 @@ TEST_F(UserPropPageTest, NamesAndValuesOfTheChosenTableWithoutEmptyValues)
     EXPECT_EQ(window->Label[110]->text(), "3");
     EXPECT_EQ(window->CmEditBenutzDef->text(), "Editieren Name");
 
-    choose(window->DCBenutzDefName, "Farbe", 0);
+    choose(window->DCBenutzDefName, "Farbe", ui::ComboButton);
     EXPECT_TRUE(window->TxtBenutzDefName->text().isEmpty());
     choose(window->DCBenutzDefName, "Farbe");
     EXPECT_EQ(window->TxtBenutzDefName->text(), "Farbe");

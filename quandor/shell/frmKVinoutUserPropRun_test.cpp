@@ -4,6 +4,7 @@
 #include "quandor/maintenance/CustomPartFile.h"
 #include "quandor/shell/frmKVinoutRunFixture.h"
 #include "quandor/worklist/WorkListTable.h"
+#include "testing/core/ComboRoads.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -41,9 +42,15 @@ protected:
     int listedRows() const { return state.IntermediateTable->recordCount(); }
     void openPage(const QString& name)
     {
+        window->TabMain->setCurrentIndex(2);
         window->SSTabLinkContent->setCurrentIndex(3);
-        window->DCBenutzDefName->setCurrentIndex(window->DCBenutzDefName->findText(name));
-        window->DCBenutzDefName_Click(2);
+        pick(window->DCBenutzDefName, name);
+    }
+    // The entry picked from the open list of a box of the page.
+    void pick(QComboBox* list, const QString& entry)
+    {
+        ASSERT_TRUE(testing_combo::shown(*list));
+        ASSERT_TRUE(testing_combo::pickByClick(*list, entry)) << entry.toStdString();
     }
     void confirm(ui::Answer answer = ui::Answer::Ok)
     {
@@ -108,8 +115,7 @@ TEST_F(UserPropRunTest, DatabaseModeDeletesOnlyWhereTheValueMatches)
     const QString blue = part("blau.par", {{"Farbe", "blau"}});
     window->OpWorkOnFileBenutzDef[1]->click();
     openPage("Farbe");
-    window->DCBenutzDefWert->setCurrentIndex(window->DCBenutzDefWert->findText("rot"));
-    window->DCBenutzDefWert_Click(2);
+    pick(window->DCBenutzDefWert, "rot");
     window->ChDeletBenutzDef[1]->setChecked(true);
     confirm();
     ui.expectBoxContaining("Dokumente der Tabelle Bauteile", "Von der Änderung sind 1 Dokumente betroffen!",

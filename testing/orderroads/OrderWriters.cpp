@@ -4,7 +4,6 @@
 #include "testing/orderroads/OrderRoadsFixture.h"
 
 #include "brenvik/bom/frmReportBOM.h"
-#include "brenvik/bomoutput/BomDispatchOrders.h"
 #include "brenvik/loadsave/LoadDocumentFromFile.h"
 #include "brenvik/mainwindow/MDIBrenvik.h"
 #include "brenvik/mainwindow/StartBrenvik.h"
@@ -13,11 +12,11 @@
 #include "platform/os/Identity.h"
 #include "platform/runtime/Clock.h"
 #include "platform/ui/ChoiceList.h"
-#include "platform/ui/DataCombo.h"
 #include "platform/ui/ToolBar.h"
 #include "tormida/app/FinderWindows.h"
 #include "tormida/app/StartTormida.h"
 #include "tormida/browser/FormDAZada.h"
+#include "testing/core/ComboRoads.h"
 #include "tormida/plotlist/OrderPanel.h"
 
 #include <QApplication>
@@ -122,13 +121,12 @@ void OrderRoadsTest::releaseAtCheck()
     });
 }
 
-// The entry text chosen in a list as a click chooses it.
+// The entry text picked from the open list of a box, its window shown and active.
 void OrderRoadsTest::choose(QComboBox* list, const QString& text)
 {
-    const int index = list->findText(text);
-    ASSERT_GE(index, 0) << text.toStdString();
-    list->setCurrentIndex(index);
-    Q_EMIT list->activated(index);
+    ASSERT_GE(list->findText(text), 0) << text.toStdString();
+    ASSERT_TRUE(testing_combo::shown(*list)) << text.toStdString();
+    ASSERT_TRUE(testing_combo::pickByClick(*list, text)) << text.toStdString();
 }
 
 // The one protocol (kind and twelve-digit stamp) the writer added to the user's order
@@ -269,17 +267,19 @@ void OrderRoadsTest::reportOrders()
         reportDrawingOrder(report, order.entry, order.button, QString::fromUtf8(order.road),
                            order.output ? QStringList{QString::fromLatin1(order.output)} : QStringList());
     pick(6);
-    report.CBPlotSendTo[1]->setEditText(QStringLiteral("Kunde Süd"));
-    bomoutput::CBPlotSendToClick(brenvik, report, 1, ui::ComboList);
+    choose(report.CBPlotSendTo[1], QStringLiteral("Kunde Süd"));
     releaseAtCheck();
     report.CmPlotauftrag[2]->click();
     written(QStringLiteral("Stückliste Plot-Versand"));
 
     pick(7);
-    report.CBPlotSendTo[0]->setEditText(QStringLiteral("Lieferant Nord"));
-    bomoutput::CBPlotSendToClick(brenvik, report, 0, ui::ComboList);
-    report.CBSendType->setEditText(QStringLiteral("Solid Edge/E-Mail"));
-    bomoutput::CBSendTypeClick(brenvik, report, ui::ComboList);
+    choose(report.CBPlotSendTo[0], QStringLiteral("Lieferant Nord"));
+    // A send type the recipient's list does not offer, typed and taken by a click on the text.
+    ASSERT_TRUE(testing_combo::shown(*report.CBSendType));
+    testing_combo::clickOn(*report.CBSendType->lineEdit());
+    report.CBSendType->lineEdit()->clear();
+    ASSERT_TRUE(testing_combo::type(QStringLiteral("Solid Edge/E-Mail")));
+    testing_combo::clickOn(*report.CBSendType->lineEdit());
     releaseAtCheck();
     report.CmSendOrder[0]->click();
     written(QStringLiteral("Stückliste Versand"));

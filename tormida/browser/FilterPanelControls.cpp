@@ -4,6 +4,7 @@
 
 #include "tormida/browser/FormDAZada.h"
 
+#include "platform/ui/ComboChoice.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
 
@@ -134,7 +135,7 @@ void FormDAZada::createSearchPanel()
     connect(CmWeiterSuchen, &QPushButton::clicked, this, &FormDAZada::CmWeiterSuchenClick);
     connect(CmDokuDateiFiltern, &QPushButton::clicked, this, &FormDAZada::CmDokuDateiFilternClick);
     connect(CombSuchStr, &QComboBox::editTextChanged, this, &FormDAZada::CombSuchStrChange);
-    connect(CombSuchStr, &QComboBox::activated, this, &FormDAZada::CombSuchStrChoose);
+    ui::onComboChoice(CombSuchStr, this, [this] { CombSuchStrChoose(); });
     // Enter is taken before the combo sees it, which would also report it as a choice.
     CombSuchStr->lineEdit()->installEventFilter(this);
     connect(TextDocuBez, &QLineEdit::textChanged, this, &FormDAZada::TextDocuBezChange);

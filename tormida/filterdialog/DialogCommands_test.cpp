@@ -3,6 +3,8 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/ToolBar.h"
+#include "testing/core/ComboRoads.h"
+#include "testing/core/FocusRoads.h"
 #include "tormida/savedfilters/SavedFilterStorage.h"
 
 #include <QAbstractItemView>
@@ -99,24 +101,28 @@ TEST_F(DialogCommandsTest, PropertyAndDateChoicesTakeSlotsAndRows)
     EXPECT_EQ(infoRows().size(), 5);
 }
 
-// A box that comes up while a value list is open closes the list from outside: a name typed afterwards
-// and Enter record nothing; a pick from the open list records the value.
-TEST_F(DialogCommandsTest, OnlyAPickFromTheOpenListRecordsAValue)
+// A value list closed from outside (as by a box that comes up while it is open) leaves no
+// pick in hand: a name typed afterwards and the focus moving on record nothing. Enter on a
+// name of the list and a pick from the open list record the value.
+TEST_F(DialogCommandsTest, OnlyAPickFromTheListOrEnterOnAValueRecordsIt)
 {
     ui::DataCombo& projects = *dialog->CbEigen[1];
-    projects.showPopup();
+    ASSERT_TRUE(testing_combo::shown(projects));
+    ASSERT_TRUE(testing_combo::openList(projects));
     projects.view()->window()->close();
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(testing_combo::listClosed(projects));
     projects.lineEdit()->clear();
-    QTest::keyClicks(projects.lineEdit(), "P2");
-    QTest::keyClick(projects.lineEdit(), Qt::Key_Return);
+    ASSERT_TRUE(testing_combo::type(QStringLiteral("P2")));
+    ASSERT_TRUE(testing_combo::pressKey(Qt::Key_Tab));
     EXPECT_TRUE(infoRows().isEmpty());
     EXPECT_EQ(count(), 0);
 
-    projects.showPopup();
-    projects.view()->setCurrentIndex(projects.model()->index(0, 0));
-    QTest::keyClick(projects.view(), Qt::Key_Return);
-    EXPECT_EQ(infoRows(), QStringList({"Projekt|Projekt|P1"}));
+    ASSERT_TRUE(testing_focus::tabInto(projects));
+    ASSERT_TRUE(testing_combo::pressKey(Qt::Key_Return));
+    EXPECT_EQ(infoRows(), QStringList({"Projekt|Projekt|P2"}));
+
+    ASSERT_TRUE(testing_combo::pickByKeys(projects, QStringLiteral("P1")));
+    EXPECT_EQ(infoRows(), QStringList({"Projekt|Projekt|P2", "Projekt|Projekt|P1"}));
 }
 
 TEST_F(DialogCommandsTest, TheToolbarResetsLeavesAndFilters)

@@ -8,7 +8,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/CommandGuard.h"
-#include "platform/ui/PressWatch.h"
+#include "platform/ui/ComboChoice.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/Ui.h"
@@ -111,13 +111,11 @@ void SendPage::createControls()
         count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ChZusDoku = placedBox(QStringLiteral("Mit zusätzl. Dokumenten [Senden = Ja]"), controls_.dispatchFrame, 60, 1230,
                           5760);
-    for (size_t i = 0; i < panel_.CBPlotSendTo.size(); ++i) {
-        // The list is opened by a press on it (its drop-down button), then chosen from.
-        new ui::PressWatch(panel_.CBPlotSendTo[i], [this, i] { CBPlotSendToClick(int(i), 0); });
-        QObject::connect(panel_.CBPlotSendTo[i], &QComboBox::activated, panel_.CBPlotSendTo[i],
-                         [this, i](int) { CBPlotSendToClick(int(i), 2); });
-    }
-    QObject::connect(panel_.CBSendType, &QComboBox::activated, panel_.CBSendType, [this](int) { CBSendTypeClick(2); });
+    // The lists are opened by a press on them (their drop-down button), then chosen from.
+    for (size_t i = 0; i < panel_.CBPlotSendTo.size(); ++i)
+        ui::onComboClick(panel_.CBPlotSendTo[i], panel_.CBPlotSendTo[i],
+                         [this, i](int area) { CBPlotSendToClick(int(i), area); });
+    ui::onComboClick(panel_.CBSendType, panel_.CBSendType, [this](int area) { CBSendTypeClick(area); });
     if (controls_.CmSendOrder)
         ui::connectCommand(*controls_.CmSendOrder, *controls_.CmSendOrder, [this] { SendOrderOrDirectMail(); });
 }

@@ -2,7 +2,7 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QMouseEvent>
+#include <QTest>
 
 namespace {
 
@@ -99,9 +99,7 @@ TEST_F(SendPageTest, SendOrderButtonFollowsModeAndChoices)
     // A press on the list (its drop-down button) only disables.
     sendOrder->setEnabled(true);
     QComboBox* recipients = panel->CBPlotSendTo[0];
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(4, 4), recipients->mapToGlobal(QPointF(4, 4)), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(recipients, &press);
+    QTest::mousePress(recipients, Qt::LeftButton, {}, QPoint(4, 4));
     recipients->hidePopup();
     EXPECT_FALSE(sendOrder->isEnabled());
     EXPECT_EQ(sendOrder->text(), "E-Mail erstellen");
