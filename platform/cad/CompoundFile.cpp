@@ -85,7 +85,7 @@ std::optional<std::vector<DirectoryEntry>> directoryOf(const std::optional<Compo
     std::vector<DirectoryEntry> entries;
     for (const CompoundReader::Entry& entry : reader->entries()) {
         if (entry.kind == CompoundReader::Kind::Storage || entry.kind == CompoundReader::Kind::Stream)
-            entries.push_back({entry.name, entry.kind == CompoundReader::Kind::Storage,
+            entries.push_back({entry.name.toString(), entry.kind == CompoundReader::Kind::Storage,
                                entry.kind == CompoundReader::Kind::Stream ? entry.size : 0});
     }
     std::sort(entries.begin(), entries.end());
@@ -221,7 +221,7 @@ QStringList CompoundFile::streamNames() const
     for (const int number : reader.topLevel()) {
         const CompoundReader::Entry& entry = reader.entries()[size_t(number)];
         if (entry.kind == CompoundReader::Kind::Stream)
-            names.append(entry.name);
+            names.append(entry.name.toString());
     }
     return names;
 }
@@ -245,14 +245,14 @@ std::optional<QByteArray> CompoundFile::stream(const QString& name) const
 std::vector<std::pair<QString, QByteArray>> CompoundFile::streamsStartingWith(const QString& prefix) const
 {
     std::vector<std::pair<QString, QByteArray>> streams;
-    visitStreamsStartingWith(prefix, [&](const QString& name, QByteArrayView bytes) {
-        streams.emplace_back(name, bytes.toByteArray());
+    visitStreamsStartingWith(prefix, [&](QStringView name, QByteArrayView bytes) {
+        streams.emplace_back(name.toString(), bytes.toByteArray());
     });
     return streams;
 }
 
 void CompoundFile::visitStreamsStartingWith(QStringView prefix,
-                                            const std::function<void(const QString&, QByteArrayView)>& visit) const
+                                            const std::function<void(QStringView, QByteArrayView)>& visit) const
 {
     const CompoundReader& reader = *data_->reader;
     for (const int number : reader.topLevel()) {

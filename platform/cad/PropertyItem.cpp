@@ -4,12 +4,12 @@
 
 namespace cad {
 
-PropertyItem::PropertyItem(PropertySet& owner, StoredProperty& stored, const QString& positionName)
+PropertyItem::PropertyItem(PropertySet& owner, StoredProperty& stored, const QString* positionName)
     : owner_(&owner), stored_(&stored), positionName_(positionName)
 {
 }
 
-PropertyItem::PropertyItem(PropertySet& owner, StoredProperty&& stored, const QString& positionName)
+PropertyItem::PropertyItem(PropertySet& owner, StoredProperty&& stored, const QString* positionName)
     : owner_(&owner), own_(std::make_unique<StoredProperty>(std::move(stored))), stored_(own_.get()),
       positionName_(positionName)
 {

@@ -14,15 +14,19 @@ class PropertySet;
 
 class PropertyItem {
 public:
-    // An item over a stored property its set keeps (and keeps in place).
-    PropertyItem(PropertySet& owner, StoredProperty& stored, const QString& positionName);
+    // An item over a stored property its set keeps (and keeps in place); positionName, the
+    // name of its position in a standard set or null, lasts as long as the item.
+    PropertyItem(PropertySet& owner, StoredProperty& stored, const QString* positionName);
     // An item keeping its stored property itself.
-    PropertyItem(PropertySet& owner, StoredProperty&& stored, const QString& positionName);
+    PropertyItem(PropertySet& owner, StoredProperty&& stored, const QString* positionName);
 
     // The item's property identifier within its set.
     quint32 id() const { return stored_->id; }
     // The item's name: its dictionary name, else the name of its position in a standard set.
-    QString name() const { return stored_->name.isEmpty() ? positionName_ : stored_->name; }
+    const QString& name() const
+    {
+        return stored_->name.isEmpty() && positionName_ != nullptr ? *positionName_ : stored_->name;
+    }
     // The value: a QString, int, qlonglong, double, bool or QDateTime; invalid when the
     // item holds nothing (a standard item the file does not carry).
     const QVariant& value() const { return stored_->value; }
@@ -36,7 +40,7 @@ private:
     PropertySet* owner_;
     std::unique_ptr<StoredProperty> own_;
     StoredProperty* stored_;
-    QString positionName_;
+    const QString* positionName_;
 };
 
 }  // namespace cad

@@ -47,10 +47,10 @@ PropertySet::PropertySet(QString name, const SetSchema* schema, PropertySection 
             property = &empty_.emplace_back();
             property->id = item.id;
         }
-        read_.emplace_back(*this, *property, item.name);
+        read_.emplace_back(*this, *property, &item.name);
     }
     for (StoredProperty* property : rest)
-        read_.emplace_back(*this, *property, QString());
+        read_.emplace_back(*this, *property, nullptr);
     items_.reserve(read_.size());
     for (PropertyItem& item : read_)
         items_.push_back(&item);
@@ -125,7 +125,7 @@ PropertyItem& PropertySet::add(const QString& name, const QVariant& value)
     property.id = id + 1;
     property.name = name;
     property.value = value;
-    added_.push_back(std::make_unique<PropertyItem>(*this, std::move(property), QString()));
+    added_.push_back(std::make_unique<PropertyItem>(*this, std::move(property), nullptr));
     items_.push_back(added_.back().get());
     changed_ = true;
     return *items_.back();

@@ -116,12 +116,18 @@ QString cutAtNul(QString text)
     return text;
 }
 
-// The UTF-16LE text of that many characters, up to its first NUL.
+// The UTF-16LE text of that many characters, up to its first NUL; sized before it is made,
+// as most texts end at a NUL, and an empty one needs no memory of its own.
 QString decodeUtf16(const char* data, quint32 characters)
 {
-    QString text(qsizetype(characters), Qt::Uninitialized);
-    qFromLittleEndian<quint16>(data, qsizetype(characters), text.data());
-    return cutAtNul(std::move(text));
+    qsizetype length = 0;
+    while (length < qsizetype(characters) && qFromLittleEndian<quint16>(data + 2 * length) != 0)
+        ++length;
+    if (length == 0)
+        return QStringLiteral("");
+    QString text(length, Qt::Uninitialized);
+    qFromLittleEndian<quint16>(data, length, text.data());
+    return text;
 }
 
 // The converter of an 8-bit code page; invalid for one Qt does not know.
@@ -310,8 +316,8 @@ StoredCodePage readCodePage(const Reader& in, quint32 offset)
     const bool negative16 = type != VtUi8 && value < 0 && value >= -0x8000;
     if (value > 0xFFFF || (value < 0 && !negative16))
         return {};
-    StoredCodePage stored{int(quint16(value)), QByteArray(in.at(offset, length), qsizetype(length))};
-    padTo4(stored.entry);
+    StoredCodePage stored{int(quint16(value)), QByteArray(qsizetype(padded(length)), '\0')};
+    std::memcpy(stored.entry.data(), in.at(offset, length), length);
     return stored;
 }
 
@@ -337,11 +343,11 @@ PropertySection decodeSection(const Reader& in, const QUuid& formatId, quint32 s
     for (const auto& [id, offset] : table) {
         if (id != CodePageId)
             continue;
-        const StoredCodePage stored = readCodePage(in, start + offset);
+        StoredCodePage stored = readCodePage(in, start + offset);
         if (!understood(stored.codePage))
             malformed("Zeichensatz");
         section.codePage = stored.codePage;
-        section.codePageEntry = stored.entry;
+        section.codePageEntry = std::move(stored.entry);
     }
 
     // Where each entry ends, for kinds whose length the codec does not know: at the next
