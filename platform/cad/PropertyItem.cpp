@@ -5,18 +5,34 @@
 namespace cad {
 
 PropertyItem::PropertyItem(PropertySet& owner, StoredProperty& stored, const QString* positionName)
-    : owner_(&owner), stored_(&stored), positionName_(positionName)
+    : owner_(&owner), stored_(&stored), positionName_(positionName), id_(stored.id)
 {
 }
 
 PropertyItem::PropertyItem(PropertySet& owner, StoredProperty&& stored, const QString* positionName)
     : owner_(&owner), own_(std::make_unique<StoredProperty>(std::move(stored))), stored_(own_.get()),
-      positionName_(positionName)
+      positionName_(positionName), id_(own_->id)
 {
+}
+
+PropertyItem::PropertyItem(PropertySet& owner, quint32 id, const QString& positionName)
+    : owner_(&owner), stored_(nullptr), positionName_(&positionName), id_(id)
+{
+}
+
+const QVariant& PropertyItem::noValue()
+{
+    static const QVariant none;
+    return none;
 }
 
 void PropertyItem::setValue(const QVariant& value)
 {
+    if (stored_ == nullptr) {
+        own_ = std::make_unique<StoredProperty>();
+        own_->id = id_;
+        stored_ = own_.get();
+    }
     stored_->value = value;
     stored_->encoded.clear();
     owner_->markChanged();

@@ -38,16 +38,13 @@ PropertySet::PropertySet(QString name, const SetSchema* schema, PropertySection 
         else
             rest.push_back(&property);
     }
-    empty_.reserve(std::size_t(std::count(atPosition.begin(), atPosition.end(), nullptr)));
     read_.reserve(std::size_t(positions + rest.size()));
     for (qsizetype position = 0; position < positions; ++position) {
         const SchemaItem& item = schema_->items[std::size_t(position)];
-        StoredProperty* property = atPosition[position];
-        if (property == nullptr) {
-            property = &empty_.emplace_back();
-            property->id = item.id;
-        }
-        read_.emplace_back(*this, *property, &item.name);
+        if (StoredProperty* property = atPosition[position])
+            read_.emplace_back(*this, *property, &item.name);
+        else
+            read_.emplace_back(*this, item.id, item.name);
     }
     for (StoredProperty* property : rest)
         read_.emplace_back(*this, *property, nullptr);
@@ -62,15 +59,10 @@ void PropertySet::notFound(const QString& what) const
                          QStringLiteral("Die Eigenschaft %1 ist im Satz %2 nicht vorhanden.").arg(what, name_));
 }
 
-PropertyItem& PropertySet::item(int number)
+void PropertySet::outOfRange(int number) const
 {
-    const int index = number - firstIndex_;
-    if (index < 0 || index >= count())
-        throw runtime::Error(errors::OutOfRange, FilePropertiesSource,
-                             QStringLiteral("Index außerhalb des gültigen Bereichs (%1 im Satz %2).")
-                                 .arg(number)
-                                 .arg(name_));
-    return *items_[std::size_t(index)];
+    throw runtime::Error(errors::OutOfRange, FilePropertiesSource,
+                         QStringLiteral("Index außerhalb des gültigen Bereichs (%1 im Satz %2).").arg(number).arg(name_));
 }
 
 PropertyItem& PropertySet::item(const QString& name)
@@ -165,10 +157,10 @@ PropertySection PropertySet::toSection() const
     section.codePageEntry = codePageEntry_;
     const bool positional = schema_ != nullptr && !schema_->items.empty();
     for (const auto& item : items_) {
-        const StoredProperty& stored = item->stored();
-        if (positional && !stored.value.isValid() && stored.encoded.isEmpty())
+        const StoredProperty* stored = item->stored();
+        if (stored == nullptr || (positional && !stored->value.isValid() && stored->encoded.isEmpty()))
             continue;
-        section.properties.push_back(stored);
+        section.properties.push_back(*stored);
     }
     for (const StoredProperty& stored : stored_) {
         if (stored.id >= FirstSettingId)

@@ -32,7 +32,13 @@ public:
     // The number of items.
     int count() const { return int(items_.size()); }
     // The item of that number; throws runtime::Error (OutOfRange) outside the set.
-    PropertyItem& item(int number);
+    PropertyItem& item(int number)
+    {
+        const int index = number - firstIndex_;
+        if (index < 0 || index >= count())
+            outOfRange(number);
+        return *items_[std::size_t(index)];
+    }
     // The item of that name (letter case counts); throws runtime::Error (InvalidCall)
     // when the set holds none.
     PropertyItem& item(const QString& name);
@@ -67,6 +73,7 @@ public:
 
 private:
     [[noreturn]] void notFound(const QString& what) const;
+    [[noreturn]] void outOfRange(int number) const;
     // Takes the item at position out of the set.
     void drop(std::vector<PropertyItem*>::iterator position);
 
@@ -77,11 +84,10 @@ private:
     QByteArray codePageEntry_;  // as stored, see PropertySection
     int firstIndex_;
     // The properties as read (the section's own settings among them, kept without
-    // showing them) and those of the positions the file does not carry; the items as
-    // read over them and the items added later. The first three never grow, so the
+    // showing them); the items as read over them (with those of the positions the file
+    // does not carry) and the items added later. The first two never grow, so the
     // references into them stay valid; a deleted item of the block stays there unused.
     std::vector<StoredProperty> stored_;
-    std::vector<StoredProperty> empty_;
     std::vector<PropertyItem> read_;
     std::vector<std::unique_ptr<PropertyItem>> added_;
     // The items in their order.

@@ -121,6 +121,14 @@ QString cutAtNul(QString text)
 QString decodeUtf16(const char* data, quint32 characters)
 {
     qsizetype length = 0;
+    // Four characters at a time while none of them is a NUL, then one at a time.
+    constexpr quint64 ones = 0x0001000100010001ULL;
+    constexpr quint64 highs = 0x8000800080008000ULL;
+    for (; length + 4 <= qsizetype(characters); length += 4) {
+        const quint64 four = qFromUnaligned<quint64>(data + 2 * length);
+        if (((four - ones) & ~four & highs) != 0)
+            break;
+    }
     while (length < qsizetype(characters) && qFromLittleEndian<quint16>(data + 2 * length) != 0)
         ++length;
     if (length == 0)
@@ -286,6 +294,27 @@ void nameProperties(std::vector<StoredProperty>& properties, const Dictionary& n
     }
 }
 
+// The stored form of an entry of length bytes, padded. The code-page entries most sections
+// carry share one copy that lives as long as the program.
+QByteArray storedEntry(const char* bytes, quint32 length)
+{
+    // VT_I2 and VT_UI2 with a plain type word, of UTF-16, Windows-1252 and UTF-8.
+    static const char common[][8] = {
+        {VtI2, 0, 0, 0, char(0xB0), 0x04, 0, 0}, {VtUi2, 0, 0, 0, char(0xB0), 0x04, 0, 0},
+        {VtI2, 0, 0, 0, char(0xE4), 0x04, 0, 0}, {VtUi2, 0, 0, 0, char(0xE4), 0x04, 0, 0},
+        {VtI2, 0, 0, 0, char(0xE9), char(0xFD), 0, 0}, {VtUi2, 0, 0, 0, char(0xE9), char(0xFD), 0, 0},
+    };
+    if (padded(length) == sizeof common[0]) {
+        for (const char* entry : common) {
+            if (std::memcmp(entry, bytes, length) == 0)
+                return QByteArray::fromRawData(entry, sizeof common[0]);
+        }
+    }
+    QByteArray entry(qsizetype(padded(length)), '\0');
+    std::memcpy(entry.data(), bytes, length);
+    return entry;
+}
+
 struct StoredCodePage {
     int codePage = 0;  // 0: none the entry can hold
     QByteArray entry;  // the stored form, padded
@@ -316,9 +345,7 @@ StoredCodePage readCodePage(const Reader& in, quint32 offset)
     const bool negative16 = type != VtUi8 && value < 0 && value >= -0x8000;
     if (value > 0xFFFF || (value < 0 && !negative16))
         return {};
-    StoredCodePage stored{int(quint16(value)), QByteArray(qsizetype(padded(length)), '\0')};
-    std::memcpy(stored.entry.data(), in.at(offset, length), length);
-    return stored;
+    return {int(quint16(value)), storedEntry(in.at(offset, length), length)};
 }
 
 PropertySection decodeSection(const Reader& in, const QUuid& formatId, quint32 start)
