@@ -69,19 +69,19 @@ std::optional<CompoundReader> CompoundReader::read(const QByteArray& bytes, QStr
     return reader;
 }
 
-quint32 CompoundReader::u32(qsizetype at) const
+inline quint32 CompoundReader::u32(qsizetype at) const
 {
     return qFromLittleEndian<quint32>(bytes_->constData() + at);
 }
 
-qsizetype CompoundReader::sectorAt(quint32 sector) const
+inline qsizetype CompoundReader::sectorAt(quint32 sector) const
 {
     if (sector >= kLastSector || qsizetype(sector) >= sectors_)
         return -1;
     return kHeaderSize + qsizetype(sector) * sectorSize_;
 }
 
-quint32 CompoundReader::nextSector(quint32 sector) const
+inline quint32 CompoundReader::nextSector(quint32 sector) const
 {
     const qsizetype perSector = sectorSize_ / 4;
     const qsizetype index = qsizetype(sector) / perSector;
@@ -245,7 +245,7 @@ bool CompoundReader::readMiniStream() const
     return miniReadable_;
 }
 
-quint32 CompoundReader::nextMiniSector(quint32 sector) const
+inline quint32 CompoundReader::nextMiniSector(quint32 sector) const
 {
     const qsizetype perSector = sectorSize_ / 4;
     const qsizetype index = qsizetype(sector) / perSector;

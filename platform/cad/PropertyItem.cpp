@@ -4,19 +4,9 @@
 
 namespace cad {
 
-PropertyItem::PropertyItem(PropertySet& owner, StoredProperty& stored, const QString* positionName)
-    : owner_(&owner), stored_(&stored), positionName_(positionName), id_(stored.id)
-{
-}
-
 PropertyItem::PropertyItem(PropertySet& owner, StoredProperty&& stored, const QString* positionName)
     : owner_(&owner), own_(std::make_unique<StoredProperty>(std::move(stored))), stored_(own_.get()),
       positionName_(positionName), id_(own_->id)
-{
-}
-
-PropertyItem::PropertyItem(PropertySet& owner, quint32 id, const QString& positionName)
-    : owner_(&owner), stored_(nullptr), positionName_(&positionName), id_(id)
 {
 }
 

@@ -16,12 +16,18 @@ class PropertyItem {
 public:
     // An item over a stored property its set keeps (and keeps in place); positionName, the
     // name of its position in a standard set or null, lasts as long as the item.
-    PropertyItem(PropertySet& owner, StoredProperty& stored, const QString* positionName);
+    PropertyItem(PropertySet& owner, StoredProperty& stored, const QString* positionName)
+        : owner_(&owner), stored_(&stored), positionName_(positionName), id_(stored.id)
+    {
+    }
     // An item keeping its stored property itself.
     PropertyItem(PropertySet& owner, StoredProperty&& stored, const QString* positionName);
     // The item of a position of a standard set that the file does not carry: it holds
     // nothing until its value is set.
-    PropertyItem(PropertySet& owner, quint32 id, const QString& positionName);
+    PropertyItem(PropertySet& owner, quint32 id, const QString& positionName)
+        : owner_(&owner), stored_(nullptr), positionName_(&positionName), id_(id)
+    {
+    }
 
     // The item's property identifier within its set.
     quint32 id() const { return id_; }

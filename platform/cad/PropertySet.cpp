@@ -48,9 +48,6 @@ PropertySet::PropertySet(QString name, const SetSchema* schema, PropertySection 
     }
     for (StoredProperty* property : rest)
         read_.emplace_back(*this, *property, nullptr);
-    items_.reserve(read_.size());
-    for (PropertyItem& item : read_)
-        items_.push_back(&item);
 }
 
 void PropertySet::notFound(const QString& what) const
@@ -75,20 +72,30 @@ PropertyItem& PropertySet::item(const QString& name)
 
 PropertyItem& PropertySet::itemById(quint32 id)
 {
-    for (const auto& item : items_) {
-        if (item->id() == id)
-            return *item;
+    for (qsizetype i = 0; i < count(); ++i) {
+        if (at(i).id() == id)
+            return at(i);
     }
     notFound(QString::number(id));
 }
 
 PropertyItem* PropertySet::find(const QString& name)
 {
-    for (const auto& item : items_) {
-        if (item->name() == name)
-            return item;
+    for (qsizetype i = 0; i < count(); ++i) {
+        if (at(i).name() == name)
+            return &at(i);
     }
     return nullptr;
+}
+
+void PropertySet::reorder()
+{
+    if (reordered_)
+        return;
+    items_.reserve(read_.size() + 1);
+    for (PropertyItem& item : read_)
+        items_.push_back(&item);
+    reordered_ = true;
 }
 
 bool PropertySet::takesName(const QString& name) const
@@ -111,13 +118,14 @@ PropertyItem& PropertySet::add(const QString& name, const QVariant& value)
     if (!takesName(name))
         throw nameRefused(name, codePage_);
     quint32 id = 1;
-    for (const auto& item : items_)
-        id = std::max(id, item->id());
+    for (qsizetype i = 0; i < count(); ++i)
+        id = std::max(id, at(i).id());
     StoredProperty property;
     property.id = id + 1;
     property.name = name;
     property.value = value;
     added_.push_back(std::make_unique<PropertyItem>(*this, std::move(property), nullptr));
+    reorder();
     items_.push_back(added_.back().get());
     changed_ = true;
     return *items_.back();
@@ -126,11 +134,13 @@ PropertyItem& PropertySet::add(const QString& name, const QVariant& value)
 void PropertySet::remove(int number)
 {
     item(number);
+    reorder();
     drop(items_.begin() + (number - firstIndex_));
 }
 
 void PropertySet::remove(const PropertyItem& item)
 {
+    reorder();
     const auto found = std::find(items_.begin(), items_.end(), &item);
     if (found == items_.end())
         notFound(item.name());
@@ -156,8 +166,8 @@ PropertySection PropertySet::toSection() const
     section.codePage = codePage_;
     section.codePageEntry = codePageEntry_;
     const bool positional = schema_ != nullptr && !schema_->items.empty();
-    for (const auto& item : items_) {
-        const StoredProperty* stored = item->stored();
+    for (qsizetype i = 0; i < count(); ++i) {
+        const StoredProperty* stored = at(i).stored();
         if (stored == nullptr || (positional && !stored->value.isValid() && stored->encoded.isEmpty()))
             continue;
         section.properties.push_back(*stored);
