@@ -17,8 +17,8 @@ constexpr qsizetype kHeaderSize = 512;
 constexpr qsizetype kEntrySize = 128;
 constexpr qsizetype kHeaderFatSectors = 109;
 const char kSignature[] = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
-// Chains up to this long are looked through for a sector met twice instead of marked.
-constexpr qsizetype kShortChain = 64;
+// The pieces of a stream up to this many are listed without asking for memory.
+constexpr qsizetype kFewPieces = 64;
 // Up to this many entries below the root are ordered by insertion.
 constexpr size_t kFewEntries = 16;
 
@@ -43,6 +43,25 @@ bool namedBefore(QStringView a, QStringView b)
     }
     return false;
 }
+
+// The sectors a chain has met, to tell a loop: a sector met again.
+class Marks {
+public:
+    explicit Marks(qsizetype sectors) : words_((sectors + 63) / 64) { std::fill(words_.begin(), words_.end(), 0); }
+    // Marks sector, one of those the marks were made for; false when it was marked before.
+    bool mark(quint32 sector)
+    {
+        quint64& word = words_[qsizetype(sector / 64)];
+        const quint64 bit = quint64(1) << (sector % 64);
+        if ((word & bit) != 0)
+            return false;
+        word |= bit;
+        return true;
+    }
+
+private:
+    QVarLengthArray<quint64, 16> words_;
+};
 
 }  // namespace
 
@@ -97,26 +116,12 @@ bool CompoundReader::chain(quint32 start, qsizetype count, Offsets& offsets) con
     offsets.clear();
     if (count > 0)
         offsets.reserve(std::min(count, sectors_));
-    // A sector met again makes a loop: a short chain is looked through, a long one marked.
-    std::vector<bool> seen;
+    Marks met(sectors_);
     for (quint32 sector = start; count < 0 ? sector != kEndOfChain : qsizetype(offsets.size()) < count;
          sector = nextSector(sector)) {
         const qsizetype at = sectorAt(sector);
-        if (at < 0)
+        if (at < 0 || !met.mark(sector))
             return false;
-        if (qsizetype(offsets.size()) < kShortChain) {
-            if (std::find(offsets.begin(), offsets.end(), at) != offsets.end())
-                return false;
-        } else {
-            if (seen.empty()) {
-                seen.assign(size_t(sectors_), false);
-                for (const qsizetype before : offsets)
-                    seen[size_t((before - kHeaderSize) / sectorSize_)] = true;
-            }
-            if (seen[sector])
-                return false;
-            seen[sector] = true;
-        }
         offsets.push_back(at);
     }
     return true;
@@ -263,7 +268,7 @@ std::optional<QByteArray> CompoundReader::streamBytes(int number) const
         return std::nullopt;
     const qsizetype size = qsizetype(entry.size);
     // The offsets of the stream's pieces in the file, each of unit bytes but the last.
-    QVarLengthArray<qsizetype, kShortChain> pieces;
+    QVarLengthArray<qsizetype, kFewPieces> pieces;
     qsizetype unit = sectorSize_;
     if (entry.size >= miniCutoff_) {
         if (!chain(entry.start, (size + sectorSize_ - 1) / sectorSize_, pieces))
@@ -277,19 +282,13 @@ std::optional<QByteArray> CompoundReader::streamBytes(int number) const
         if (count > miniSectors)
             return std::nullopt;
         pieces.reserve(count);
-        // A chain met again loops; a short one is looked through, a long one marked.
-        std::vector<bool> seen(count > kShortChain ? size_t(miniSectors) : 0, false);
+        Marks met(miniSectors);
         quint32 sector = entry.start;
         for (qsizetype i = 0; i < count; ++i, sector = nextMiniSector(sector)) {
-            if (qsizetype(sector) >= miniSectors)
+            if (qsizetype(sector) >= miniSectors || !met.mark(sector))
                 return std::nullopt;
             const qsizetype inStream = qsizetype(sector) * miniSectorSize_;
-            const qsizetype at = miniStreamSectors_[size_t(inStream / sectorSize_)] + inStream % sectorSize_;
-            if (count > kShortChain ? bool(seen[sector]) : std::find(pieces.begin(), pieces.end(), at) != pieces.end())
-                return std::nullopt;
-            if (count > kShortChain)
-                seen[sector] = true;
-            pieces.push_back(at);
+            pieces.push_back(miniStreamSectors_[size_t(inStream / sectorSize_)] + inStream % sectorSize_);
         }
     }
     if (pieces.empty())
