@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QSysInfo>
 #include <QVarLengthArray>
 #include <QtEndian>
 
@@ -116,8 +117,53 @@ QString cutAtNul(QString text)
     return text;
 }
 
-// The UTF-16LE text of that many characters, up to its first NUL; sized before it is made,
-// as most texts end at a NUL, and an empty one needs no memory of its own.
+// The texts read last on this thread, by a hash of their stored form. Names and many values
+// of properties come again from document to document (the suite's own user-defined names,
+// authors, materials, projects, applications), and one read again shares the text kept here
+// instead of being made anew.
+class RecentTexts {
+public:
+    // The text of length characters stored as UTF-16LE at data.
+    static QString text(const char* data, qsizetype length)
+    {
+        if (length > kLongest)
+            return made(data, length);
+        thread_local QString recent[kSlots];
+        const qsizetype bytes = 2 * length;
+        quint64 head = 0;
+        quint64 tail = 0;
+        if (bytes >= 8) {
+            head = qFromUnaligned<quint64>(data);
+            tail = qFromUnaligned<quint64>(data + bytes - 8);
+        } else {
+            for (qsizetype i = 0; i < bytes; ++i)
+                head = head << 8 | uchar(data[i]);
+        }
+        const quint64 hash = head * 0x9E3779B97F4A7C15ULL ^ tail * 0xC2B2AE3D27D4EB4FULL ^ quint64(length);
+        QString& kept = recent[hash >> (64 - kSlotBits)];
+        if (QSysInfo::ByteOrder == QSysInfo::LittleEndian && kept.size() == length
+            && std::memcmp(kept.constData(), data, size_t(bytes)) == 0)
+            return kept;
+        kept = made(data, length);
+        return kept;
+    }
+
+private:
+    static constexpr int kSlotBits = 8;
+    static constexpr int kSlots = 1 << kSlotBits;
+    // Longer texts are seldom the same in two documents.
+    static constexpr qsizetype kLongest = 64;
+
+    static QString made(const char* data, qsizetype length)
+    {
+        QString text(length, Qt::Uninitialized);
+        qFromLittleEndian<quint16>(data, length, text.data());
+        return text;
+    }
+};
+
+// The UTF-16LE text of that many characters, up to its first NUL; an empty one needs no
+// memory of its own.
 QString decodeUtf16(const char* data, quint32 characters)
 {
     qsizetype length = 0;
@@ -133,9 +179,7 @@ QString decodeUtf16(const char* data, quint32 characters)
         ++length;
     if (length == 0)
         return QStringLiteral("");
-    QString text(length, Qt::Uninitialized);
-    qFromLittleEndian<quint16>(data, length, text.data());
-    return text;
+    return RecentTexts::text(data, length);
 }
 
 // The converter of an 8-bit code page; invalid for one Qt does not know.
