@@ -78,8 +78,10 @@ std::optional<CompoundReader> CompoundReader::read(const QByteArray& bytes, QStr
         whyNot = QStringLiteral("unbekannte Sektorgröße");
         return std::nullopt;
     }
+    reader.sectorShift_ = shift;
     reader.sectorSize_ = qsizetype(1) << shift;
-    reader.sectors_ = (bytes.size() - kHeaderSize) / reader.sectorSize_;
+    reader.sectors_ = (bytes.size() - kHeaderSize) >> shift;
+    reader.miniShift_ = miniShift;
     reader.miniSectorSize_ = qsizetype(1) << miniShift;
     reader.miniCutoff_ = reader.u32(0x38);
     if (!reader.readFatSectors(whyNot) || !reader.readDirectory(whyNot))
@@ -102,12 +104,13 @@ inline qsizetype CompoundReader::sectorAt(quint32 sector) const
 
 inline quint32 CompoundReader::nextSector(quint32 sector) const
 {
-    const qsizetype perSector = sectorSize_ / 4;
-    const qsizetype index = qsizetype(sector) / perSector;
+    // A FAT sector holds a quarter of its size in entries; sizes are powers of two.
+    const int perSector = sectorShift_ - 2;
+    const qsizetype index = qsizetype(sector) >> perSector;
     if (index >= qsizetype(fatSectors_.size()))
         return kFreeSector;
     const qsizetype at = sectorAt(fatSectors_[size_t(index)]);
-    return at < 0 ? kFreeSector : u32(at + 4 * (qsizetype(sector) % perSector));
+    return at < 0 ? kFreeSector : u32(at + 4 * (qsizetype(sector) & ((qsizetype(1) << perSector) - 1)));
 }
 
 template <typename Offsets>
@@ -238,8 +241,8 @@ bool CompoundReader::readMiniStream() const
         return miniReadable_;
     miniRead_ = true;
     const Entry& root = entries_.front();
-    const qsizetype miniSectors = qsizetype(std::min<quint64>(root.size, quint64(sectors_) * sectorSize_)) / miniSectorSize_;
-    const qsizetype bigSectors = (miniSectors * miniSectorSize_ + sectorSize_ - 1) / sectorSize_;
+    const qsizetype miniSectors = qsizetype(std::min<quint64>(root.size, quint64(sectors_) << sectorShift_)) >> miniShift_;
+    const qsizetype bigSectors = ((miniSectors << miniShift_) + sectorSize_ - 1) >> sectorShift_;
     const qsizetype fatSectors = u32(0x40);
     miniReadable_ = chain(root.start, bigSectors, miniStreamSectors_) && fatSectors <= sectors_
                     && chain(u32(0x3C), fatSectors, miniFatSectors_);
@@ -252,11 +255,11 @@ bool CompoundReader::readMiniStream() const
 
 inline quint32 CompoundReader::nextMiniSector(quint32 sector) const
 {
-    const qsizetype perSector = sectorSize_ / 4;
-    const qsizetype index = qsizetype(sector) / perSector;
+    const int perSector = sectorShift_ - 2;
+    const qsizetype index = qsizetype(sector) >> perSector;
     if (index >= qsizetype(miniFatSectors_.size()))
         return kFreeSector;
-    return u32(miniFatSectors_[size_t(index)] + 4 * (qsizetype(sector) % perSector));
+    return u32(miniFatSectors_[size_t(index)] + 4 * (qsizetype(sector) & ((qsizetype(1) << perSector) - 1)));
 }
 
 std::optional<QByteArray> CompoundReader::streamBytes(int number) const
@@ -271,14 +274,14 @@ std::optional<QByteArray> CompoundReader::streamBytes(int number) const
     QVarLengthArray<qsizetype, kFewPieces> pieces;
     qsizetype unit = sectorSize_;
     if (entry.size >= miniCutoff_) {
-        if (!chain(entry.start, (size + sectorSize_ - 1) / sectorSize_, pieces))
+        if (!chain(entry.start, (size + sectorSize_ - 1) >> sectorShift_, pieces))
             return std::nullopt;
     } else {
         if (!readMiniStream())
             return std::nullopt;
         unit = miniSectorSize_;
-        const qsizetype miniSectors = qsizetype(miniStreamSectors_.size()) * sectorSize_ / miniSectorSize_;
-        const qsizetype count = (size + miniSectorSize_ - 1) / miniSectorSize_;
+        const qsizetype miniSectors = qsizetype(miniStreamSectors_.size()) << (sectorShift_ - miniShift_);
+        const qsizetype count = (size + miniSectorSize_ - 1) >> miniShift_;
         if (count > miniSectors)
             return std::nullopt;
         pieces.reserve(count);
@@ -287,8 +290,8 @@ std::optional<QByteArray> CompoundReader::streamBytes(int number) const
         for (qsizetype i = 0; i < count; ++i, sector = nextMiniSector(sector)) {
             if (qsizetype(sector) >= miniSectors || !met.mark(sector))
                 return std::nullopt;
-            const qsizetype inStream = qsizetype(sector) * miniSectorSize_;
-            pieces.push_back(miniStreamSectors_[size_t(inStream / sectorSize_)] + inStream % sectorSize_);
+            const qsizetype inStream = qsizetype(sector) << miniShift_;
+            pieces.push_back(miniStreamSectors_[size_t(inStream >> sectorShift_)] + (inStream & (sectorSize_ - 1)));
         }
     }
     if (pieces.empty())

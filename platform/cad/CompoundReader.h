@@ -64,6 +64,8 @@ private:
     bool readMiniStream() const;
 
     const QByteArray* bytes_;
+    int sectorShift_ = 0;  // the sector size is 1 << sectorShift_, the mini sector size 1 << miniShift_
+    int miniShift_ = 0;
     qsizetype sectorSize_ = 0;
     qsizetype sectors_ = 0;  // the whole sectors after the header
     qsizetype miniSectorSize_ = 0;

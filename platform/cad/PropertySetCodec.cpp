@@ -82,20 +82,6 @@ public:
     quint16 u16(quint32 offset) const { return qFromLittleEndian<quint16>(at(offset, 2)); }
     quint32 u32(quint32 offset) const { return qFromLittleEndian<quint32>(at(offset, 4)); }
     quint64 u64(quint32 offset) const { return qFromLittleEndian<quint64>(at(offset, 8)); }
-    double f64(quint32 offset) const
-    {
-        const quint64 bits = u64(offset);
-        double value;
-        std::memcpy(&value, &bits, sizeof value);
-        return value;
-    }
-    float f32(quint32 offset) const
-    {
-        const quint32 bits = u32(offset);
-        float value;
-        std::memcpy(&value, &bits, sizeof value);
-        return value;
-    }
     QUuid guid(quint32 offset) const
     {
         const char* p = at(offset, 16);
@@ -249,46 +235,74 @@ QDateTime fromOleDate(double days)
 QVariant decodeValue(const Reader& in, quint32 offset, int codePage, quint32& length, bool& same)
 {
     const quint16 type = in.u16(offset);
-    const quint32 data = offset + 4;
-    // Read only for kinds whose data follows the type word, so its padding is there.
-    const auto plainTypeWord = [&] { return in.u16(offset + 2) == 0; };
+    // The kind's fixed part (type word, its padding word and the data that follows), checked
+    // once; the padding is read only for kinds whose data follows it.
+    const auto fixed = [&](quint32 bytes) {
+        length = bytes;
+        return in.at(offset, bytes);
+    };
+    const auto plainTypeWord = [](const char* at) { return qFromLittleEndian<quint16>(at + 2) == 0; };
+    const auto f64 = [](const char* at) {
+        const quint64 bits = qFromLittleEndian<quint64>(at);
+        double value;
+        std::memcpy(&value, &bits, sizeof value);
+        return value;
+    };
     same = false;
     switch (type) {
     case VtEmpty:
     case VtNull: length = 4; return {};
-    case VtI2: length = 6; return int(qint16(in.u16(data)));
-    case VtI4: same = plainTypeWord(); length = 8; return int(qint32(in.u32(data)));
-    case VtInt: length = 8; return int(qint32(in.u32(data)));
-    case VtR4: length = 8; return double(in.f32(data));
-    case VtR8: same = plainTypeWord(); length = 12; return in.f64(data);
-    case VtDate: length = 12; return fromOleDate(in.f64(data));
+    case VtI2: return int(qint16(qFromLittleEndian<quint16>(fixed(6) + 4)));
+    case VtI4: {
+        const char* at = fixed(8);
+        same = plainTypeWord(at);
+        return int(qint32(qFromLittleEndian<quint32>(at + 4)));
+    }
+    case VtInt: return int(qint32(qFromLittleEndian<quint32>(fixed(8) + 4)));
+    case VtR4: {
+        const quint32 bits = qFromLittleEndian<quint32>(fixed(8) + 4);
+        float value;
+        std::memcpy(&value, &bits, sizeof value);
+        return double(value);
+    }
+    case VtR8: {
+        const char* at = fixed(12);
+        same = plainTypeWord(at);
+        return f64(at + 4);
+    }
+    case VtDate: return fromOleDate(f64(fixed(12) + 4));
     case VtBool: {
-        const quint16 flag = in.u16(data);
-        same = plainTypeWord() && (flag == 0 || flag == 0xFFFF);
-        length = 6;
+        const char* at = fixed(6);
+        const quint16 flag = qFromLittleEndian<quint16>(at + 4);
+        same = plainTypeWord(at) && (flag == 0 || flag == 0xFFFF);
         return flag != 0;
     }
-    case VtI1: length = 5; return int(qint8(*in.at(data, 1)));
-    case VtUi1: length = 5; return int(quint8(*in.at(data, 1)));
-    case VtUi2: length = 6; return int(in.u16(data));
+    case VtI1: return int(qint8(fixed(5)[4]));
+    case VtUi1: return int(quint8(fixed(5)[4]));
+    case VtUi2: return int(qFromLittleEndian<quint16>(fixed(6) + 4));
     case VtUi4:
-    case VtUint: length = 8; return qlonglong(in.u32(data));
-    case VtI8: same = plainTypeWord(); length = 12; return qlonglong(in.u64(data));
-    case VtUi8: length = 12; return qlonglong(in.u64(data));
-    case VtFiletime: length = 12; return fromFileTime(in.u64(data));
+    case VtUint: return qlonglong(qFromLittleEndian<quint32>(fixed(8) + 4));
+    case VtI8: {
+        const char* at = fixed(12);
+        same = plainTypeWord(at);
+        return qlonglong(qFromLittleEndian<quint64>(at + 4));
+    }
+    case VtUi8: return qlonglong(qFromLittleEndian<quint64>(fixed(12) + 4));
+    case VtFiletime: return fromFileTime(qFromLittleEndian<quint64>(fixed(12) + 4));
     case VtLpstr: {
-        const quint32 bytes = in.u32(data);
+        const quint32 bytes = qFromLittleEndian<quint32>(fixed(8) + 4);
         length = 8 + bytes;
-        return decodeCodePage(in.at(data + 4, bytes), bytes, codePage);
+        return decodeCodePage(in.at(offset + 8, bytes), bytes, codePage);
     }
     case VtLpwstr: {
-        const quint32 characters = in.u32(data);
+        const char* at = fixed(8);
+        const quint32 characters = qFromLittleEndian<quint32>(at + 4);
         if (characters > in.size() / 2)
             malformed("Textlänge");
         length = 8 + characters * 2;
-        QString text = decodeUtf16(in.at(data + 4, characters * 2), characters);
+        QString text = decodeUtf16(in.at(offset + 8, characters * 2), characters);
         // Written anew, a text ends at its only NUL, the last character.
-        same = plainTypeWord() && quint32(text.size()) + 1 == characters;
+        same = plainTypeWord(at) && quint32(text.size()) + 1 == characters;
         return text;
     }
     default: length = 0; return {};
@@ -405,8 +419,9 @@ PropertySection decodeSection(const Reader& in, const QUuid& formatId, quint32 s
 
     QVarLengthArray<std::pair<quint32, quint32>, 64> table;  // id, offset from section start
     table.reserve(count);
+    const char* entries = in.at(start + 8, 8 * count);
     for (quint32 i = 0; i < count; ++i)
-        table.emplace_back(in.u32(start + 8 + 8 * i), in.u32(start + 12 + 8 * i));
+        table.emplace_back(qFromLittleEndian<quint32>(entries + 8 * i), qFromLittleEndian<quint32>(entries + 8 * i + 4));
 
     // The code page decides how the dictionary and 8-bit texts read; a section whose code
     // page the codec cannot read does not read at all.
