@@ -170,6 +170,8 @@ QByteArray build(const guint8* rootClassId, Fill fill, void (*failed)() = writeF
 }  // namespace
 
 struct CompoundFile::Data {
+    Data(QByteArray bytes, const QString& source) : bytes(std::move(bytes)), source(source) {}
+
     QByteArray bytes;
     QString source;
     std::optional<CompoundReader> reader;
@@ -178,10 +180,9 @@ struct CompoundFile::Data {
     GsfPtr<GsfInfile> root;
 };
 
-CompoundFile::CompoundFile(QByteArray bytes, const QString& source) : data_(std::make_unique<Data>())
+CompoundFile::CompoundFile(QByteArray bytes, const QString& source)
+    : data_(std::make_unique<Data>(std::move(bytes), source))
 {
-    data_->bytes = std::move(bytes);
-    data_->source = source;
     QString reason;
     data_->reader = CompoundReader::read(data_->bytes, reason);
     if (!data_->reader)

@@ -17,6 +17,9 @@ namespace cad {
 // property nobody changed is written back byte for byte; it is empty once changed, and
 // already after reading when writing value anew gives the same bytes.
 struct StoredProperty {
+    // Each member starts as its own default, without the whole being cleared first.
+    StoredProperty() noexcept {}
+
     quint32 id = 0;
     QString name;
     QVariant value;
