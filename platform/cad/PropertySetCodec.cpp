@@ -229,10 +229,13 @@ QDateTime fromOleDate(double days)
     return base.addMSecs(qint64(days * 86400000.0 + (days < 0 ? -0.5 : 0.5)));
 }
 
-// Decodes the value at offset; sets length to the bytes it takes without padding (type
-// word included; other writers do not always pad), or 0 when the kind is unknown. Sets
-// same to whether encodeValue() gives the stored form back byte for byte.
-QVariant decodeValue(const Reader& in, quint32 offset, int codePage, quint32& length, bool& same)
+// Decodes the value at offset and hands it to make, as a variant is made of it (of nothing,
+// an int, qlonglong, double, bool, QString or QDateTime), so that it is made in its place;
+// sets length to the bytes it takes without padding (type word included; other writers do
+// not always pad), or 0 when the kind is unknown. Sets same to whether encodeValue() gives
+// the stored form back byte for byte.
+template <typename Make>
+void decodeValue(const Reader& in, quint32 offset, int codePage, quint32& length, bool& same, Make make)
 {
     const quint16 type = in.u16(offset);
     // The kind's fixed part (type word, its padding word and the data that follows), checked
@@ -251,48 +254,48 @@ QVariant decodeValue(const Reader& in, quint32 offset, int codePage, quint32& le
     same = false;
     switch (type) {
     case VtEmpty:
-    case VtNull: length = 4; return {};
-    case VtI2: return int(qint16(qFromLittleEndian<quint16>(fixed(6) + 4)));
+    case VtNull: length = 4; return make();
+    case VtI2: return make(int(qint16(qFromLittleEndian<quint16>(fixed(6) + 4))));
     case VtI4: {
         const char* at = fixed(8);
         same = plainTypeWord(at);
-        return int(qint32(qFromLittleEndian<quint32>(at + 4)));
+        return make(int(qint32(qFromLittleEndian<quint32>(at + 4))));
     }
-    case VtInt: return int(qint32(qFromLittleEndian<quint32>(fixed(8) + 4)));
+    case VtInt: return make(int(qint32(qFromLittleEndian<quint32>(fixed(8) + 4))));
     case VtR4: {
         const quint32 bits = qFromLittleEndian<quint32>(fixed(8) + 4);
         float value;
         std::memcpy(&value, &bits, sizeof value);
-        return double(value);
+        return make(double(value));
     }
     case VtR8: {
         const char* at = fixed(12);
         same = plainTypeWord(at);
-        return f64(at + 4);
+        return make(f64(at + 4));
     }
-    case VtDate: return fromOleDate(f64(fixed(12) + 4));
+    case VtDate: return make(fromOleDate(f64(fixed(12) + 4)));
     case VtBool: {
         const char* at = fixed(6);
         const quint16 flag = qFromLittleEndian<quint16>(at + 4);
         same = plainTypeWord(at) && (flag == 0 || flag == 0xFFFF);
-        return flag != 0;
+        return make(flag != 0);
     }
-    case VtI1: return int(qint8(fixed(5)[4]));
-    case VtUi1: return int(quint8(fixed(5)[4]));
-    case VtUi2: return int(qFromLittleEndian<quint16>(fixed(6) + 4));
+    case VtI1: return make(int(qint8(fixed(5)[4])));
+    case VtUi1: return make(int(quint8(fixed(5)[4])));
+    case VtUi2: return make(int(qFromLittleEndian<quint16>(fixed(6) + 4)));
     case VtUi4:
-    case VtUint: return qlonglong(qFromLittleEndian<quint32>(fixed(8) + 4));
+    case VtUint: return make(qlonglong(qFromLittleEndian<quint32>(fixed(8) + 4)));
     case VtI8: {
         const char* at = fixed(12);
         same = plainTypeWord(at);
-        return qlonglong(qFromLittleEndian<quint64>(at + 4));
+        return make(qlonglong(qFromLittleEndian<quint64>(at + 4)));
     }
-    case VtUi8: return qlonglong(qFromLittleEndian<quint64>(fixed(12) + 4));
-    case VtFiletime: return fromFileTime(qFromLittleEndian<quint64>(fixed(12) + 4));
+    case VtUi8: return make(qlonglong(qFromLittleEndian<quint64>(fixed(12) + 4)));
+    case VtFiletime: return make(fromFileTime(qFromLittleEndian<quint64>(fixed(12) + 4)));
     case VtLpstr: {
         const quint32 bytes = qFromLittleEndian<quint32>(fixed(8) + 4);
         length = 8 + bytes;
-        return decodeCodePage(in.at(offset + 8, bytes), bytes, codePage);
+        return make(decodeCodePage(in.at(offset + 8, bytes), bytes, codePage));
     }
     case VtLpwstr: {
         const char* at = fixed(8);
@@ -300,12 +303,12 @@ QVariant decodeValue(const Reader& in, quint32 offset, int codePage, quint32& le
         if (characters > in.size() / 2)
             malformed("Textlänge");
         length = 8 + characters * 2;
-        QString text = decodeUtf16(in.at(offset + 8, characters * 2), characters);
+        const QString text = decodeUtf16(in.at(offset + 8, characters * 2), characters);
         // Written anew, a text ends at its only NUL, the last character.
         same = plainTypeWord(at) && quint32(text.size()) + 1 == characters;
-        return text;
+        return make(text);
     }
-    default: length = 0; return {};
+    default: length = 0; return make();
     }
 }
 
@@ -461,11 +464,11 @@ PropertySection decodeSection(const Reader& in, const QUuid& formatId, quint32 s
         }
         if (id == CodePageId)
             continue;
-        StoredProperty& property = section.properties.emplace_back();
-        property.id = id;
         quint32 length = 0;
         bool same = false;
-        property.value = decodeValue(in, offset, section.codePage, length, same);
+        decodeValue(in, offset, section.codePage, length, same,
+                    [&](const auto&... value) { section.properties.emplace_back(id, value...); });
+        StoredProperty& property = section.properties.back();
         if (length == 0)
             length = nextEntry(offset) - offset;
         const char* stored = in.at(offset, length);
