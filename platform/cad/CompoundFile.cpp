@@ -85,7 +85,7 @@ std::optional<std::vector<DirectoryEntry>> directoryOf(const std::optional<Compo
     std::vector<DirectoryEntry> entries;
     for (const CompoundReader::Entry& entry : reader->entries()) {
         if (entry.kind == CompoundReader::Kind::Storage || entry.kind == CompoundReader::Kind::Stream)
-            entries.push_back({entry.name, entry.kind == CompoundReader::Kind::Storage,
+            entries.push_back({entry.name.toString(), entry.kind == CompoundReader::Kind::Storage,
                                entry.kind == CompoundReader::Kind::Stream ? entry.size : 0});
     }
     std::sort(entries.begin(), entries.end());
@@ -170,6 +170,8 @@ QByteArray build(const guint8* rootClassId, Fill fill, void (*failed)() = writeF
 }  // namespace
 
 struct CompoundFile::Data {
+    Data(QByteArray bytes, const QString& source) : bytes(std::move(bytes)), source(source) {}
+
     QByteArray bytes;
     QString source;
     std::optional<CompoundReader> reader;
@@ -178,10 +180,9 @@ struct CompoundFile::Data {
     GsfPtr<GsfInfile> root;
 };
 
-CompoundFile::CompoundFile(QByteArray bytes, const QString& source) : data_(std::make_unique<Data>())
+CompoundFile::CompoundFile(QByteArray bytes, const QString& source)
+    : data_(std::make_unique<Data>(std::move(bytes), source))
 {
-    data_->bytes = std::move(bytes);
-    data_->source = source;
     QString reason;
     data_->reader = CompoundReader::read(data_->bytes, reason);
     if (!data_->reader)
@@ -221,7 +222,7 @@ QStringList CompoundFile::streamNames() const
     for (const int number : reader.topLevel()) {
         const CompoundReader::Entry& entry = reader.entries()[size_t(number)];
         if (entry.kind == CompoundReader::Kind::Stream)
-            names.append(entry.name);
+            names.append(entry.name.toString());
     }
     return names;
 }
@@ -245,14 +246,14 @@ std::optional<QByteArray> CompoundFile::stream(const QString& name) const
 std::vector<std::pair<QString, QByteArray>> CompoundFile::streamsStartingWith(const QString& prefix) const
 {
     std::vector<std::pair<QString, QByteArray>> streams;
-    visitStreamsStartingWith(prefix, [&](const QString& name, QByteArrayView bytes) {
-        streams.emplace_back(name, bytes.toByteArray());
+    visitStreamsStartingWith(prefix, [&](QStringView name, QByteArrayView bytes) {
+        streams.emplace_back(name.toString(), bytes.toByteArray());
     });
     return streams;
 }
 
 void CompoundFile::visitStreamsStartingWith(QStringView prefix,
-                                            const std::function<void(const QString&, QByteArrayView)>& visit) const
+                                            const std::function<void(QStringView, QByteArrayView)>& visit) const
 {
     const CompoundReader& reader = *data_->reader;
     for (const int number : reader.topLevel()) {

@@ -42,9 +42,10 @@ public:
     std::vector<std::pair<QString, QByteArray>> streamsStartingWith(const QString& prefix) const;
     // Calls visit with the name and bytes of each top-level stream whose name starts with
     // prefix, in directory order, without copying the bytes where they stand together in the
-    // file: they last only for the call. A stream that cannot be read comes without bytes.
+    // file, nor the name: they last only for the call. A stream that cannot be read comes
+    // without bytes.
     void visitStreamsStartingWith(QStringView prefix,
-                                  const std::function<void(const QString&, QByteArrayView)>& visit) const;
+                                  const std::function<void(QStringView, QByteArrayView)>& visit) const;
     // Whether libgsf reads every storage and stream that the file's own directory lists
     // (names, kinds and sizes alike), each stream whole: false for a damaged structure.
     bool isWhole() const;

@@ -1,5 +1,6 @@
 #include "platform/cad/CompoundReader.h"
 
+#include <QVarLengthArray>
 #include <QtEndian>
 
 #include <algorithm>
@@ -16,22 +17,51 @@ constexpr qsizetype kHeaderSize = 512;
 constexpr qsizetype kEntrySize = 128;
 constexpr qsizetype kHeaderFatSectors = 109;
 const char kSignature[] = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
-// Chains up to this long are looked through for a sector met twice instead of marked.
-constexpr qsizetype kShortChain = 64;
+// The pieces of a stream up to this many are listed without asking for memory.
+constexpr qsizetype kFewPieces = 64;
+// Up to this many entries below the root are ordered by insertion.
+constexpr size_t kFewEntries = 16;
+
+// A character as the format compares names: in capitals.
+char16_t capital(char16_t c)
+{
+    if (c < 0x80)
+        return c >= u'a' && c <= u'z' ? char16_t(c - (u'a' - u'A')) : c;
+    return QChar(c).toUpper().unicode();
+}
 
 // The format's order of names: the shorter first, names of one length by their capitals.
-bool namedBefore(const QString& a, const QString& b)
+bool namedBefore(QStringView a, QStringView b)
 {
     if (a.size() != b.size())
         return a.size() < b.size();
     for (qsizetype i = 0; i < a.size(); ++i) {
-        const char16_t x = a[i].toUpper().unicode();
-        const char16_t y = b[i].toUpper().unicode();
+        const char16_t x = capital(a[i].unicode());
+        const char16_t y = capital(b[i].unicode());
         if (x != y)
             return x < y;
     }
     return false;
 }
+
+// The sectors a chain has met, to tell a loop: a sector met again.
+class Marks {
+public:
+    explicit Marks(qsizetype sectors) : words_((sectors + 63) / 64) { std::fill(words_.begin(), words_.end(), 0); }
+    // Marks sector, one of those the marks were made for; false when it was marked before.
+    bool mark(quint32 sector)
+    {
+        quint64& word = words_[qsizetype(sector / 64)];
+        const quint64 bit = quint64(1) << (sector % 64);
+        if ((word & bit) != 0)
+            return false;
+        word |= bit;
+        return true;
+    }
+
+private:
+    QVarLengthArray<quint64, 16> words_;
+};
 
 }  // namespace
 
@@ -48,8 +78,10 @@ std::optional<CompoundReader> CompoundReader::read(const QByteArray& bytes, QStr
         whyNot = QStringLiteral("unbekannte Sektorgröße");
         return std::nullopt;
     }
+    reader.sectorShift_ = shift;
     reader.sectorSize_ = qsizetype(1) << shift;
-    reader.sectors_ = (bytes.size() - kHeaderSize) / reader.sectorSize_;
+    reader.sectors_ = (bytes.size() - kHeaderSize) >> shift;
+    reader.miniShift_ = miniShift;
     reader.miniSectorSize_ = qsizetype(1) << miniShift;
     reader.miniCutoff_ = reader.u32(0x38);
     if (!reader.readFatSectors(whyNot) || !reader.readDirectory(whyNot))
@@ -58,41 +90,44 @@ std::optional<CompoundReader> CompoundReader::read(const QByteArray& bytes, QStr
     return reader;
 }
 
-quint32 CompoundReader::u32(qsizetype at) const
+inline quint32 CompoundReader::u32(qsizetype at) const
 {
     return qFromLittleEndian<quint32>(bytes_->constData() + at);
 }
 
-qsizetype CompoundReader::sectorAt(quint32 sector) const
+inline qsizetype CompoundReader::sectorAt(quint32 sector) const
 {
     if (sector >= kLastSector || qsizetype(sector) >= sectors_)
         return -1;
     return kHeaderSize + qsizetype(sector) * sectorSize_;
 }
 
-quint32 CompoundReader::nextSector(quint32 sector) const
+inline quint32 CompoundReader::nextSector(quint32 sector) const
 {
-    const qsizetype perSector = sectorSize_ / 4;
-    const qsizetype index = qsizetype(sector) / perSector;
+    // A FAT sector holds a quarter of its size in entries; sizes are powers of two.
+    const int perSector = sectorShift_ - 2;
+    const qsizetype index = qsizetype(sector) >> perSector;
     if (index >= qsizetype(fatSectors_.size()))
         return kFreeSector;
     const qsizetype at = sectorAt(fatSectors_[size_t(index)]);
-    return at < 0 ? kFreeSector : u32(at + 4 * (qsizetype(sector) % perSector));
+    return at < 0 ? kFreeSector : u32(at + 4 * (qsizetype(sector) & ((qsizetype(1) << perSector) - 1)));
 }
 
-std::optional<std::vector<qsizetype>> CompoundReader::chain(quint32 start, qsizetype count) const
+template <typename Offsets>
+bool CompoundReader::chain(quint32 start, qsizetype count, Offsets& offsets) const
 {
-    std::vector<qsizetype> offsets;
-    std::vector<bool> seen(size_t(sectors_), false);
+    offsets.clear();
+    if (count > 0)
+        offsets.reserve(std::min(count, sectors_));
+    Marks met(sectors_);
     for (quint32 sector = start; count < 0 ? sector != kEndOfChain : qsizetype(offsets.size()) < count;
          sector = nextSector(sector)) {
         const qsizetype at = sectorAt(sector);
-        if (at < 0 || seen[sector])
-            return std::nullopt;
-        seen[sector] = true;
+        if (at < 0 || !met.mark(sector))
+            return false;
         offsets.push_back(at);
     }
-    return offsets;
+    return true;
 }
 
 bool CompoundReader::readFatSectors(QString& whyNot)
@@ -122,16 +157,22 @@ bool CompoundReader::readFatSectors(QString& whyNot)
 
 bool CompoundReader::readDirectory(QString& whyNot)
 {
-    const std::optional<std::vector<qsizetype>> sectors = chain(u32(0x30), -1);
-    if (!sectors || sectors->empty()) {
+    QVarLengthArray<qsizetype, 16> sectors;
+    if (!chain(u32(0x30), -1, sectors) || sectors.empty()) {
         whyNot = QStringLiteral("das Verzeichnis ist nicht lesbar");
         return false;
     }
     const bool version3 = sectorSize_ == 512;
-    entries_.reserve(sectors->size() * size_t(sectorSize_ / kEntrySize));
-    for (const qsizetype sector : *sectors) {
+    const qsizetype count = sectors.size() * (sectorSize_ / kEntrySize);
+    entries_.reserve(size_t(count));
+    // Every name goes into one text: where each entry's begins there, and how long it is.
+    QVarLengthArray<std::pair<qsizetype, qsizetype>, 64> names;
+    names.reserve(count);
+    names_.reserve(count * 31);
+    for (const qsizetype sector : sectors) {
         for (qsizetype at = sector; at < sector + sectorSize_; at += kEntrySize) {
             Entry& entry = entries_.emplace_back();
+            names.append({0, 0});
             const quint8 type = quint8(bytes_->at(at + 0x42));
             const quint16 nameLength = qFromLittleEndian<quint16>(bytes_->constData() + at + 0x40);
             const bool named = nameLength >= 2 && nameLength <= 64 && nameLength % 2 == 0;
@@ -142,8 +183,10 @@ bool CompoundReader::readDirectory(QString& whyNot)
             if ((type != 1 && type != 2 && type != 5) || !named || (type == 5) != (entries_.size() == 1))
                 continue;
             entry.kind = type == 1 ? Kind::Storage : type == 2 ? Kind::Stream : Kind::Root;
-            entry.name = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes_->constData() + at),
-                                            nameLength / 2 - 1);
+            const qsizetype length = nameLength / 2 - 1;
+            names.back() = {names_.size(), length};
+            names_.resize(names_.size() + length);
+            qFromLittleEndian<quint16>(bytes_->constData() + at, length, names_.data() + names.back().first);
             entry.left = u32(at + 0x44);
             entry.right = u32(at + 0x48);
             entry.child = u32(at + 0x4C);
@@ -156,13 +199,17 @@ bool CompoundReader::readDirectory(QString& whyNot)
         whyNot = QStringLiteral("das Verzeichnis hat keine Wurzel");
         return false;
     }
+    for (size_t i = 0; i < entries_.size(); ++i)
+        entries_[i].name = QStringView(names_).mid(names[qsizetype(i)].first, names[qsizetype(i)].second);
     return true;
 }
 
 void CompoundReader::findTopLevel()
 {
-    std::vector<bool> seen(entries_.size(), false);
-    std::vector<quint32> pending{entries_.front().child};
+    QVarLengthArray<bool, 256> seen(qsizetype(entries_.size()));
+    std::fill(seen.begin(), seen.end(), false);
+    QVarLengthArray<quint32, 64> pending{entries_.front().child};
+    topLevel_.reserve(entries_.size());
     while (!pending.empty()) {
         const quint32 number = pending.back();
         pending.pop_back();
@@ -176,8 +223,16 @@ void CompoundReader::findTopLevel()
         pending.push_back(entry.right);
         pending.push_back(entry.left);
     }
-    std::stable_sort(topLevel_.begin(), topLevel_.end(),
-                     [this](int a, int b) { return namedBefore(entries_[size_t(a)].name, entries_[size_t(b)].name); });
+    const auto before = [this](int a, int b) {
+        return namedBefore(entries_[size_t(a)].name, entries_[size_t(b)].name);
+    };
+    // The usual few entries are put in order in place, many by a merge.
+    if (topLevel_.size() > kFewEntries) {
+        std::stable_sort(topLevel_.begin(), topLevel_.end(), before);
+        return;
+    }
+    for (auto next = topLevel_.begin(); next != topLevel_.end(); ++next)
+        std::rotate(std::upper_bound(topLevel_.begin(), next, *next, before), next, next + 1);
 }
 
 bool CompoundReader::readMiniStream() const
@@ -186,26 +241,25 @@ bool CompoundReader::readMiniStream() const
         return miniReadable_;
     miniRead_ = true;
     const Entry& root = entries_.front();
-    const qsizetype miniSectors = qsizetype(std::min<quint64>(root.size, quint64(sectors_) * sectorSize_)) / miniSectorSize_;
-    const qsizetype bigSectors = (miniSectors * miniSectorSize_ + sectorSize_ - 1) / sectorSize_;
-    std::optional<std::vector<qsizetype>> stream = chain(root.start, bigSectors);
+    const qsizetype miniSectors = qsizetype(std::min<quint64>(root.size, quint64(sectors_) << sectorShift_)) >> miniShift_;
+    const qsizetype bigSectors = ((miniSectors << miniShift_) + sectorSize_ - 1) >> sectorShift_;
     const qsizetype fatSectors = u32(0x40);
-    std::optional<std::vector<qsizetype>> fat = fatSectors <= sectors_ ? chain(u32(0x3C), fatSectors) : std::nullopt;
-    if (!stream || !fat)
-        return false;
-    miniStreamSectors_ = std::move(*stream);
-    miniFatSectors_ = std::move(*fat);
-    miniReadable_ = true;
-    return true;
+    miniReadable_ = chain(root.start, bigSectors, miniStreamSectors_) && fatSectors <= sectors_
+                    && chain(u32(0x3C), fatSectors, miniFatSectors_);
+    if (!miniReadable_) {
+        miniStreamSectors_.clear();
+        miniFatSectors_.clear();
+    }
+    return miniReadable_;
 }
 
-quint32 CompoundReader::nextMiniSector(quint32 sector) const
+inline quint32 CompoundReader::nextMiniSector(quint32 sector) const
 {
-    const qsizetype perSector = sectorSize_ / 4;
-    const qsizetype index = qsizetype(sector) / perSector;
+    const int perSector = sectorShift_ - 2;
+    const qsizetype index = qsizetype(sector) >> perSector;
     if (index >= qsizetype(miniFatSectors_.size()))
         return kFreeSector;
-    return u32(miniFatSectors_[size_t(index)] + 4 * (qsizetype(sector) % perSector));
+    return u32(miniFatSectors_[size_t(index)] + 4 * (qsizetype(sector) & ((qsizetype(1) << perSector) - 1)));
 }
 
 std::optional<QByteArray> CompoundReader::streamBytes(int number) const
@@ -217,47 +271,39 @@ std::optional<QByteArray> CompoundReader::streamBytes(int number) const
         return std::nullopt;
     const qsizetype size = qsizetype(entry.size);
     // The offsets of the stream's pieces in the file, each of unit bytes but the last.
-    std::vector<qsizetype> pieces;
+    QVarLengthArray<qsizetype, kFewPieces> pieces;
     qsizetype unit = sectorSize_;
     if (entry.size >= miniCutoff_) {
-        std::optional<std::vector<qsizetype>> sectors = chain(entry.start, (size + sectorSize_ - 1) / sectorSize_);
-        if (!sectors)
+        if (!chain(entry.start, (size + sectorSize_ - 1) >> sectorShift_, pieces))
             return std::nullopt;
-        pieces = std::move(*sectors);
     } else {
         if (!readMiniStream())
             return std::nullopt;
         unit = miniSectorSize_;
-        const qsizetype miniSectors = qsizetype(miniStreamSectors_.size()) * sectorSize_ / miniSectorSize_;
-        const qsizetype count = (size + miniSectorSize_ - 1) / miniSectorSize_;
+        const qsizetype miniSectors = qsizetype(miniStreamSectors_.size()) << (sectorShift_ - miniShift_);
+        const qsizetype count = (size + miniSectorSize_ - 1) >> miniShift_;
         if (count > miniSectors)
             return std::nullopt;
-        pieces.reserve(size_t(count));
-        // A chain met again loops; a short one is looked through, a long one marked.
-        std::vector<bool> seen(count > kShortChain ? size_t(miniSectors) : 0, false);
+        pieces.reserve(count);
+        Marks met(miniSectors);
         quint32 sector = entry.start;
         for (qsizetype i = 0; i < count; ++i, sector = nextMiniSector(sector)) {
-            if (qsizetype(sector) >= miniSectors)
+            if (qsizetype(sector) >= miniSectors || !met.mark(sector))
                 return std::nullopt;
-            const qsizetype inStream = qsizetype(sector) * miniSectorSize_;
-            const qsizetype at = miniStreamSectors_[size_t(inStream / sectorSize_)] + inStream % sectorSize_;
-            if (count > kShortChain ? bool(seen[sector]) : std::find(pieces.begin(), pieces.end(), at) != pieces.end())
-                return std::nullopt;
-            if (count > kShortChain)
-                seen[sector] = true;
-            pieces.push_back(at);
+            const qsizetype inStream = qsizetype(sector) << miniShift_;
+            pieces.push_back(miniStreamSectors_[size_t(inStream >> sectorShift_)] + (inStream & (sectorSize_ - 1)));
         }
     }
     if (pieces.empty())
         return QByteArray();
     bool together = true;
-    for (size_t i = 1; i < pieces.size() && together; ++i)
+    for (qsizetype i = 1; i < pieces.size() && together; ++i)
         together = pieces[i] == pieces[i - 1] + unit;
     if (together)
         return QByteArray::fromRawData(bytes_->constData() + pieces.front(), size);
     QByteArray bytes(size, Qt::Uninitialized);
-    for (size_t i = 0; i < pieces.size(); ++i) {
-        const qsizetype done = qsizetype(i) * unit;
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        const qsizetype done = i * unit;
         std::copy_n(bytes_->constData() + pieces[i], std::min(unit, size - done), bytes.data() + done);
     }
     return bytes;

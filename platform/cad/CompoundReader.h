@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 #include <optional>
 #include <vector>
@@ -20,7 +21,7 @@ public:
     enum class Kind : quint8 { Other, Storage, Stream, Root };
     struct Entry {
         Kind kind = Kind::Other;
-        QString name;
+        QStringView name;  // lasts as long as the reader
         quint64 size = 0;  // of a stream, and of the mini stream for the root
         quint32 start = 0;
         quint32 left = 0;
@@ -52,9 +53,10 @@ private:
     qsizetype sectorAt(quint32 sector) const;
     // The FAT's entry for a sector; kFreeSector when the FAT does not hold it.
     quint32 nextSector(quint32 sector) const;
-    // The offsets of the first count sectors of the chain from start (all of it when count
-    // is negative); nothing when the chain leaves the file, loops or is shorter.
-    std::optional<std::vector<qsizetype>> chain(quint32 start, qsizetype count) const;
+    // Sets offsets to those of the first count sectors of the chain from start (all of it
+    // when count is negative); false when the chain leaves the file, loops or is shorter.
+    template <typename Offsets>
+    bool chain(quint32 start, qsizetype count, Offsets& offsets) const;
     bool readFatSectors(QString& whyNot);
     bool readDirectory(QString& whyNot);
     void findTopLevel();
@@ -62,12 +64,16 @@ private:
     bool readMiniStream() const;
 
     const QByteArray* bytes_;
+    int sectorShift_ = 0;  // the sector size is 1 << sectorShift_, the mini sector size 1 << miniShift_
+    int miniShift_ = 0;
     qsizetype sectorSize_ = 0;
     qsizetype sectors_ = 0;  // the whole sectors after the header
     qsizetype miniSectorSize_ = 0;
     quint32 miniCutoff_ = 0;
     std::vector<quint32> fatSectors_;
     std::vector<Entry> entries_;
+    // The names of the entries, one after the other.
+    QString names_;
     bool wellFormed_ = true;
     std::vector<int> topLevel_;
     // The mini FAT's entry for a mini sector; kFreeSector when the mini FAT does not hold it.

@@ -96,8 +96,8 @@ TEST_F(CompoundReaderTest, ReadsTheStreamsLibgsfReadsInItsOrder)
     EXPECT_EQ(read, gsfStreams(made));
     EXPECT_EQ(read.size(), streams.size());
     std::vector<std::pair<QString, QByteArray>> visited;
-    CompoundFile(made, QString()).visitStreamsStartingWith(u"\005", [&](const QString& name, QByteArrayView bytes) {
-        visited.emplace_back(name, bytes.toByteArray());
+    CompoundFile(made, QString()).visitStreamsStartingWith(u"\005", [&](QStringView name, QByteArrayView bytes) {
+        visited.emplace_back(name.toString(), bytes.toByteArray());
     });
     EXPECT_EQ(visited, (std::vector<std::pair<QString, QByteArray>>{streams[7]}));
 }

@@ -7,6 +7,9 @@ namespace cad {
 
 namespace {
 
+// Up to this size the memory of a file read serves the next one.
+constexpr qsizetype kKeptReadBuffer = qsizetype(1) << 20;
+
 runtime::Error notOpen()
 {
     return runtime::Error(errors::NotOpen, FilePropertiesSource, QStringLiteral("Es ist keine Datei geöffnet."));
@@ -22,7 +25,8 @@ void FileProperties::open(const QString& path, bool readOnly, std::chrono::milli
     close();
     LockedFile file = LockedFile::open(path, readOnly ? LockedFile::Access::Read : LockedFile::Access::Write,
                                        FilePropertiesSource, wait);
-    const CompoundFile container(file.readAll(), FilePropertiesSource);
+    file.readAll(readBuffer_);
+    const CompoundFile container(readBuffer_, FilePropertiesSource);
     storage_ = std::make_unique<PropertyStorage>(container, 0);
     file_.emplace(std::move(file));
     readOnly_ = readOnly;
@@ -93,6 +97,8 @@ void FileProperties::close()
     storage_.reset();
     file_.reset();
     readOnly_ = true;
+    if (readBuffer_.capacity() > kKeptReadBuffer)
+        readBuffer_ = QByteArray();
 }
 
 }  // namespace cad

@@ -67,6 +67,8 @@ private:
     PropertyStorage& storage();
 
     std::optional<LockedFile> file_;
+    // The bytes of the file read last: their memory serves the next file read, unless large.
+    QByteArray readBuffer_;
     std::unique_ptr<PropertyStorage> storage_;
     bool readOnly_ = true;
     BeforeWrite beforeWrite_;

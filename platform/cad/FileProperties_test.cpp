@@ -214,6 +214,34 @@ TEST_F(FilePropertiesTest, StandardItemsSitAtTheirPositionsFromZero)
     EXPECT_EQ(errorNumber([&] { properties.item(QStringLiteral("MechanicalModeling")); }), errors::InvalidCall);
 }
 
+// One object reads documents one after another, each into the memory of the one before (a
+// larger one before smaller ones, and each of them again): each reads as it does alone, a
+// drawing's missing set included.
+TEST_F(FilePropertiesTest, DocumentsReadOneAfterAnotherReadAsEachAlone)
+{
+    const auto contents = [](FileProperties& properties) {
+        QStringList all;
+        for (int s = 0; s < properties.count(); ++s) {
+            PropertySet& set = properties.item(s);
+            for (int i = 0; i < set.count(); ++i)
+                all << set.name() + u'/' + set.item(i).name() + u'=' + set.item(i).value().toString();
+        }
+        return all;
+    };
+    const QString material = QString::fromUtf16(sets::MechanicalModeling);
+    QStringList paths = QStringList{samples.partWithPreview} + samples.parts + samples.assemblies + samples.drawings;
+    paths += paths;
+    FileProperties reused;
+    for (const QString& path : paths) {
+        SCOPED_TRACE(qPrintable(path));
+        FileProperties alone;
+        alone.open(path, true);
+        reused.open(path, true);
+        EXPECT_EQ(contents(reused), contents(alone));
+        EXPECT_EQ(errorNumber([&] { reused.item(material); }), errorNumber([&] { alone.item(material); }));
+    }
+}
+
 TEST_F(FilePropertiesTest, EveryKindOfValueSurvivesSaveAndReopen)
 {
     const QDateTime when(QDate(2005, 11, 2), QTime(14, 5, 9));

@@ -319,6 +319,13 @@ void LockedFile::dropStaged()
 
 QByteArray LockedFile::readAll() const
 {
+    QByteArray bytes;
+    readAll(bytes);
+    return bytes;
+}
+
+void LockedFile::readAll(QByteArray& bytes) const
+{
     // Asks for one byte more than the size known from opening: a read that reaches that
     // size and stops short of the buffer has met the end, so an unchanged file takes a
     // single read. A file grown meanwhile is read on; one that shrank ends at an empty read.
@@ -330,7 +337,10 @@ QByteArray LockedFile::readAll() const
     };
     if (size_ > kMaxDocumentBytes)
         throw tooLarge();
-    QByteArray bytes(size_ + 1, Qt::Uninitialized);
+    if (bytes.capacity() < size_ + 1 || !bytes.isDetached())
+        bytes = QByteArray(size_ + 1, Qt::Uninitialized);
+    else
+        bytes.resize(size_ + 1);
     qsizetype done = 0;
     for (;;) {
         const ssize_t got = ::pread(fd_, bytes.data() + done, static_cast<size_t>(bytes.size() - done), done);
@@ -351,7 +361,6 @@ QByteArray LockedFile::readAll() const
         }
     }
     bytes.truncate(done);
-    return bytes;
 }
 
 void LockedFile::replace(const QByteArray& bytes, os::FolderFlushes* folders)

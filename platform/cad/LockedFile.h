@@ -71,6 +71,8 @@ public:
     // The whole content of the file as it stands now; throws runtime::Error (FileAccess) for
     // one of more than kMaxDocumentBytes.
     QByteArray readAll() const;
+    // The same into bytes, whose memory serves again where it is large enough and not shared.
+    void readAll(QByteArray& bytes) const;
     // Lets copy readers in while the file stays held for writing; every other reader and
     // writer stays out. Needs Write access; a replace() takes the admission back (the new
     // file is held exclusively), so a holder admits again after each.

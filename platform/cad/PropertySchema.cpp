@@ -108,7 +108,7 @@ const SetSchema* documentSet(const QString& name)
     return nullptr;
 }
 
-const SetSchema* documentSetInStream(const QString& streamName, int section)
+const SetSchema* documentSetInStream(QStringView streamName, int section)
 {
     for (const SetSchema& set : documentSets()) {
         if (set.streamName == streamName && set.section == section)

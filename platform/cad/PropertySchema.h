@@ -4,6 +4,7 @@
 // positions. Position p (counted from 1) of a standard set is the p-th entry of items.
 
 #include <QString>
+#include <QStringView>
 #include <QUuid>
 
 #include <vector>
@@ -40,7 +41,7 @@ const std::vector<SetSchema>& documentSetsFrom(int firstIndex);
 // The set of that name, or null.
 const SetSchema* documentSet(const QString& name);
 // The set stored in that section of that stream, or null.
-const SetSchema* documentSetInStream(const QString& streamName, int section);
+const SetSchema* documentSetInStream(QStringView streamName, int section);
 
 // Names of the sets, as the programs address them.
 namespace sets {

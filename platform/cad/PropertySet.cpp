@@ -38,22 +38,16 @@ PropertySet::PropertySet(QString name, const SetSchema* schema, PropertySection 
         else
             rest.push_back(&property);
     }
-    empty_.reserve(std::size_t(std::count(atPosition.begin(), atPosition.end(), nullptr)));
     read_.reserve(std::size_t(positions + rest.size()));
     for (qsizetype position = 0; position < positions; ++position) {
         const SchemaItem& item = schema_->items[std::size_t(position)];
-        StoredProperty* property = atPosition[position];
-        if (property == nullptr) {
-            property = &empty_.emplace_back();
-            property->id = item.id;
-        }
-        read_.emplace_back(*this, *property, item.name);
+        if (StoredProperty* property = atPosition[position])
+            read_.emplace_back(*this, *property, &item.name);
+        else
+            read_.emplace_back(*this, item.id, item.name);
     }
     for (StoredProperty* property : rest)
-        read_.emplace_back(*this, *property, QString());
-    items_.reserve(read_.size());
-    for (PropertyItem& item : read_)
-        items_.push_back(&item);
+        read_.emplace_back(*this, *property, nullptr);
 }
 
 void PropertySet::notFound(const QString& what) const
@@ -62,15 +56,10 @@ void PropertySet::notFound(const QString& what) const
                          QStringLiteral("Die Eigenschaft %1 ist im Satz %2 nicht vorhanden.").arg(what, name_));
 }
 
-PropertyItem& PropertySet::item(int number)
+void PropertySet::outOfRange(int number) const
 {
-    const int index = number - firstIndex_;
-    if (index < 0 || index >= count())
-        throw runtime::Error(errors::OutOfRange, FilePropertiesSource,
-                             QStringLiteral("Index außerhalb des gültigen Bereichs (%1 im Satz %2).")
-                                 .arg(number)
-                                 .arg(name_));
-    return *items_[std::size_t(index)];
+    throw runtime::Error(errors::OutOfRange, FilePropertiesSource,
+                         QStringLiteral("Index außerhalb des gültigen Bereichs (%1 im Satz %2).").arg(number).arg(name_));
 }
 
 PropertyItem& PropertySet::item(const QString& name)
@@ -83,20 +72,30 @@ PropertyItem& PropertySet::item(const QString& name)
 
 PropertyItem& PropertySet::itemById(quint32 id)
 {
-    for (const auto& item : items_) {
-        if (item->id() == id)
-            return *item;
+    for (qsizetype i = 0; i < count(); ++i) {
+        if (at(i).id() == id)
+            return at(i);
     }
     notFound(QString::number(id));
 }
 
 PropertyItem* PropertySet::find(const QString& name)
 {
-    for (const auto& item : items_) {
-        if (item->name() == name)
-            return item;
+    for (qsizetype i = 0; i < count(); ++i) {
+        if (at(i).name() == name)
+            return &at(i);
     }
     return nullptr;
+}
+
+void PropertySet::reorder()
+{
+    if (reordered_)
+        return;
+    items_.reserve(read_.size() + 1);
+    for (PropertyItem& item : read_)
+        items_.push_back(&item);
+    reordered_ = true;
 }
 
 bool PropertySet::takesName(const QString& name) const
@@ -119,13 +118,14 @@ PropertyItem& PropertySet::add(const QString& name, const QVariant& value)
     if (!takesName(name))
         throw nameRefused(name, codePage_);
     quint32 id = 1;
-    for (const auto& item : items_)
-        id = std::max(id, item->id());
+    for (qsizetype i = 0; i < count(); ++i)
+        id = std::max(id, at(i).id());
     StoredProperty property;
     property.id = id + 1;
     property.name = name;
     property.value = value;
-    added_.push_back(std::make_unique<PropertyItem>(*this, std::move(property), QString()));
+    added_.push_back(std::make_unique<PropertyItem>(*this, std::move(property), nullptr));
+    reorder();
     items_.push_back(added_.back().get());
     changed_ = true;
     return *items_.back();
@@ -134,11 +134,13 @@ PropertyItem& PropertySet::add(const QString& name, const QVariant& value)
 void PropertySet::remove(int number)
 {
     item(number);
+    reorder();
     drop(items_.begin() + (number - firstIndex_));
 }
 
 void PropertySet::remove(const PropertyItem& item)
 {
+    reorder();
     const auto found = std::find(items_.begin(), items_.end(), &item);
     if (found == items_.end())
         notFound(item.name());
@@ -164,11 +166,11 @@ PropertySection PropertySet::toSection() const
     section.codePage = codePage_;
     section.codePageEntry = codePageEntry_;
     const bool positional = schema_ != nullptr && !schema_->items.empty();
-    for (const auto& item : items_) {
-        const StoredProperty& stored = item->stored();
-        if (positional && !stored.value.isValid() && stored.encoded.isEmpty())
+    for (qsizetype i = 0; i < count(); ++i) {
+        const StoredProperty* stored = at(i).stored();
+        if (stored == nullptr || (positional && !stored->value.isValid() && stored->encoded.isEmpty()))
             continue;
-        section.properties.push_back(stored);
+        section.properties.push_back(*stored);
     }
     for (const StoredProperty& stored : stored_) {
         if (stored.id >= FirstSettingId)

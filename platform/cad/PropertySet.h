@@ -30,9 +30,15 @@ public:
     // The set's name ("SummaryInformation", "Custom", …).
     const QString& name() const { return name_; }
     // The number of items.
-    int count() const { return int(items_.size()); }
+    int count() const { return int(reordered_ ? items_.size() : read_.size()); }
     // The item of that number; throws runtime::Error (OutOfRange) outside the set.
-    PropertyItem& item(int number);
+    PropertyItem& item(int number)
+    {
+        const int index = number - firstIndex_;
+        if (index < 0 || index >= count())
+            outOfRange(number);
+        return at(index);
+    }
     // The item of that name (letter case counts); throws runtime::Error (InvalidCall)
     // when the set holds none.
     PropertyItem& item(const QString& name);
@@ -67,6 +73,15 @@ public:
 
 private:
     [[noreturn]] void notFound(const QString& what) const;
+    [[noreturn]] void outOfRange(int number) const;
+    // The item at that place of the order, from 0.
+    PropertyItem& at(qsizetype index) { return reordered_ ? *items_[std::size_t(index)] : read_[std::size_t(index)]; }
+    const PropertyItem& at(qsizetype index) const
+    {
+        return reordered_ ? *items_[std::size_t(index)] : read_[std::size_t(index)];
+    }
+    // Gives the items an order of their own, before one is added or deleted.
+    void reorder();
     // Takes the item at position out of the set.
     void drop(std::vector<PropertyItem*>::iterator position);
 
@@ -77,15 +92,15 @@ private:
     QByteArray codePageEntry_;  // as stored, see PropertySection
     int firstIndex_;
     // The properties as read (the section's own settings among them, kept without
-    // showing them) and those of the positions the file does not carry; the items as
-    // read over them and the items added later. The first three never grow, so the
+    // showing them); the items as read over them (with those of the positions the file
+    // does not carry) and the items added later. The first two never grow, so the
     // references into them stay valid; a deleted item of the block stays there unused.
     std::vector<StoredProperty> stored_;
-    std::vector<StoredProperty> empty_;
     std::vector<PropertyItem> read_;
     std::vector<std::unique_ptr<PropertyItem>> added_;
-    // The items in their order.
+    // The items in their order once one was added or deleted; until then, those of read_.
     std::vector<PropertyItem*> items_;
+    bool reordered_ = false;
     bool changed_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QSysInfo>
 #include <QVarLengthArray>
 #include <QtEndian>
 
@@ -81,20 +82,6 @@ public:
     quint16 u16(quint32 offset) const { return qFromLittleEndian<quint16>(at(offset, 2)); }
     quint32 u32(quint32 offset) const { return qFromLittleEndian<quint32>(at(offset, 4)); }
     quint64 u64(quint32 offset) const { return qFromLittleEndian<quint64>(at(offset, 8)); }
-    double f64(quint32 offset) const
-    {
-        const quint64 bits = u64(offset);
-        double value;
-        std::memcpy(&value, &bits, sizeof value);
-        return value;
-    }
-    float f32(quint32 offset) const
-    {
-        const quint32 bits = u32(offset);
-        float value;
-        std::memcpy(&value, &bits, sizeof value);
-        return value;
-    }
     QUuid guid(quint32 offset) const
     {
         const char* p = at(offset, 16);
@@ -116,12 +103,69 @@ QString cutAtNul(QString text)
     return text;
 }
 
-// The UTF-16LE text of that many characters, up to its first NUL.
+// The texts read last on this thread, by a hash of their stored form. Names and many values
+// of properties come again from document to document (the suite's own user-defined names,
+// authors, materials, projects, applications), and one read again shares the text kept here
+// instead of being made anew.
+class RecentTexts {
+public:
+    // The text of length characters stored as UTF-16LE at data.
+    static QString text(const char* data, qsizetype length)
+    {
+        if (length > kLongest)
+            return made(data, length);
+        thread_local QString recent[kSlots];
+        const qsizetype bytes = 2 * length;
+        quint64 head = 0;
+        quint64 tail = 0;
+        if (bytes >= 8) {
+            head = qFromUnaligned<quint64>(data);
+            tail = qFromUnaligned<quint64>(data + bytes - 8);
+        } else {
+            for (qsizetype i = 0; i < bytes; ++i)
+                head = head << 8 | uchar(data[i]);
+        }
+        const quint64 hash = head * 0x9E3779B97F4A7C15ULL ^ tail * 0xC2B2AE3D27D4EB4FULL ^ quint64(length);
+        QString& kept = recent[hash >> (64 - kSlotBits)];
+        if (QSysInfo::ByteOrder == QSysInfo::LittleEndian && kept.size() == length
+            && std::memcmp(kept.constData(), data, size_t(bytes)) == 0)
+            return kept;
+        kept = made(data, length);
+        return kept;
+    }
+
+private:
+    static constexpr int kSlotBits = 8;
+    static constexpr int kSlots = 1 << kSlotBits;
+    // Longer texts are seldom the same in two documents.
+    static constexpr qsizetype kLongest = 64;
+
+    static QString made(const char* data, qsizetype length)
+    {
+        QString text(length, Qt::Uninitialized);
+        qFromLittleEndian<quint16>(data, length, text.data());
+        return text;
+    }
+};
+
+// The UTF-16LE text of that many characters, up to its first NUL; an empty one needs no
+// memory of its own.
 QString decodeUtf16(const char* data, quint32 characters)
 {
-    QString text(qsizetype(characters), Qt::Uninitialized);
-    qFromLittleEndian<quint16>(data, qsizetype(characters), text.data());
-    return cutAtNul(std::move(text));
+    qsizetype length = 0;
+    // Four characters at a time while none of them is a NUL, then one at a time.
+    constexpr quint64 ones = 0x0001000100010001ULL;
+    constexpr quint64 highs = 0x8000800080008000ULL;
+    for (; length + 4 <= qsizetype(characters); length += 4) {
+        const quint64 four = qFromUnaligned<quint64>(data + 2 * length);
+        if (((four - ones) & ~four & highs) != 0)
+            break;
+    }
+    while (length < qsizetype(characters) && qFromLittleEndian<quint16>(data + 2 * length) != 0)
+        ++length;
+    if (length == 0)
+        return QStringLiteral("");
+    return RecentTexts::text(data, length);
 }
 
 // The converter of an 8-bit code page; invalid for one Qt does not know.
@@ -185,55 +229,86 @@ QDateTime fromOleDate(double days)
     return base.addMSecs(qint64(days * 86400000.0 + (days < 0 ? -0.5 : 0.5)));
 }
 
-// Decodes the value at offset; sets length to the bytes it takes without padding (type
-// word included; other writers do not always pad), or 0 when the kind is unknown. Sets
-// same to whether encodeValue() gives the stored form back byte for byte.
-QVariant decodeValue(const Reader& in, quint32 offset, int codePage, quint32& length, bool& same)
+// Decodes the value at offset and hands it to make, as a variant is made of it (of nothing,
+// an int, qlonglong, double, bool, QString or QDateTime), so that it is made in its place;
+// sets length to the bytes it takes without padding (type word included; other writers do
+// not always pad), or 0 when the kind is unknown. Sets same to whether encodeValue() gives
+// the stored form back byte for byte.
+template <typename Make>
+void decodeValue(const Reader& in, quint32 offset, int codePage, quint32& length, bool& same, Make make)
 {
     const quint16 type = in.u16(offset);
-    const quint32 data = offset + 4;
-    // Read only for kinds whose data follows the type word, so its padding is there.
-    const auto plainTypeWord = [&] { return in.u16(offset + 2) == 0; };
+    // The kind's fixed part (type word, its padding word and the data that follows), checked
+    // once; the padding is read only for kinds whose data follows it.
+    const auto fixed = [&](quint32 bytes) {
+        length = bytes;
+        return in.at(offset, bytes);
+    };
+    const auto plainTypeWord = [](const char* at) { return qFromLittleEndian<quint16>(at + 2) == 0; };
+    const auto f64 = [](const char* at) {
+        const quint64 bits = qFromLittleEndian<quint64>(at);
+        double value;
+        std::memcpy(&value, &bits, sizeof value);
+        return value;
+    };
     same = false;
     switch (type) {
     case VtEmpty:
-    case VtNull: length = 4; return {};
-    case VtI2: length = 6; return int(qint16(in.u16(data)));
-    case VtI4: same = plainTypeWord(); length = 8; return int(qint32(in.u32(data)));
-    case VtInt: length = 8; return int(qint32(in.u32(data)));
-    case VtR4: length = 8; return double(in.f32(data));
-    case VtR8: same = plainTypeWord(); length = 12; return in.f64(data);
-    case VtDate: length = 12; return fromOleDate(in.f64(data));
-    case VtBool: {
-        const quint16 flag = in.u16(data);
-        same = plainTypeWord() && (flag == 0 || flag == 0xFFFF);
-        length = 6;
-        return flag != 0;
+    case VtNull: length = 4; return make();
+    case VtI2: return make(int(qint16(qFromLittleEndian<quint16>(fixed(6) + 4))));
+    case VtI4: {
+        const char* at = fixed(8);
+        same = plainTypeWord(at);
+        return make(int(qint32(qFromLittleEndian<quint32>(at + 4))));
     }
-    case VtI1: length = 5; return int(qint8(*in.at(data, 1)));
-    case VtUi1: length = 5; return int(quint8(*in.at(data, 1)));
-    case VtUi2: length = 6; return int(in.u16(data));
+    case VtInt: return make(int(qint32(qFromLittleEndian<quint32>(fixed(8) + 4))));
+    case VtR4: {
+        const quint32 bits = qFromLittleEndian<quint32>(fixed(8) + 4);
+        float value;
+        std::memcpy(&value, &bits, sizeof value);
+        return make(double(value));
+    }
+    case VtR8: {
+        const char* at = fixed(12);
+        same = plainTypeWord(at);
+        return make(f64(at + 4));
+    }
+    case VtDate: return make(fromOleDate(f64(fixed(12) + 4)));
+    case VtBool: {
+        const char* at = fixed(6);
+        const quint16 flag = qFromLittleEndian<quint16>(at + 4);
+        same = plainTypeWord(at) && (flag == 0 || flag == 0xFFFF);
+        return make(flag != 0);
+    }
+    case VtI1: return make(int(qint8(fixed(5)[4])));
+    case VtUi1: return make(int(quint8(fixed(5)[4])));
+    case VtUi2: return make(int(qFromLittleEndian<quint16>(fixed(6) + 4)));
     case VtUi4:
-    case VtUint: length = 8; return qlonglong(in.u32(data));
-    case VtI8: same = plainTypeWord(); length = 12; return qlonglong(in.u64(data));
-    case VtUi8: length = 12; return qlonglong(in.u64(data));
-    case VtFiletime: length = 12; return fromFileTime(in.u64(data));
+    case VtUint: return make(qlonglong(qFromLittleEndian<quint32>(fixed(8) + 4)));
+    case VtI8: {
+        const char* at = fixed(12);
+        same = plainTypeWord(at);
+        return make(qlonglong(qFromLittleEndian<quint64>(at + 4)));
+    }
+    case VtUi8: return make(qlonglong(qFromLittleEndian<quint64>(fixed(12) + 4)));
+    case VtFiletime: return make(fromFileTime(qFromLittleEndian<quint64>(fixed(12) + 4)));
     case VtLpstr: {
-        const quint32 bytes = in.u32(data);
+        const quint32 bytes = qFromLittleEndian<quint32>(fixed(8) + 4);
         length = 8 + bytes;
-        return decodeCodePage(in.at(data + 4, bytes), bytes, codePage);
+        return make(decodeCodePage(in.at(offset + 8, bytes), bytes, codePage));
     }
     case VtLpwstr: {
-        const quint32 characters = in.u32(data);
+        const char* at = fixed(8);
+        const quint32 characters = qFromLittleEndian<quint32>(at + 4);
         if (characters > in.size() / 2)
             malformed("Textlänge");
         length = 8 + characters * 2;
-        QString text = decodeUtf16(in.at(data + 4, characters * 2), characters);
+        const QString text = decodeUtf16(in.at(offset + 8, characters * 2), characters);
         // Written anew, a text ends at its only NUL, the last character.
-        same = plainTypeWord() && quint32(text.size()) + 1 == characters;
-        return text;
+        same = plainTypeWord(at) && quint32(text.size()) + 1 == characters;
+        return make(text);
     }
-    default: length = 0; return {};
+    default: length = 0; return make();
     }
 }
 
@@ -280,6 +355,27 @@ void nameProperties(std::vector<StoredProperty>& properties, const Dictionary& n
     }
 }
 
+// The stored form of an entry of length bytes, padded. The code-page entries most sections
+// carry share one copy that lives as long as the program.
+QByteArray storedEntry(const char* bytes, quint32 length)
+{
+    // VT_I2 and VT_UI2 with a plain type word, of UTF-16, Windows-1252 and UTF-8.
+    static const char common[][8] = {
+        {VtI2, 0, 0, 0, char(0xB0), 0x04, 0, 0}, {VtUi2, 0, 0, 0, char(0xB0), 0x04, 0, 0},
+        {VtI2, 0, 0, 0, char(0xE4), 0x04, 0, 0}, {VtUi2, 0, 0, 0, char(0xE4), 0x04, 0, 0},
+        {VtI2, 0, 0, 0, char(0xE9), char(0xFD), 0, 0}, {VtUi2, 0, 0, 0, char(0xE9), char(0xFD), 0, 0},
+    };
+    if (padded(length) == sizeof common[0]) {
+        for (const char* entry : common) {
+            if (std::memcmp(entry, bytes, length) == 0)
+                return QByteArray::fromRawData(entry, sizeof common[0]);
+        }
+    }
+    QByteArray entry(qsizetype(padded(length)), '\0');
+    std::memcpy(entry.data(), bytes, length);
+    return entry;
+}
+
 struct StoredCodePage {
     int codePage = 0;  // 0: none the entry can hold
     QByteArray entry;  // the stored form, padded
@@ -310,9 +406,7 @@ StoredCodePage readCodePage(const Reader& in, quint32 offset)
     const bool negative16 = type != VtUi8 && value < 0 && value >= -0x8000;
     if (value > 0xFFFF || (value < 0 && !negative16))
         return {};
-    StoredCodePage stored{int(quint16(value)), QByteArray(in.at(offset, length), qsizetype(length))};
-    padTo4(stored.entry);
-    return stored;
+    return {int(quint16(value)), storedEntry(in.at(offset, length), length)};
 }
 
 PropertySection decodeSection(const Reader& in, const QUuid& formatId, quint32 start)
@@ -328,8 +422,9 @@ PropertySection decodeSection(const Reader& in, const QUuid& formatId, quint32 s
 
     QVarLengthArray<std::pair<quint32, quint32>, 64> table;  // id, offset from section start
     table.reserve(count);
+    const char* entries = in.at(start + 8, 8 * count);
     for (quint32 i = 0; i < count; ++i)
-        table.emplace_back(in.u32(start + 8 + 8 * i), in.u32(start + 12 + 8 * i));
+        table.emplace_back(qFromLittleEndian<quint32>(entries + 8 * i), qFromLittleEndian<quint32>(entries + 8 * i + 4));
 
     // The code page decides how the dictionary and 8-bit texts read; a section whose code
     // page the codec cannot read does not read at all.
@@ -337,11 +432,11 @@ PropertySection decodeSection(const Reader& in, const QUuid& formatId, quint32 s
     for (const auto& [id, offset] : table) {
         if (id != CodePageId)
             continue;
-        const StoredCodePage stored = readCodePage(in, start + offset);
+        StoredCodePage stored = readCodePage(in, start + offset);
         if (!understood(stored.codePage))
             malformed("Zeichensatz");
         section.codePage = stored.codePage;
-        section.codePageEntry = stored.entry;
+        section.codePageEntry = std::move(stored.entry);
     }
 
     // Where each entry ends, for kinds whose length the codec does not know: at the next
@@ -369,11 +464,11 @@ PropertySection decodeSection(const Reader& in, const QUuid& formatId, quint32 s
         }
         if (id == CodePageId)
             continue;
-        StoredProperty& property = section.properties.emplace_back();
-        property.id = id;
         quint32 length = 0;
         bool same = false;
-        property.value = decodeValue(in, offset, section.codePage, length, same);
+        decodeValue(in, offset, section.codePage, length, same,
+                    [&](const auto&... value) { section.properties.emplace_back(id, value...); });
+        StoredProperty& property = section.properties.back();
         if (length == 0)
             length = nextEntry(offset) - offset;
         const char* stored = in.at(offset, length);

@@ -67,6 +67,34 @@ TEST(PropertySetCodec, EveryKindAndNameSurvivesARoundTrip)
     EXPECT_EQ(encodePropertyStream(back), bytes);
 }
 
+// Texts read again share what was read before: texts alike in their length and their first
+// and last characters are still told apart, and a reader's change to a text read before
+// does not reach a text read later.
+TEST(PropertySetCodec, TextsReadOneAfterAnotherKeepTheirOwnCharacters)
+{
+    const QString longText = QString(70, u'x') + u'1';
+    const QString cases[] = {QStringLiteral("ABCD1111WXYZ"), QStringLiteral("ABCD2222WXYZ"), QStringLiteral("ABCD1111WXYZ"),
+                             QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("Aü"), longText,
+                             QString(70, u'x') + u'2', QStringLiteral("ABCD2222WXYZ")};
+    for (const QString& text : cases) {
+        SCOPED_TRACE(qPrintable(text));
+        PropertyStream stream;
+        PropertySection section;
+        section.formatId = SomeFormat;
+        section.properties = {property(2, text, text + QStringLiteral(" Name")), property(3, text)};
+        stream.sections = {section};
+        const PropertyStream back = decodePropertyStream(encodePropertyStream(stream));
+        ASSERT_EQ(back.sections.size(), 1u);
+        ASSERT_EQ(back.sections[0].properties.size(), 2u);
+        for (const StoredProperty& read : back.sections[0].properties) {
+            EXPECT_EQ(read.value.toString(), text);
+            QString changed = read.value.toString();
+            changed[0] = u'#';
+        }
+        EXPECT_EQ(back.sections[0].properties[0].name, text + QStringLiteral(" Name"));
+    }
+}
+
 // A stored form: type word (with its padding word), then data, padded to four bytes.
 QByteArray storedForm(quint16 type, quint16 padding, const QByteArray& data)
 {

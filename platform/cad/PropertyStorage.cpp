@@ -35,7 +35,10 @@ PropertyStorage::PropertyStorage(const CompoundFile& file, int firstIndex) : set
     places_.reserve(schemas.size());
     sets_.reserve(int(schemas.size()));
     QStringList unknown;
-    file.visitStreamsStartingWith(u"\x05", [&](const QString& name, QByteArrayView bytes) {
+    file.visitStreamsStartingWith(u"\x05", [&](QStringView streamName, QByteArrayView bytes) {
+        // A stream of a set this suite knows is named by that set's own name of it.
+        const SetSchema* known = documentSetInStream(streamName, 0);
+        const QString name = known != nullptr ? known->streamName : streamName.toString();
         try {
             // Decoding copies what it keeps, so the stream's bytes need no copy of their own.
             PropertyStream stream = decodePropertyStream(QByteArray::fromRawData(bytes.data(), bytes.size()));
@@ -46,7 +49,7 @@ PropertyStorage::PropertyStorage(const CompoundFile& file, int firstIndex) : set
                 unreadable_.append(name);
             return;
         }
-        if (documentSetInStream(name, 0) == nullptr)
+        if (known == nullptr)
             unknown.append(name);
     });
 

@@ -17,6 +17,15 @@ namespace cad {
 // property nobody changed is written back byte for byte; it is empty once changed, and
 // already after reading when writing value anew gives the same bytes.
 struct StoredProperty {
+    // Each member starts as its own default, without the whole being cleared first.
+    StoredProperty() noexcept {}
+    // A property of that identifier whose value is made in its place of what a QVariant is
+    // made of (of nothing for an empty one).
+    template <typename... Value>
+    explicit StoredProperty(quint32 id, const Value&... made) : id(id), value(made...)
+    {
+    }
+
     quint32 id = 0;
     QString name;
     QVariant value;
