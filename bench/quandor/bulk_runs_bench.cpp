@@ -2,12 +2,13 @@
 // main window, its work list in its grid and the run started from its tab (log-only,
 // scripted answers; no events are processed, so no repaint of the run's counters, the same
 // at any length, hides what the list itself costs): the import ("Eintrag in Datenbank"), the
-// property run ("Editieren", file mode, Titel and Firma) and the deletion from the
-// database ("Löschen aus Datenbank"). One row in 64 names a generated CAD document, each
-// document named once; the others name files of other types, which the runs pass over.
-// Both lengths hold the same mix, so a run whose cost grows with its list alone costs the
-// same a row at both. The database a run needs is made before its timing. Prints the
-// processor time a row at both lengths and how many times as much a row costs at 64,000.
+// property run ("Editieren", file mode, Titel and Firma), the deletion from the database
+// ("Löschen aus Datenbank") and the deletion of every row of the work list. One row in 64
+// names a generated CAD document, each document named once; the others name files of other
+// types, which the runs pass over. Both lengths hold the same mix, so a run whose cost grows
+// with its list alone costs the same a row at both. The database a run needs is made before
+// its timing. Prints the processor time a row at both lengths and how many times as much a
+// row costs at 64,000.
 
 #include "bench/RateReporter.h"
 #include "platform/cad/AutomationFactory.h"
@@ -65,6 +66,9 @@ public:
         window_ = std::make_unique<frmKVinout>(state_);
         window_->OpSaveTable[0]->setChecked(true);
         window_->StatusBarDatei->addPanels(1);  // the file panel the window's start adds
+        // Connected, with the filter on Solid Edge documents, as a database's load leaves it.
+        state_.DbConnected = true;
+        window_->OpDateiTyp[0]->setChecked(true);
         state_.IntermediateTable = worklist::newWorkList();
         window_->show();
     }
@@ -133,13 +137,14 @@ public:
     // Rows left in the work list.
     int rowsLeft() const { return state_.IntermediateTable->recordCount(); }
 
-private:
     // An empty work list in the grid, as "Alle Einträge in der Zwischentabelle löschen" leaves it.
     void emptyWorkList()
     {
         window_->TabMain->setCurrentIndex(kWorkListTab);
         window_->tbrDeleteZT_ButtonClick(QStringLiteral("DeleteAll"));
     }
+
+private:
 
     QTemporaryDir home_;
     QStringList documents_;
@@ -200,10 +205,17 @@ void DatabaseDeletionRun(benchmark::State& state)
         state, [](int rows) { bench().freshDatabase(rows, true); }, [](int) { bench().deleteFromDatabase(); });
 }
 
+void WorkListDeletion(benchmark::State& state)
+{
+    timeRun(
+        state, [](int) {}, [](int) { bench().emptyWorkList(); });
+}
+
 // The processor time of a row counts: a run's files wait for the disk as long at any length.
 BENCHMARK(ImportRun)->Arg(kShortList)->Arg(kLongList)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(PropertyRun)->Arg(kShortList)->Arg(kLongList)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(DatabaseDeletionRun)->Arg(kShortList)->Arg(kLongList)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(WorkListDeletion)->Arg(kShortList)->Arg(kLongList)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The name Google Benchmark gives a run of the benchmark over a list of rows.
 std::string runName(const char* benchmark, int rows)
@@ -222,7 +234,7 @@ int main(int argc, char** argv)
     bench();
     RateReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const char* run : {"ImportRun", "PropertyRun", "DatabaseDeletionRun"}) {
+    for (const char* run : {"ImportRun", "PropertyRun", "DatabaseDeletionRun", "WorkListDeletion"}) {
         const RateComparison c = reporter.compare(runName(run, kLongList), runName(run, kShortList));
         if (c.ratio > 0)
             std::printf("%s: %.1f µs a row over %d rows, %.1f µs over %d rows: %.2f times as much a row\n", run,

@@ -19,6 +19,7 @@
 #include "quandor/worklist/ProgressCounters.h"
 #include "quandor/worklist/WorkListSpreadsheet.h"
 #include "quandor/worklist/WorkListTable.h"
+#include "quandor/worklist/WorkListWalk.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -81,9 +82,13 @@ void frmKVinout::deleteAllWorkListRows()
     Label[81]->setText(QString::number(RowsLeft));
     Label[81]->repaint();
     state_.ui->setBusy(true);
-    while (table.recordCount() > 0 && !state_.ui->escapePressed()) {
-        table.moveFirst();
-        table.deleteRow();
+    {
+        // The rows leave from the top in batches, so a row costs the same in any length of list.
+        worklist::WorkListWalk walk(state_.IntermediateTable, worklist::kRemovalInterval);
+        while (walk.rowsLeft() > 0 && !state_.ui->escapePressed()) {
+            walk.next();
+            walk.done();
+        }
     }
     DataGridZT->setEnabled(true);
     DataGridZT->repaint();
