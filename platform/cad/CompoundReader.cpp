@@ -72,8 +72,8 @@ std::optional<CompoundReader> CompoundReader::read(const QByteArray& bytes, QStr
         whyNot = QStringLiteral("kein Kopf einer Verbunddatei");
         return std::nullopt;
     }
-    const quint16 shift = qFromLittleEndian<quint16>(bytes.constData() + 0x1E);
-    const quint16 miniShift = qFromLittleEndian<quint16>(bytes.constData() + 0x20);
+    const quint16 shift = reader.u16(0x1E);
+    const quint16 miniShift = reader.u16(0x20);
     if ((shift != 9 && shift != 12) || miniShift == 0 || miniShift >= shift) {
         whyNot = QStringLiteral("unbekannte Sektorgröße");
         return std::nullopt;
@@ -90,9 +90,14 @@ std::optional<CompoundReader> CompoundReader::read(const QByteArray& bytes, QStr
     return reader;
 }
 
+inline quint16 CompoundReader::u16(qsizetype at) const
+{
+    return qFromLittleEndian<quint16>(data_ + at);
+}
+
 inline quint32 CompoundReader::u32(qsizetype at) const
 {
-    return qFromLittleEndian<quint32>(bytes_->constData() + at);
+    return qFromLittleEndian<quint32>(data_ + at);
 }
 
 inline qsizetype CompoundReader::sectorAt(quint32 sector) const
@@ -173,8 +178,8 @@ bool CompoundReader::readDirectory(QString& whyNot)
         for (qsizetype at = sector; at < sector + sectorSize_; at += kEntrySize) {
             Entry& entry = entries_.emplace_back();
             names.append({0, 0});
-            const quint8 type = quint8(bytes_->at(at + 0x42));
-            const quint16 nameLength = qFromLittleEndian<quint16>(bytes_->constData() + at + 0x40);
+            const quint8 type = quint8(data_[at + 0x42]);
+            const quint16 nameLength = u16(at + 0x40);
             const bool named = nameLength >= 2 && nameLength <= 64 && nameLength % 2 == 0;
             if (type == 0 || (type == 5 && entries_.size() == 1))
                 ;  // unused, or the root
@@ -186,13 +191,13 @@ bool CompoundReader::readDirectory(QString& whyNot)
             const qsizetype length = nameLength / 2 - 1;
             names.back() = {names_.size(), length};
             names_.resize(names_.size() + length);
-            qFromLittleEndian<quint16>(bytes_->constData() + at, length, names_.data() + names.back().first);
+            qFromLittleEndian<quint16>(data_ + at, length, names_.data() + names.back().first);
             entry.left = u32(at + 0x44);
             entry.right = u32(at + 0x48);
             entry.child = u32(at + 0x4C);
             entry.start = u32(at + 0x74);
             // Version 3 files keep a stream's size in 32 bits, and the 32 after them may hold anything.
-            entry.size = version3 ? u32(at + 0x78) : qFromLittleEndian<quint64>(bytes_->constData() + at + 0x78);
+            entry.size = version3 ? u32(at + 0x78) : qFromLittleEndian<quint64>(data_ + at + 0x78);
         }
     }
     if (entries_.front().kind != Kind::Root) {
@@ -267,7 +272,7 @@ std::optional<QByteArray> CompoundReader::streamBytes(int number) const
     if (number < 0 || number >= int(entries_.size()) || entries_[size_t(number)].kind != Kind::Stream)
         return std::nullopt;
     const Entry& entry = entries_[size_t(number)];
-    if (entry.size > quint64(bytes_->size()))
+    if (entry.size > quint64(size_))
         return std::nullopt;
     const qsizetype size = qsizetype(entry.size);
     // The offsets of the stream's pieces in the file, each of unit bytes but the last.
@@ -300,11 +305,11 @@ std::optional<QByteArray> CompoundReader::streamBytes(int number) const
     for (qsizetype i = 1; i < pieces.size() && together; ++i)
         together = pieces[i] == pieces[i - 1] + unit;
     if (together)
-        return QByteArray::fromRawData(bytes_->constData() + pieces.front(), size);
+        return QByteArray::fromRawData(data_ + pieces.front(), size);
     QByteArray bytes(size, Qt::Uninitialized);
     for (qsizetype i = 0; i < pieces.size(); ++i) {
         const qsizetype done = i * unit;
-        std::copy_n(bytes_->constData() + pieces[i], std::min(unit, size - done), bytes.data() + done);
+        std::copy_n(data_ + pieces[i], std::min(unit, size - done), bytes.data() + done);
     }
     return bytes;
 }

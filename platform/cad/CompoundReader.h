@@ -46,8 +46,9 @@ public:
     std::optional<QByteArray> streamBytes(int entry) const;
 
 private:
-    explicit CompoundReader(const QByteArray& bytes) : bytes_(&bytes) {}
+    explicit CompoundReader(const QByteArray& bytes) : data_(bytes.constData()), size_(bytes.size()) {}
 
+    quint16 u16(qsizetype at) const;
     quint32 u32(qsizetype at) const;
     // The offset of a sector's first byte; -1 outside the file.
     qsizetype sectorAt(quint32 sector) const;
@@ -63,7 +64,9 @@ private:
     // The mini FAT and the offsets of the mini stream's sectors, read at the first need.
     bool readMiniStream() const;
 
-    const QByteArray* bytes_;
+    // The file's bytes, read by offsets that the tables' checks keep inside them.
+    const char* data_;
+    qsizetype size_;
     int sectorShift_ = 0;  // the sector size is 1 << sectorShift_, the mini sector size 1 << miniShift_
     int miniShift_ = 0;
     qsizetype sectorSize_ = 0;
