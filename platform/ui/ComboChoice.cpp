@@ -85,8 +85,9 @@ bool ComboChoice::eventFilter(QObject* watched, QEvent* event)
 
 void ComboChoice::noteEnter(const QKeyEvent* key)
 {
-    if (edit_ != nullptr && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter))
-        shownAtEnter_ = edit_->text();
+    const auto* edit = qobject_cast<const QLineEdit*>(edit_.data());
+    if (edit != nullptr && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter))
+        shownAtEnter_ = edit->text();
     else
         shownAtEnter_.reset();
 }

@@ -53,7 +53,9 @@ private:
 
     QComboBox& combo_;
     QWidget* list_ = nullptr;  // the window of the box's list
-    QPointer<QLineEdit> edit_;
+    // The edit field watched. Held as an object: while it is destroyed it is no longer an
+    // edit field, yet its last events still reach the filter.
+    QPointer<QObject> edit_;
     std::optional<QString> shownAtEnter_;
     bool listClosed_ = false;  // the open list closed, and the focus stayed in the box since
 };
