@@ -1,5 +1,6 @@
 #include "common/settings/StartRows.h"
 
+#include "common/settings/IniRows.h"
 #include "common/settings/IniTable.h"
 #include "common/settings/NameRows.h"
 #include "platform/db/Connection.h"
@@ -31,13 +32,6 @@ namespace start_rows {
         {u"OnOff", u"Forward", u"0"},
     };
 
-    void insertRow(const db::Connection& connection, const QString& group, const QString& key, const QVariant& feld4,
-                   const QVariant& feld5 = QVariant())
-    {
-        connection.execute(QStringLiteral("INSERT INTO Ini (Feld1, Feld2, Feld3, Feld4, Feld5) VALUES (?, ?, ?, ?, ?)"),
-                           {kSuiteMarker, group, key, feld4, feld5});
-    }
-
 }  // namespace start_rows
 
 void insertStartRows(const db::Connection& connection, const QString& orderDirectory)
@@ -45,12 +39,13 @@ void insertStartRows(const db::Connection& connection, const QString& orderDirec
     using namespace start_rows;
     db::Transaction transaction(connection);
     for (const Row& row : kRows)
-        insertRow(connection, QString::fromUtf16(row.group), QString::fromUtf16(row.key), QString::fromUtf16(row.value));
+        insertIniRow(connection, {kSuiteMarker, QString::fromUtf16(row.group), QString::fromUtf16(row.key),
+                                  QString::fromUtf16(row.value)});
     for (const QString& name : defaultDisplayNames())
-        insertRow(connection, QStringLiteral("Bezeichnung"), name, name);
+        insertIniRow(connection, {kSuiteMarker, QStringLiteral("Bezeichnung"), name, name});
     for (const QString& name : defaultSpecialTableNames())
-        insertRow(connection, QStringLiteral("Tabelle"), name, name);
-    insertRow(connection, QStringLiteral("Plot"), QStringLiteral("Pfadname"), QVariant(), orderDirectory);
+        insertIniRow(connection, {kSuiteMarker, QStringLiteral("Tabelle"), name, name});
+    insertIniRow(connection, {kSuiteMarker, QStringLiteral("Plot"), QStringLiteral("Pfadname"), QVariant(), orderDirectory});
     transaction.commit();
 }
 

@@ -1,5 +1,6 @@
 #include "scripts/dbtool/OfficeSettings.h"
 
+#include "common/settings/IniRows.h"
 #include "common/settings/IniTable.h"
 #include "common/settings/StartRows.h"
 #include "platform/db/Connection.h"
@@ -24,8 +25,7 @@ constexpr const char16_t* kChangeTimeKeys[] = {u"PART", u"DRAFT", u"ASSEMB", u"S
 
 void insertRow(const db::Connection& connection, const QString& group, const QString& key, const QVariant& feld4)
 {
-    connection.execute(QStringLiteral("INSERT INTO Ini (Feld1, Feld2, Feld3, Feld4) VALUES (?, ?, ?, ?)"),
-                       {settings::kSuiteMarker, group, key, feld4});
+    settings::insertIniRow(connection, {settings::kSuiteMarker, group, key, feld4});
 }
 
 }  // namespace
