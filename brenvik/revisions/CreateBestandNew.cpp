@@ -128,11 +128,12 @@ StampOutcome stampCopiedFile(BrenvikState& state, const NewDocumentKey& key, Way
         fileprops::WriteCreatedProperties(state, file.propertySets());
         file.save();
     }
+    // Noted while the lock still holds the file written: no other writer can have put a file
+    // under the name since.
+    if (written)
+        made.noteAgain();
     file.close();
-    if (!written)
-        return StampOutcome::Failed;
-    made.noteAgain();
-    return StampOutcome::Stamped;
+    return written ? StampOutcome::Stamped : StampOutcome::Failed;
 }
 
 enum class SaveAsOutcome { Saved, NameTaken, NotStamped };

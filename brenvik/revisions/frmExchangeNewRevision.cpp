@@ -197,12 +197,14 @@ bool frmExchange::CreateExchange(const QString& sourcePath, int type, const QStr
             }
             const bool noted = fileprops::WriteReplacePartNote(state_, fileprops::fileTarget(file), newDokuBez,
                                                                newRevBez, changeText);
+            // Noted while the lock still holds the file written.
+            if (noted)
+                made.noteAgain();
             file.close();
             if (!noted) {
                 undo();
                 return false;
             }
-            made.noteAgain();
         }
         record.DocumentSource = 1;
         record.DocType = type;

@@ -26,8 +26,8 @@ public:
     // Notes no file where none stands there.
     static MadeFile noteAt(const QString& path);
     // Notes again the file its name names now, right after the program's own write into it
-    // succeeded (a replace gives the file a new identity); the write goes only into the file
-    // found unchanged() just before it.
+    // succeeded and while that write's lock still holds the file (a replace gives the file a
+    // new identity); the write goes only into the file found unchanged() just before it.
     void noteAgain();
     // Whether a file is noted.
     bool noted() const { return noted_; }
