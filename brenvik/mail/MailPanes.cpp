@@ -9,6 +9,7 @@
 #include "common/orders/AddressTable.h"
 #include "common/startup/Failure.h"
 #include "platform/runtime/Error.h"
+#include "platform/ui/ComboChoice.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Ui.h"
 
@@ -54,7 +55,7 @@ bool MailTask::emailMode() const
 
 void MailTask::CBPlotSendTo_Click(int index, int area)
 {
-    if (area == 0)
+    if (area == ui::ComboButton)
         return;
     try {
         QComboBox* list = workbench_.CBPlotSendTo[static_cast<size_t>(index)];
@@ -125,7 +126,7 @@ void MailTask::ShowPlotDispatchAddressInfo(const QString& kennung)
 
 void MailTask::CBSendType_Click(int area)
 {
-    if (area == 0)
+    if (area == ui::ComboButton)
         return;
     FormDozezazAZ& w = workbench_;
     try {

@@ -8,6 +8,7 @@
 #include "common/records/DocumentTables.h"
 #include "common/startup/Failure.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/ComboChoice.h"
 #include "platform/ui/Ui.h"
 #include "quandor/shell/ErrorBoxes.h"
 #include "quandor/shell/QuandorState.h"
@@ -159,7 +160,7 @@ void frmKVinout::ComboListenEigenschaft()
 
 void frmKVinout::DataComboEigen_Click(int index, int area)
 {
-    if (area == 0)
+    if (area == ui::ComboButton)
         return;
     try {
         Label.at(113)->setText(QStringLiteral("0"));

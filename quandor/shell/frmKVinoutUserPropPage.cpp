@@ -9,6 +9,7 @@
 #include "common/records/DocumentTables.h"
 #include "common/records/PathParts.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/ComboChoice.h"
 #include "platform/ui/Ui.h"
 #include "quandor/shell/DeletionMark.h"
 #include "quandor/shell/ErrorBoxes.h"
@@ -104,7 +105,7 @@ void frmKVinout::FillUserPropNames()
 void frmKVinout::DCBenutzDefName_Click(int area)
 {
     const QString name = DCBenutzDefName->currentText();
-    if (area == 0 || name.isEmpty())
+    if (area == ui::ComboButton || name.isEmpty())
         return;
     try {
         Label[115]->setText(QStringLiteral("0"));
@@ -156,7 +157,7 @@ void frmKVinout::BenutzerDefWertTabelle()
 void frmKVinout::DCBenutzDefWert_Click(int area)
 {
     const QString value = DCBenutzDefWert->currentText();
-    if (area == 0 || value.isEmpty())
+    if (area == ui::ComboButton || value.isEmpty())
         return;
     try {
         Label[115]->setText(QStringLiteral("0"));
