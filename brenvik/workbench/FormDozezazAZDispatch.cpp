@@ -52,6 +52,7 @@ void FormDozezazAZ::createDispatchControls()
         // the longest, also one entered since, and its row gives it no less.
         CBPlotSendTo[i]->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         CBPlotSendTo[i]->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+        // The workbench itself is the context: the mail task drops this handler by it.
         ui::onComboChoice(CBPlotSendTo[i], this, [this, i] { CBPlotSendTo_Click(static_cast<int>(i)); });
     }
     if (LabelDoku[55] == nullptr)
