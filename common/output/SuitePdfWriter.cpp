@@ -74,15 +74,16 @@ WriterPlot PlotOnPdfWriter(cad::Document& drawing, const QString& drawingPath, c
     // The PDF is written in a private folder first and then placed through the door, so
     // that nothing planted in the folder is written through.
     const os::PrivateOutput made(plot.file);
+    // Why no private folder could be made, told before any other call sets errno.
+    if (made.path().isEmpty()) {
+        plot.error = errno != 0 ? errno : EIO;
+        return plot;
+    }
     // The folder is opened before the drawing prints, and the PDF placed through it only
     // while it still stands where it was opened.
     const os::OutputFolder into = os::OutputFolder::atRoot(folder);
     if (!into.stands()) {
         plot.error = errno != 0 ? errno : ENOENT;
-        return plot;
-    }
-    if (made.path().isEmpty()) {
-        plot.error = errno != 0 ? errno : EIO;
         return plot;
     }
     cad::PrintJob file = job;

@@ -214,7 +214,7 @@ void XlsxWorkbook::save()
     if (impl_->folder.replace(name, written.bytes) != os::WriteOutcome::Done)
         fail(QStringLiteral("Die Datei '%1' kann nicht ersetzt werden.").arg(impl_->target), errno);
     // What killed saves left: their temporary files beside the target and their work folders.
-    impl_->folder.removeOwnLeftovers(name);
+    impl_->folder.removeOwnLeftovers(os::wildcardOfName(name));
     os::removeEndedWorkFolders(kWorkPurpose);
 }
 

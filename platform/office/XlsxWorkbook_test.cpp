@@ -235,3 +235,25 @@ TEST_F(XlsxWorkbookTest, ASaveRemovesWhatKilledSavesLeftAndKeepsWhatARunningOneH
     EXPECT_TRUE(folders.first().startsWith(QStringLiteral("kelvana-tabelle-%1-").arg(::getpid())));
     EXPECT_NE(folders.first(), QFileInfo(killedFolder).fileName());
 }
+
+// A sheet whose name holds what a wildcard reads as a pattern ("[A]", "*", "?") still finds
+// the temporary files its killed saves left, and leaves those of a sheet whose name the
+// pattern would match.
+TEST_F(XlsxWorkbookTest, ASaveRemovesTheLeftoversOfItsOwnNameWhateverCharactersItHolds)
+{
+    const ScopedTemporaryFolder temporary(rootPath("tmp"));
+    for (const QString& name : {QStringLiteral("Liste [A].xlsx"), QStringLiteral("Liste *.xlsx"),
+                                QStringLiteral("Liste ?.xlsx")}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString own = ".~" + name + ".0badf00d";
+        const QString other = QStringLiteral(".~Liste A.xlsx.0badf00d");
+        writeRootFile(own, "halb");
+        writeRootFile(other, "halb");
+        office::XlsxWorkbook book(rootPath(name));
+        book.writeText(0, 0, "neu");
+        book.save();
+        EXPECT_FALSE(QFile::exists(rootPath(own)));
+        EXPECT_TRUE(QFile::exists(rootPath(other)));
+        QFile::remove(rootPath(other));
+    }
+}

@@ -960,6 +960,20 @@ bool removeFileAt(const QString& path)
     return OpenFolder::openRoot(parts.folder).removeFile(parts.name);
 }
 
+QString wildcardOfName(const QString& name)
+{
+    QString wildcard;
+    wildcard.reserve(name.size());
+    for (const QChar c : name) {
+        // A one-character class holds its character literally.
+        if (c == u'*' || c == u'?' || c == u'[')
+            wildcard += u'[' + QString(c) + u']';
+        else
+            wildcard += c;
+    }
+    return wildcard;
+}
+
 bool isPathUnder(const QString& root, const QString& path)
 {
     return open_folder::relativeUnder(root, path).has_value();

@@ -271,6 +271,10 @@ PathParts splitPath(const QString& path);
 // a root the caller trusts; true when no such entry stands there afterwards.
 bool removeFileAt(const QString& path);
 
+// A wildcard (as removeOwnLeftovers takes one) that matches name alone: the characters a
+// wildcard reads as a pattern ("*", "?", "[") stand for themselves.
+QString wildcardOfName(const QString& name);
+
 // Whether path lies under root or is root, judged on the cleaned texts alone.
 bool isPathUnder(const QString& root, const QString& path);
 

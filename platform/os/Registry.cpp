@@ -156,7 +156,7 @@ bool Registry::change(const std::function<bool(RegistryKey& root)>& edit)
         return failed(errno);
     // Under the lock no other change of this hive writes: every temporary file of the store
     // is a killed change's.
-    folder.removeOwnLeftovers(path.fileName());
+    folder.removeOwnLeftovers(wildcardOfName(path.fileName()));
     return true;
 }
 
