@@ -79,7 +79,7 @@ void removeLeftStagings(const QString& path)
             && S_ISREG(status.st_mode) && status.st_uid == ::geteuid())
             folder.removeFile(name);
     }
-    folder.removeOwnLeftovers(QStringLiteral(".%1.*.part.kvdb.key").arg(info.fileName()));
+    folder.removeOwnLeftovers(QStringLiteral(".%1.*.part.kvdb.key").arg(os::wildcardOfName(info.fileName())));
 }
 
 // Removes the files of a database that is given up.
