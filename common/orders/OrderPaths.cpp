@@ -52,4 +52,13 @@ bool liesBelow(const QString& path, const QString& root)
     return base && target && target->startsWith(*base + QLatin1Char('/')) && target->size() > base->size() + 1;
 }
 
+bool isAtOrBelow(const QString& path, const QString& root)
+{
+    if (path.isEmpty() || root.isEmpty())
+        return false;
+    const std::optional<QString> base = order_paths::resolved(root);
+    const std::optional<QString> target = order_paths::resolved(path);
+    return base && target && (*target == *base || target->startsWith(*base + QLatin1Char('/')));
+}
+
 }  // namespace orders

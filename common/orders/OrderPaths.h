@@ -14,5 +14,7 @@ bool isSinglePathComponent(const QString& text);
 // True when path, with its links resolved as far as it exists, lies strictly below root;
 // false when a dangling link stands in its way.
 bool liesBelow(const QString& path, const QString& root);
+// True when path, its links resolved the same way, is root itself or lies below it.
+bool isAtOrBelow(const QString& path, const QString& root);
 
 }  // namespace orders

@@ -53,9 +53,7 @@ QString PdfWriterPlotFolder(const QString& drawingPath, const QString& orderDire
         os::Registry(os::Hive::CurrentUser).stringValue(kPdfWriterKey, QStringLiteral("PDFFileName"));
     if (last && !last->trimmed().isEmpty()) {
         const QString folder = os::splitPath(*last).folder;
-        const bool ordersFolder = !orderDirectory.isEmpty()
-                                  && (QDir::cleanPath(folder) == QDir::cleanPath(orderDirectory)
-                                      || orders::liesBelow(folder, orderDirectory));
+        const bool ordersFolder = orders::isAtOrBelow(folder, orderDirectory);
         // A name without a folder names no place: the program's working folder is none.
         if (!ordersFolder && QDir::isAbsolutePath(folder))
             return folder;

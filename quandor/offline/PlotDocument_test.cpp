@@ -510,10 +510,13 @@ TEST_F(PlotDocumentTest, APlotOnTheSuitesPdfWriterIsAPdfOfItsPageWhereTheWriterV
          "pdf/Alt.pdf", "pdf/Welle.pdf", a4},
         {"the last output in an order folder", 28, plotRow(QStringLiteral("Kelvana PDF"), QStringLiteral("Wie SE")),
          "Auftraege/PC1/anna/VersandS01/Welle.pdf", "cad/Welle#03.pdf", a4},
+        {"the last output in the order directory reached through a link", 28,
+         plotRow(QStringLiteral("Kelvana PDF"), QStringLiteral("Wie SE")), "Versand/Welle.pdf", "cad/Welle#04.pdf", a4},
         {"the TIFF writer", 28, plotRow(QStringLiteral("Kelvana TIFF"), QStringLiteral("Wie SE")), nullptr, nullptr, {}},
     };
     settings.OrderDirectory = rootPath(QStringLiteral("Auftraege"));
     ASSERT_TRUE(QDir().mkpath(rootPath(QStringLiteral("Auftraege/PC1/anna/VersandS01"))));
+    ASSERT_TRUE(QFile::link(rootPath(QStringLiteral("Auftraege")), rootPath(QStringLiteral("Versand"))));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         os::Registry store(os::Hive::CurrentUser);
@@ -551,7 +554,7 @@ TEST_F(PlotDocumentTest, APlotOnTheSuitesPdfWriterIsAPdfOfItsPageWhereTheWriterV
     EXPECT_TRUE(plot(plotRow(QStringLiteral("Kelvana PDF"), QStringLiteral("Wie SE")), failure)) << failure.toStdString();
     EXPECT_EQ(QDir(rootPath(QStringLiteral("cad"))).entryList({QStringLiteral("Welle*.pdf")}, QDir::Files | QDir::System),
               QStringList({QStringLiteral("Welle#01.pdf"), QStringLiteral("Welle#02.pdf"), QStringLiteral("Welle#03.pdf"),
-                           QStringLiteral("Welle#04.pdf"), QStringLiteral("Welle.pdf")}));
+                           QStringLiteral("Welle#04.pdf"), QStringLiteral("Welle#05.pdf"), QStringLiteral("Welle.pdf")}));
     EXPECT_EQ(QDir(rootPath(QStringLiteral("Auftraege/PC1/anna/VersandS01"))).entryList(QDir::Files), QStringList());
     EXPECT_TRUE(QFileInfo(rootPath(QStringLiteral("cad/Welle#01.pdf"))).isSymLink());
     EXPECT_TRUE(outside.unchanged());
