@@ -433,27 +433,28 @@ bool journalRefused(int code, int systemError)
     return code == SQLITE_READONLY_DIRECTORY || ((code & 0xff) == SQLITE_IOERR && systemError == EBADF);
 }
 
-// The failure of a journal that cannot be made beside the database at path, with why: its
-// folder, or the journal standing there, that this user may not write.
-Error journalError(const QString& path)
-{
-    const QFileInfo journal(path + QStringLiteral("-journal"));
-    int cause = EACCES;
-    if (::faccessat(AT_FDCWD, QFile::encodeName(journal.absolutePath()).constData(), W_OK, AT_EACCESS) != 0
-        || ::faccessat(AT_FDCWD, QFile::encodeName(journal.absoluteFilePath()).constData(), W_OK, AT_EACCESS) != 0)
-        cause = errno;
-    return Error(Error::Kind::General,
-                 runtime::withCause(QStringLiteral("Das Journal der Datenbank kann nicht angelegt werden: %1")
-                                        .arg(journal.absoluteFilePath()),
-                                    cause)
-                     + u'.');
-}
-
 // Why this user may not write the file at path (an errno: a file system mounted read-only,
 // a denied access); 0 when it may.
 int writeRefusal(const QString& path)
 {
     return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
+}
+
+// The failure of a journal that cannot be made beside the database at path, with why: its
+// folder, or the journal standing there, that this user may not write.
+Error journalError(const QString& path)
+{
+    const QFileInfo journal(path + QStringLiteral("-journal"));
+    int cause = writeRefusal(journal.absolutePath());
+    if (cause == 0)
+        cause = writeRefusal(journal.absoluteFilePath());
+    if (cause == 0)
+        cause = EACCES;
+    return Error(Error::Kind::General,
+                 runtime::withCause(QStringLiteral("Das Journal der Datenbank kann nicht angelegt werden: %1")
+                                        .arg(journal.absoluteFilePath()),
+                                    cause)
+                     + u'.');
 }
 
 }  // namespace
