@@ -1,13 +1,18 @@
 #include "platform/ui/ComboChoice.h"
 
+#include "platform/ui/WheelNeedsFocus.h"
 #include "testing/core/ComboRoads.h"
 #include "testing/core/FocusRoads.h"
+#include "testing/core/WheelTurn.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QShortcut>
 #include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -18,7 +23,8 @@ namespace {
 using namespace testing_combo;
 
 // A box filled as the value lists are: its text is the list's last value while its current
-// row is another one; beside it a text box, where the focus goes.
+// row is another one; beside it a text box, where the focus goes, and a command that takes
+// no focus, as a toolbar's, also reached by its shortcut.
 struct ChoiceWindow {
     explicit ChoiceWindow(bool editable)
     {
@@ -30,21 +36,32 @@ struct ChoiceWindow {
         if (editable)
             combo->setEditText(QStringLiteral("Eigenfertigung"));
         beside = new QLineEdit(&window);
+        command = new QToolButton(&window);
+        command->setText(QStringLiteral("Eintrag SE"));
+        command->setFocusPolicy(Qt::NoFocus);
+        auto* shortcut = new QShortcut(QKeySequence(QStringLiteral("Ctrl+S")), &window);
         layout->addWidget(combo);
         layout->addWidget(beside);
+        layout->addWidget(command);
         QObject::connect(&ui::ComboChoice::of(*combo), &ui::ComboChoice::clicked,
                          [this](int area) { areas.append(area); });
         QObject::connect(&ui::ComboChoice::of(*combo), &ui::ComboChoice::chosen, [this](int row) {
             chosen.append(row);
             textAtChoice = combo->currentText();
         });
+        // The command acts on what was given before it.
+        const auto act = [this] { givenAtCommand = areas; };
+        QObject::connect(command, &QToolButton::clicked, act);
+        QObject::connect(shortcut, &QShortcut::activated, act);
     }
 
     QWidget window;
     QComboBox* combo = nullptr;
     QLineEdit* beside = nullptr;
+    QToolButton* command = nullptr;
     QList<int> areas;
     QList<int> chosen;
+    QList<int> givenAtCommand;
     QString textAtChoice;
 };
 
@@ -57,12 +74,30 @@ void closedByABox(QComboBox& combo)
     ASSERT_FALSE(combo.view()->isVisible()) << "the box closed the list";
 }
 
-// The roads of an editable box, each from the focus given to it by Tab: the focus leaving,
-// the list opened and left, and the program setting the box choose nothing; a pick from the
-// list and Enter on one of its values choose that entry; a press on the edit field is a click
-// on the text part.
-TEST(ComboChoice, AnEditableBoxChoosesOnlyByItsListOrEnter)
+// A press of button on the middle of the box's edit field; a middle click pastes the
+// selection under X11, which is emptied first.
+void pressText(QComboBox& combo, Qt::MouseButton button)
 {
+    QGuiApplication::clipboard()->clear(QClipboard::Selection);
+    QLineEdit& edit = *combo.lineEdit();
+    QTest::mouseClick(&edit, button, {}, edit.rect().center());
+}
+
+void typeAnew(ChoiceWindow& w, const char* text)
+{
+    w.combo->lineEdit()->selectAll();
+    ASSERT_TRUE(type(QString::fromUtf8(text)));
+}
+
+// The roads of an editable box, each from the focus given to it by Tab. A box the user did
+// not edit gives nothing: not when left (Tab, a click beside, a command), not when pressed
+// with any button, its list opened, scrolled or left, nor when the program sets it. A pick
+// from the list and Enter on one of its values choose that entry; a text the user typed or
+// walked to with the arrows is given by Enter or by leaving the box, as the entry it names
+// or as the user's own text, before a command elsewhere acts.
+TEST(ComboChoice, AnEditableBoxGivesOnlyWhatTheUserChoseOrMadeInIt)
+{
+    ui::installWheelNeedsFocus(*QApplication::instance());
     struct Case {
         const char* road;
         std::function<void(ChoiceWindow&)> act;
@@ -71,15 +106,41 @@ TEST(ComboChoice, AnEditableBoxChoosesOnlyByItsListOrEnter)
         const char* text;  // the box's text afterwards
     };
     const QList<int> none;
+    const QList<int> list{ui::ComboList};
+    const QList<int> own{ui::ComboText};
     const Case cases[] = {
         {"Tab", [](ChoiceWindow&) { ASSERT_TRUE(pressKey(Qt::Key_Tab)); }, none, none, "Eigenfertigung"},
         {"a click beside the box", [](ChoiceWindow& w) { clickOn(*w.beside); }, none, none, "Eigenfertigung"},
+        {"a command that takes no focus", [](ChoiceWindow& w) { clickOn(*w.command); }, none, none, "Eigenfertigung"},
+        {"presses on the text with each button, then Tab",
+         [](ChoiceWindow& w) {
+             for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+                 pressText(*w.combo, button);
+             ASSERT_TRUE(pressKey(Qt::Key_Tab));
+         },
+         none, none, "Eigenfertigung"},
+        {"the wheel turned over the box while the focus is beside",
+         [](ChoiceWindow& w) {
+             clickOn(*w.beside);
+             turnWheel(*w.combo);
+             clickOn(*w.command);
+         },
+         none, none, "Eigenfertigung"},
         {"the list opened and closed with Escape, then Tab",
          [](ChoiceWindow& w) {
              ASSERT_TRUE(openList(*w.combo));
              QTest::keyClick(w.combo->view(), Qt::Key_Escape);
              ASSERT_TRUE(listClosed(*w.combo));
              ASSERT_TRUE(pressKey(Qt::Key_Tab));
+         },
+         {ui::ComboButton}, none, "Eigenfertigung"},
+        {"the list scrolled and left with Escape, then a click beside",
+         [](ChoiceWindow& w) {
+             ASSERT_TRUE(openList(*w.combo));
+             turnWheel(*w.combo->view()->viewport());
+             QTest::keyClick(w.combo->view(), Qt::Key_Escape);
+             ASSERT_TRUE(listClosed(*w.combo));
+             clickOn(*w.beside);
          },
          {ui::ComboButton}, none, "Eigenfertigung"},
         {"the list closed by a box coming up, then a click beside",
@@ -105,24 +166,14 @@ TEST(ComboChoice, AnEditableBoxChoosesOnlyByItsListOrEnter)
         {"the entry shown picked",
          [](ChoiceWindow& w) { ASSERT_TRUE(pickByClick(*w.combo, QStringLiteral("Eigenfertigung"))); },
          {ui::ComboButton, ui::ComboList}, {2}, "Eigenfertigung"},
-        {"Enter on the value shown", [](ChoiceWindow&) { ASSERT_TRUE(pressKey(Qt::Key_Return)); },
-         {ui::ComboList}, {2}, "Eigenfertigung"},
+        {"Enter on the value shown", [](ChoiceWindow&) { ASSERT_TRUE(pressKey(Qt::Key_Return)); }, list, {2},
+         "Eigenfertigung"},
         {"Enter on a value typed in other letters",
          [](ChoiceWindow& w) {
-             w.combo->lineEdit()->clear();
-             ASSERT_TRUE(type(QStringLiteral("normteil")));
+             typeAnew(w, "normteil");
              ASSERT_TRUE(pressKey(Qt::Key_Enter));
          },
-         {ui::ComboList}, {0}, "Normteil"},
-        {"Enter on a text the list does not hold, then Tab",
-         [](ChoiceWindow& w) {
-             w.combo->lineEdit()->clear();
-             ASSERT_TRUE(type(QStringLiteral("Gussteil")));
-             ASSERT_TRUE(pressKey(Qt::Key_Return));
-             ASSERT_TRUE(pressKey(Qt::Key_Tab));
-             EXPECT_EQ(w.combo->count(), 3) << "a text typed is not added to the list";
-         },
-         none, none, "Gussteil"},
+         list, {0}, "Normteil"},
         {"the list left with Escape, then Enter",
          [](ChoiceWindow& w) {
              ASSERT_TRUE(openList(*w.combo));
@@ -131,12 +182,83 @@ TEST(ComboChoice, AnEditableBoxChoosesOnlyByItsListOrEnter)
              ASSERT_TRUE(pressKey(Qt::Key_Return));
          },
          {ui::ComboButton, ui::ComboList}, {2}, "Eigenfertigung"},
-        {"a press on the edit field, then Tab",
+        {"a text the list does not hold, Enter, then Tab",
          [](ChoiceWindow& w) {
-             clickOn(*w.combo->lineEdit());
+             typeAnew(w, "Gussteil");
+             ASSERT_TRUE(pressKey(Qt::Key_Return));
+             ASSERT_TRUE(pressKey(Qt::Key_Tab));
+             EXPECT_EQ(w.combo->count(), 3) << "a text typed is not added to the list";
+         },
+         own, none, "Gussteil"},
+        {"a text the list does not hold, then Tab",
+         [](ChoiceWindow& w) {
+             typeAnew(w, "Gussteil");
              ASSERT_TRUE(pressKey(Qt::Key_Tab));
          },
-         {ui::ComboText}, none, "Eigenfertigung"},
+         own, none, "Gussteil"},
+        {"a value typed in other letters, then a click beside",
+         [](ChoiceWindow& w) {
+             typeAnew(w, "kaufteil");
+             clickOn(*w.beside);
+         },
+         list, none, "Kaufteil"},
+        {"a text typed, its list opened and left with Escape, then Tab",
+         [](ChoiceWindow& w) {
+             typeAnew(w, "Gussteil");
+             ASSERT_TRUE(openList(*w.combo));
+             QTest::keyClick(w.combo->view(), Qt::Key_Escape);
+             ASSERT_TRUE(listClosed(*w.combo));
+             ASSERT_TRUE(pressKey(Qt::Key_Tab));
+         },
+         {ui::ComboButton, ui::ComboText}, none, "Gussteil"},
+        {"the arrow up, then Tab",
+         [](ChoiceWindow&) {
+             ASSERT_TRUE(pressKey(Qt::Key_Up));
+             ASSERT_TRUE(pressKey(Qt::Key_Tab));
+         },
+         list, none, "Kaufteil"},
+        {"the arrow up twice, then a click beside",
+         [](ChoiceWindow& w) {
+             ASSERT_TRUE(pressKey(Qt::Key_Up));
+             ASSERT_TRUE(pressKey(Qt::Key_Up));
+             clickOn(*w.beside);
+         },
+         list, none, "Normteil"},
+        {"the wheel turned on the box, then Tab",
+         [](ChoiceWindow& w) {
+             w.combo->setCurrentIndex(0);
+             turnWheel(*w.combo);
+             ASSERT_TRUE(pressKey(Qt::Key_Tab));
+         },
+         list, none, "Kaufteil"},
+        {"an arrow, then the program setting the text, then Tab",
+         [](ChoiceWindow& w) {
+             ASSERT_TRUE(pressKey(Qt::Key_Up));
+             QCoreApplication::processEvents();
+             w.combo->setEditText(QStringLiteral("Normteil"));
+             ASSERT_TRUE(pressKey(Qt::Key_Tab));
+         },
+         none, none, "Normteil"},
+        {"a text typed, then a command that takes no focus",
+         [](ChoiceWindow& w) {
+             typeAnew(w, "Gussteil");
+             clickOn(*w.command);
+             EXPECT_EQ(w.givenAtCommand, QList<int>({ui::ComboText}));
+         },
+         own, none, "Gussteil"},
+        {"a text typed, then a shortcut",
+         [](ChoiceWindow& w) {
+             typeAnew(w, "Gussteil");
+             ASSERT_TRUE(pressKey(Qt::Key_S, Qt::ControlModifier));
+             EXPECT_EQ(w.givenAtCommand, QList<int>({ui::ComboText}));
+         },
+         own, none, "Gussteil"},
+        {"a text typed, then another window",
+         [](ChoiceWindow& w) {
+             typeAnew(w, "Gussteil");
+             ASSERT_TRUE(testing_focus::activatedAgain(w.window));
+         },
+         own, none, "Gussteil"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.road);

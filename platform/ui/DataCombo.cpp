@@ -15,11 +15,7 @@ DataCombo::DataCombo(QWidget* parent)
     // A long value shows its start, in the list and in the edit field (showText).
     view()->setTextElideMode(Qt::ElideRight);
     ComboChoice& choice = ComboChoice::of(*this);
-    connect(&choice, &ComboChoice::clicked, this, [this](int area) {
-        if (area != ComboList)
-            Q_EMIT clicked(area);
-    });
-    connect(&choice, &ComboChoice::chosen, this, [this](int row) { clickArea(ComboList, row); });
+    connect(&choice, &ComboChoice::clicked, this, [this](int area) { clickArea(ComboArea(area)); });
 }
 
 DataCombo::~DataCombo() = default;
@@ -42,10 +38,10 @@ void DataCombo::setText(const QString& text)
     showText(text);
 }
 
-void DataCombo::clickArea(ComboArea area, int row)
+void DataCombo::clickArea(ComboArea area)
 {
-    if (area == ComboList && row >= 0 && row < count())
-        showText(itemText(row));
+    if (area == ComboList && currentIndex() >= 0)
+        showText(itemText(currentIndex()));
     Q_EMIT clicked(area);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // An editable combo box over one field of a recordset: it lists the field's values and
-// keeps the recordset alive until it is bound anew. Its click reports which part was
-// hit, so that a handler can ignore the drop-down button.
+// keeps the recordset alive until it is bound anew. Its click reports which part gave the
+// text (ComboChoice), so that a handler can ignore the drop-down button.
 
 #include "platform/ui/ComboChoice.h"
 
@@ -31,14 +31,14 @@ public:
     QString text() const { return currentText(); }
     // Shows a text without choosing an entry.
     void setText(const QString& text);
-    // The user's click on a part: a list click first shows the entry at that row.
-    void clickArea(ComboArea area, int row = -1);
 
 Q_SIGNALS:
-    // The user clicked a part of the combo (ComboChoice tells which).
+    // The user clicked a part of the combo or gave it a text (ComboChoice tells which).
     void clicked(int area);
 
 private:
+    // Tells the user's click: an entry chosen is first shown from its start.
+    void clickArea(ComboArea area);
     // The text in the edit field, scrolled to its start.
     void showText(const QString& text);
 

@@ -25,23 +25,17 @@ std::shared_ptr<db::Recordset> namesOf(const QStringList& names)
     return list;
 }
 
-TEST(DataCombo, ListsAFieldAndReportsTheAreaClicked)
+TEST(DataCombo, ListsAFieldAndShowsALongValueFromItsStart)
 {
     ui::DataCombo combo;
     combo.setText("shown");
     combo.bind(namesOf({"Alu", "Stahl"}), "Name");
     EXPECT_EQ(combo.count(), 2);
     EXPECT_EQ(combo.text(), "shown") << "binding keeps the text";
-
-    QList<int> areas;
-    QObject::connect(&combo, &ui::DataCombo::clicked, [&areas](int area) { areas.append(area); });
-    combo.clickArea(ui::ComboList, 1);
-    EXPECT_EQ(combo.text(), "Stahl");
     // A long value shows its start, in the edit field and in the list.
     combo.setText(QStringLiteral("Getriebegehäuse Baureihe 7, Ausführung mit verstärkter Welle"));
     EXPECT_EQ(combo.lineEdit()->cursorPosition(), 0);
     EXPECT_EQ(combo.view()->textElideMode(), Qt::ElideRight);
-    EXPECT_EQ(areas, QList<int>({ui::ComboList}));
 }
 
 // The user's own presses, through the window system: leaving the box, and opening its list
