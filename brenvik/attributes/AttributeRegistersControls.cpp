@@ -8,6 +8,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/RecordsetBinder.h"
 #include "platform/ui/ComboChoice.h"
+#include "platform/ui/ItemKeys.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -178,8 +179,10 @@ void AttributeRegisters::createCharacteristicRegister()
     treeModel = new QStandardItemModel(this);
     TreeViewStrukMerk->setModel(treeModel);
     treeLayout->addWidget(TreeViewStrukMerk);
-    connect(TreeViewStrukMerk, &QTreeView::clicked, this,
-            [this](const QModelIndex& index) { TreeViewStrukMerk_NodeClick(treeModel->itemFromIndex(index)); });
+    // A node is clicked by the mouse, or by Enter or Space on the node the arrows walked to.
+    const auto nodeClick = [this](const QModelIndex& index) { TreeViewStrukMerk_NodeClick(treeModel->itemFromIndex(index)); };
+    connect(TreeViewStrukMerk, &QTreeView::clicked, this, nodeClick);
+    ui::onItemKeyClick(*TreeViewStrukMerk, this, nodeClick);
     CmDeleteMerkCG = new QPushButton(QStringLiteral("Löschen"), page);
     CmDeleteMerkCG->setToolTip(QStringLiteral("Katergoriesierung C bis G löschen."));
     treeLayout->addWidget(CmDeleteMerkCG);

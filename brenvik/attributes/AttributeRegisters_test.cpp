@@ -14,6 +14,7 @@
 #include "testing/cadfiles/FinerValues.h"
 #include "testing/core/ComboRoads.h"
 #include "testing/core/FocusRoads.h"
+#include "testing/core/ListBoxRoads.h"
 #include "testing/core/RowClicks.h"
 
 #include <QCheckBox>
@@ -28,6 +29,7 @@
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTreeView>
 #include <QWidget>
 
 #include <functional>
@@ -196,10 +198,11 @@ TEST_F(AttributeRegistersTest, CharacteristicListsKeepEmptyValuesAndCountThem)
 }
 
 // The lists beside characteristics A and B and beside a standard property show their last
-// value while their current row is another one. The focus leaving such a box (Tab, a click
-// beside it, its list opened and left) keeps the document's own value and leaves the entries
-// unchanged; a pick from the open list and Enter on the value shown take that value.
-TEST_F(AttributeRegistersTest, ListBoxesTakeAValueOnlyWhenTheUserChoosesIt)
+// value while their current row is another one. Each road of a user through such a box
+// (testing/core/ListBoxRoads.h) leaves in the document's field what it gives: a press on the
+// text or leaving the box keeps the document's own value and its entries unchanged; a text
+// typed or walked to and then left, a pick and Enter are taken.
+TEST_F(AttributeRegistersTest, ListBoxesGiveTheDocumentOnlyWhatTheUserChoseOrMade)
 {
     insert(QStringLiteral("INSERT INTO PartMerkmalA (HauptMerkmalA) VALUES ('Normteil'), ('Zukaufteil'), "
                           "('Eigenfertigung')"));
@@ -213,39 +216,14 @@ TEST_F(AttributeRegistersTest, ListBoxesTakeAValueOnlyWhenTheUserChoosesIt)
         QLineEdit* field;  // the document's value, which the save collects
         QString own;
         QString last;
-        QString picked;
     };
     const Box boxes[] = {
-        {"A", 2, registers->DataComboMerkAB[0], form->TxtMerkA_G5[0], "Normteil", "Eigenfertigung", "Zukaufteil"},
-        {"B", 2, registers->DataComboMerkAB[1], form->TxtMerkA_G5[1], "Schraube", "Welle", "Mutter"},
-        {"Titel", 1, form->DataComboEigen[2], form->TxtEigenSE[2], "Zylinderschraube", "Fußplatte", "Antriebswelle"},
-    };
-    struct Road {
-        const char* name;
-        std::function<void(const Box&)> act;
-        std::function<QString(const Box&)> value;
-        bool changed;
-    };
-    const auto own = [](const Box& box) { return box.own; };
-    const Road roads[] = {
-        {"Tab", [](const Box&) { ASSERT_TRUE(testing_combo::pressKey(Qt::Key_Tab)); }, own, false},
-        {"a click beside the box", [](const Box& box) { testing_combo::clickOn(*box.field); }, own, false},
-        {"the list opened and left with Escape, then Tab",
-         [](const Box& box) {
-             ASSERT_TRUE(testing_combo::openList(*box.list));
-             QTest::keyClick(box.list->view(), Qt::Key_Escape);
-             ASSERT_TRUE(testing_combo::listClosed(*box.list));
-             ASSERT_TRUE(testing_combo::pressKey(Qt::Key_Tab));
-         },
-         own, false},
-        {"a pick from the open list",
-         [](const Box& box) { ASSERT_TRUE(testing_combo::pickByClick(*box.list, box.picked)); },
-         [](const Box& box) { return box.picked; }, true},
-        {"Enter on the value shown", [](const Box&) { ASSERT_TRUE(testing_combo::pressKey(Qt::Key_Return)); },
-         [](const Box& box) { return box.last; }, true},
+        {"A", 2, registers->DataComboMerkAB[0], form->TxtMerkA_G5[0], "Normteil", "Eigenfertigung"},
+        {"B", 2, registers->DataComboMerkAB[1], form->TxtMerkA_G5[1], "Schraube", "Welle"},
+        {"Titel", 1, form->DataComboEigen[2], form->TxtEigenSE[2], "Zylinderschraube", "Fußplatte"},
     };
     for (const Box& box : boxes)
-        for (const Road& road : roads) {
+        for (const testing_combo::ListBoxRoad& road : testing_combo::listBoxRoads()) {
             SCOPED_TRACE(std::string(box.name) + ": " + road.name);
             // The document as its load shows it, the lists as the register fills them.
             showRegister(box.tab);
@@ -255,10 +233,13 @@ TEST_F(AttributeRegistersTest, ListBoxesTakeAValueOnlyWhenTheUserChoosesIt)
             box.field->setText(box.own);
             state.EntriesChanged = false;
             ASSERT_TRUE(testing_focus::tabInto(*box.list));
-            road.act(box);
+            const testing_combo::ListBoxScene scene{*box.list, *box.field, QStringLiteral("Gussteil"), box.own};
+            ASSERT_TRUE(road.act(scene));
             QCoreApplication::processEvents();
-            EXPECT_EQ(box.field->text().toStdString(), road.value(box).toStdString());
-            EXPECT_EQ(state.EntriesChanged, road.changed);
+            EXPECT_EQ(box.field->text().toStdString(),
+                      testing_combo::givenValue(road, scene, box.list->currentText()).toStdString());
+            EXPECT_EQ(state.EntriesChanged, road.given != testing_combo::Given::Nothing);
+            EXPECT_EQ(box.list->count(), 3) << "the list's entries stay";
         }
 }
 
@@ -308,6 +289,31 @@ TEST_F(AttributeRegistersTest, TreeWalksThePathAndRefusesToLeaveIt)
                          QStringLiteral("Achtung:\r\nEs gibt einen Eintrag bei 'Benennung der Hauptwerte'!")));
     EXPECT_EQ(boxes(2, 6), (QStringList{"", "", "", "", ""}));
     EXPECT_EQ(registers->treeModel->item(0)->rowCount(), 2);
+}
+
+// The tree walked by the keyboard, from the focus given by Tab: the arrows move to a node
+// and do nothing more; Enter and Space on it act as its click.
+TEST_F(AttributeRegistersTest, EnterAndSpaceOnATreeNodeActAsItsClick)
+{
+    insert(QStringLiteral("INSERT INTO PartStrukturMerkmale (Hauptmerkmal_C, Hauptmerkmal_D) "
+                          "VALUES ('C1', 'D1'), ('C2', 'D2')"));
+    showRegister(2);
+    QTreeView& tree = *registers->TreeViewStrukMerk;
+    ASSERT_TRUE(testing_focus::tabInto(tree));
+    const auto walkTo = [&tree](const QStandardItem* target) {
+        for (int guard = 10; guard > 0 && tree.currentIndex() != target->index(); --guard)
+            QTest::keyClick(&tree, Qt::Key_Down);
+        return tree.currentIndex() == target->index();
+    };
+    ASSERT_TRUE(walkTo(node({"C2"})));
+    EXPECT_EQ(boxes(2, 3), (QStringList{"", ""})) << "the arrows only move";
+    QTest::keyClick(&tree, Qt::Key_Space);
+    EXPECT_EQ(boxes(2, 3), (QStringList{"C2", ""}));
+    ASSERT_NE(node({"C2", "D2"}), nullptr) << "the node's click adds its level";
+    ASSERT_TRUE(walkTo(node({"C2", "D2"})));
+    QTest::keyClick(&tree, Qt::Key_Return);
+    EXPECT_EQ(boxes(2, 3), (QStringList{"C2", "D2"}));
+    EXPECT_TRUE(state.EntriesChanged);
 }
 
 TEST_F(AttributeRegistersTest, ARefusedClickStillAddsTheNextLevel)

@@ -81,7 +81,8 @@ QVariant CadEventsTest::property(const QString& path, const QString& set, const 
 {
     cad::FileProperties file;
     file.open(path, true);
-    return file.item(set).item(name).value();
+    const cad::PropertyItem* item = file.item(set).find(name);
+    return item != nullptr ? item->value() : QVariant();
 }
 
 void CadEventsTest::setProperty(const QString& path, const QString& set, const QString& name, const QVariant& value)

@@ -29,7 +29,7 @@ protected:
     int rowCount(const QString& table, const QString& dokuBez, const QString& revBez);
     // The CheckInOut rows as "kind|file name".
     QStringList checkOuts();
-    // A property of the file as stored.
+    // A property of the file as stored; null where the file holds none of that name.
     QVariant property(const QString& path, const QString& set, const QString& name);
     // Sets a property of the closed file.
     void setProperty(const QString& path, const QString& set, const QString& name, const QVariant& value);

@@ -1,22 +1,46 @@
-// On the demo database, a document shown on the workbench keeps its characteristics and
-// properties when the user only passes through the list boxes beside them: the lists show
-// their last value ("Eigenfertigung" for A), which the focus leaving a box must not take.
+// On the demo database as `make run` makes it, a document on the workbench takes from the
+// list boxes beside its characteristics A and B and its title only what the user chose or
+// made in them. The lists show their last value ("Eigenfertigung" for A), and keep what
+// was typed for the document before: a press into a box, or leaving it, must not take
+// that text; a text typed or walked to and then left, a pick and Enter are the document's
+// value, and "Eintrag SE" writes exactly that into file and row.
 
 #include "brenvik/attributes/AttributeRegisters.h"
 #include "brenvik/mainwindow/DemoDatabaseTest.h"
+#include "brenvik/newdocument/FormNeuSE.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
-#include "platform/ui/ToolBar.h"
-#include "testing/core/ComboRoads.h"
+#include "platform/cad/Document.h"
 #include "testing/core/FocusRoads.h"
+#include "testing/core/ListBoxRoads.h"
+#include "testing/core/ToolBarFaces.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTreeView>
+
+#include <functional>
+#include <iterator>
+#include <memory>
 
 namespace {
+
+// A list box of the workbench, the document's field beside it, where file and row keep
+// that value, and the control a user clicks to leave the box.
+struct ListBox {
+    const char* name;
+    int tab;  // the register that shows it
+    QComboBox* list;
+    QLineEdit* field;
+    QWidget* elsewhere;
+    const char* set;  // the file's property
+    const char* property;
+    const char* column;  // the row's column
+};
 
 class DemoCharacteristicsTest : public DemoDatabaseTest {
 protected:
@@ -26,59 +50,116 @@ protected:
         QTabBar* tabs = workbench.SSTabDataGrid->tabBar();
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
     }
-    // The demo row's value of a column, as the program's connection reads it.
-    QString demoRow(const QString& column)
+    // The part row's value of a column, as the program's connection reads it.
+    QString row(const QString& dokuBez, const QString& column)
     {
         const QList<QVariantList> rows = state.DbConnection.allRows(
-            QStringLiteral("SELECT %1 FROM PartTabelle WHERE DokuBez = 'KV-10006'").arg(column));
+            QStringLiteral("SELECT %1 FROM PartTabelle WHERE DokuBez = ?").arg(column), {dokuBez});
         return rows.size() == 1 ? rows.first().at(0).toString() : QStringLiteral("rows: %1").arg(rows.size());
+    }
+    // A new part made in the CAD program and named on the new-document page.
+    QString newPart(MDIBrenvik& main, const QString& name)
+    {
+        const QString folder = rootPath(QStringLiteral("Neu"));
+        QDir().mkpath(folder);
+        state.WorkingFolder[1] = folder;
+        session->add(cad::DocumentType::Part);
+        EXPECT_TRUE(main.newDocPageShown());
+        FormNeuSE& page = main.formNeuSE();
+        page.TxtDokuBez->setText(name);
+        page.TxtDateiNameNeu->setText(name + QStringLiteral(".par"));
+        testing_combo::clickOn(*page.CmErstellenNeu);
+        return folder + u'/' + name + QStringLiteral(".par");
     }
 };
 
-// KV-10006 ("Zylinderschraube M8x25", characteristics "Normteil" and "Schraube"): the user
-// opens "Hauptmerkmale", walks through the lists of A and B with Tab, clicks the tree, opens
-// "Eigenschaften", walks through the title's list and clicks beside it, then stores with
-// "Eintrag SE": the file and the row keep the document's own values.
-TEST_F(DemoCharacteristicsTest, PassingThroughTheListsKeepsTheDocumentsValuesInFileAndRow)
+// KV-10006 ("Zylinderschraube M8x25", "Normteil", "Schraube"), then a new part without any:
+// each road of a user through A, B and the title's list, then "Eintrag SE".
+TEST_F(DemoCharacteristicsTest, TheListBoxesGiveFileAndRowOnlyWhatTheUserChoseOrMade)
 {
-    openDemo(rootPath(QStringLiteral("Demo/Kelvana-Demo.kvdb")), samples.folder);
+    openSuiteDemo();
+    const QString screw =
+        state.DbConnection.allRows(QStringLiteral("SELECT filename FROM PartTabelle WHERE DokuBez = 'KV-10006'"))
+            .value(0)
+            .value(0)
+            .toString();
+    ASSERT_FALSE(screw.isEmpty());
     MDIBrenvik& main = openMain();
-    const QString screw = sample(QStringLiteral("Schraube_M8.par"));
-    const auto document = session->open(screw);
     FormDozezazAZ& workbench = main.formDozezazAZ();
-    ASSERT_EQ(workbench.Txtfilename->text(), screw);
-    ASSERT_TRUE(testing_focus::activated(*workbench.window()));
     auto* registers = workbench.findChild<attributes::AttributeRegisters*>();
     ASSERT_NE(registers, nullptr);
+    const ListBox boxes[] = {
+        {"A", 2, registers->DataComboMerkAB[0], workbench.TxtMerkA_G5[0], workbench.TxtMerkA_G5[2], "Custom",
+         "Hauptmerkmal A", "Hauptmerkmal_A"},
+        {"B", 2, registers->DataComboMerkAB[1], workbench.TxtMerkA_G5[1], workbench.TxtMerkA_G5[2], "Custom",
+         "Hauptmerkmal B", "Hauptmerkmal_B"},
+        {"Titel", 1, workbench.DataComboEigen[2], workbench.TxtEigenSE[2], workbench.TxtEigenSE[0],
+         "SummaryInformation", "Title", "Titel"},
+    };
 
-    clickRegister(workbench, 2);
-    ASSERT_EQ(workbench.TxtMerkA_G5[0]->text(), "Normteil");
-    ASSERT_EQ(registers->DataComboMerkAB[0]->currentText(), "Eigenfertigung") << "the list shows its last value";
-    ASSERT_TRUE(workbench.TxtMerkA_G5[0]->isVisible()) << "the register shows the document's value beside the list";
-    ASSERT_TRUE(testing_focus::tabInto(*registers->DataComboMerkAB[0]));
-    ASSERT_TRUE(testing_combo::pressKey(Qt::Key_Tab));
-    ASSERT_TRUE(testing_focus::tabInto(*registers->DataComboMerkAB[1]));
-    ASSERT_TRUE(testing_combo::pressKey(Qt::Key_Tab));
-    testing_combo::clickOn(*registers->TreeViewStrukMerk);
-    EXPECT_EQ(workbench.TxtMerkA_G5[0]->text(), "Normteil");
-    EXPECT_EQ(workbench.TxtMerkA_G5[1]->text(), "Schraube");
+    struct Document {
+        QString dokuBez;
+        std::function<QString()> show;  // brings it onto the workbench; its file
+        QStringList own;                // its values of A, B and the title
+    };
+    std::shared_ptr<cad::Document> opened;
+    const Document documents[] = {
+        {QStringLiteral("KV-10006"),
+         [&] {
+             opened = session->open(screw);
+             return screw;
+         },
+         {QStringLiteral("Normteil"), QStringLiteral("Schraube"), QStringLiteral("Zylinderschraube M8x25")}},
+        {QStringLiteral("Neu-1"), [&] { return newPart(main, QStringLiteral("Neu-1")); }, {QString(), QString(), QString()}},
+    };
+    int typedRoad = 0;
+    for (const Document& document : documents) {
+        SCOPED_TRACE(document.dokuBez.toStdString());
+        const QString file = document.show();
+        ASSERT_TRUE(main.workbenchShown());
+        ASSERT_EQ(workbench.Txtfilename->text(), file);
+        ASSERT_TRUE(testing_focus::activated(*workbench.window()));
+        for (size_t k = 0; k < std::size(boxes); ++k) {
+            clickRegister(workbench, boxes[k].tab);
+            ASSERT_EQ(boxes[k].field->text(), document.own[qsizetype(k)]) << boxes[k].name;
+        }
+        if (&document == &documents[0])
+            ASSERT_EQ(registers->DataComboMerkAB[0]->currentText(), "Eigenfertigung") << "the list shows its last value";
+        else
+            ASSERT_FALSE(registers->DataComboMerkAB[0]->currentText().isEmpty()) << "the list shows the last road's";
 
-    clickRegister(workbench, 1);
-    QComboBox& titles = *workbench.DataComboEigen[2];
-    ASSERT_NE(titles.currentText(), "Zylinderschraube M8x25") << "the title's list shows another document's title";
-    ASSERT_TRUE(testing_focus::tabInto(titles));
-    testing_combo::clickOn(*workbench.TxtEigenSE[0]);
-    EXPECT_EQ(workbench.TxtEigenSE[2]->text(), "Zylinderschraube M8x25");
-    EXPECT_FALSE(state.EntriesChanged);
+        for (const testing_combo::ListBoxRoad& road : testing_combo::listBoxRoads()) {
+            SCOPED_TRACE(road.name);
+            ++typedRoad;
+            QStringList given;
+            for (const ListBox& box : boxes) {
+                SCOPED_TRACE(box.name);
+                clickRegister(workbench, box.tab);
+                const testing_combo::ListBoxScene scene{
+                    *box.list, *box.elsewhere, QStringLiteral("Eingabe %1 %2").arg(typedRoad).arg(box.name),
+                    box.field->text()};
+                ASSERT_TRUE(testing_focus::tabInto(*box.list));
+                ASSERT_TRUE(road.act(scene));
+                QCoreApplication::processEvents();
+                given << testing_combo::givenValue(road, scene, box.list->currentText());
+                EXPECT_EQ(box.field->text(), given.last());
+            }
 
-    workbench.ToolbarBestandB->click(workbench.ToolbarBestandB->indexOf(QStringLiteral("Eintrag SE")));
-    document->close();  // the file is read as stored
-    EXPECT_EQ(property(screw, QStringLiteral("Custom"), QStringLiteral("Hauptmerkmal A")).toString(), "Normteil");
-    EXPECT_EQ(property(screw, QStringLiteral("Custom"), QStringLiteral("Hauptmerkmal B")).toString(), "Schraube");
-    EXPECT_EQ(property(screw, QStringLiteral("SummaryInformation"), QStringLiteral("Title")).toString(),
-              "Zylinderschraube M8x25");
-    EXPECT_EQ(demoRow(QStringLiteral("Hauptmerkmal_A")), "Normteil");
-    EXPECT_EQ(demoRow(QStringLiteral("Titel")), "Zylinderschraube M8x25");
+            ASSERT_TRUE(testing_toolbar::clickFace(*workbench.ToolbarBestandB, QStringLiteral("Eintrag SE")));
+            opened.reset();
+            session->activeDocument()->close();  // the file is read as stored
+            for (size_t k = 0; k < std::size(boxes); ++k) {
+                const ListBox& box = boxes[k];
+                SCOPED_TRACE(box.name);
+                EXPECT_EQ(property(file, QString::fromLatin1(box.set), QString::fromLatin1(box.property)).toString(),
+                          given[qsizetype(k)]);
+                EXPECT_EQ(row(document.dokuBez, QString::fromLatin1(box.column)), given[qsizetype(k)]);
+            }
+            opened = session->open(file);
+            ASSERT_EQ(workbench.Txtfilename->text(), file);
+            ASSERT_TRUE(testing_focus::activated(*workbench.window()));
+        }
+    }
 }
 
 }  // namespace

@@ -38,3 +38,12 @@ void DemoDatabaseTest::openDemo(const QString& demoPath, const QString& samplesF
     ASSERT_TRUE(startup::OpenDatabaseAndLoadSettings(state));
     ASSERT_TRUE(boxShownContaining(QStringLiteral("Brenvik"), QStringLiteral("Sie werden als Anwender:")));
 }
+
+void DemoDatabaseTest::openSuiteDemo()
+{
+    const QString base = rootPath(QStringLiteral("Dokumente und Einstellungen Kelvana"));
+    const QString documents = base + QStringLiteral("/SolidEdge_Dokumente/Beispiele");
+    const QString templates = base + QStringLiteral("/SolidEdge_Dokumente/Vorlagen");
+    ASSERT_TRUE(runTool(QStringLiteral(KELVANA_SAMPLES_TOOL), {documents, QStringLiteral("--templates"), templates}));
+    openDemo(base + QStringLiteral("/Datenbank_Pfad/Kelvana-Demo.kvdb"), documents, templates);
+}

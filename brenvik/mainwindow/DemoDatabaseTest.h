@@ -12,4 +12,7 @@ protected:
     // Makes the demo database at demoPath over the documents in samplesFolder (and the
     // templates in templatesFolder, when given) and opens it as Brenvik's start does.
     void openDemo(const QString& demoPath, const QString& samplesFolder, const QString& templatesFolder = QString());
+    // The sample documents and templates, and the demo database over them, as the suite's
+    // start makes them on a first run (`make run`); opened with the login user's settings.
+    void openSuiteDemo();
 };

@@ -13,19 +13,7 @@
 
 namespace {
 
-class DemoRevisionsTest : public DemoDatabaseTest {
-protected:
-    // The sample documents and templates, and the demo database over them, as the suite's
-    // start makes them on a first run; opened with the login user's settings.
-    void openSuiteDemo()
-    {
-        const QString base = rootPath(QStringLiteral("Dokumente und Einstellungen Kelvana"));
-        const QString documents = base + QStringLiteral("/SolidEdge_Dokumente/Beispiele");
-        const QString templates = base + QStringLiteral("/SolidEdge_Dokumente/Vorlagen");
-        ASSERT_TRUE(runTool(QStringLiteral(KELVANA_SAMPLES_TOOL), {documents, QStringLiteral("--templates"), templates}));
-        openDemo(base + QStringLiteral("/Datenbank_Pfad/Kelvana-Demo.kvdb"), documents, templates);
-    }
-};
+using DemoRevisionsTest = DemoDatabaseTest;
 
 struct DemoDocument {
     QString table;

@@ -5,7 +5,6 @@
 #include "testing/core/FocusRoads.h"
 #include "testing/core/WheelTurn.h"
 
-#include <QClipboard>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -72,15 +71,6 @@ void closedByABox(QComboBox& combo)
     QTimer::singleShot(0, &box, [&box] { box.done(QMessageBox::Ok); });
     box.exec();
     ASSERT_FALSE(combo.view()->isVisible()) << "the box closed the list";
-}
-
-// A press of button on the middle of the box's edit field; a middle click pastes the
-// selection under X11, which is emptied first.
-void pressText(QComboBox& combo, Qt::MouseButton button)
-{
-    QGuiApplication::clipboard()->clear(QClipboard::Selection);
-    QLineEdit& edit = *combo.lineEdit();
-    QTest::mouseClick(&edit, button, {}, edit.rect().center());
 }
 
 void typeAnew(ChoiceWindow& w, const char* text)

@@ -1,22 +1,29 @@
 #include "quandor/shell/frmKVinout.h"
 
+#include "platform/cad/FileProperties.h"
+#include "platform/cad/PropertySchema.h"
 #include "platform/db/Recordset.h"
 #include "quandor/shell/frmKVinoutFixture.h"
 #include "quandor/worklist/WorkListTable.h"
 #include "testing/core/ComboRoads.h"
 #include "testing/core/CutTexts.h"
 #include "testing/core/FocusRoads.h"
+#include "testing/core/ListBoxRoads.h"
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QProcess>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -85,52 +92,6 @@ TEST_F(LinkContentTest, SubPagesPrepareTheirBarsButtonsAndValueLists)
     window->SSTabLinkContent->setCurrentIndex(3);
     EXPECT_EQ(window->CmEditBenutzDef->text(), "Editieren Name");
     EXPECT_TRUE(window->CmEditBenutzDef->isEnabled());
-}
-
-// The property lists show their last value while their current row is another one; the
-// text boxes beside them hold the new values the run writes. The focus leaving a list (Tab,
-// a click beside it, its list opened and left) puts nothing into its box; a pick from the
-// open list and Enter on the value shown take that value.
-TEST_F(LinkContentTest, PropertyListsGiveTheirBoxesOnlyAValueTheUserChose)
-{
-    connection.execute("INSERT INTO PartTabelle (DokuBez, RevBez, Titel) VALUES ('1', '0', 'Zylinderschraube'), "
-                       "('2', '0', 'Antriebswelle'), ('3', '0', 'Fußplatte')");
-    window->TabMain->setCurrentIndex(2);
-    window->SSTabLinkContent->setCurrentIndex(2);
-    window->show();
-    QComboBox& list = *window->DataComboEigen[2];
-    QLineEdit& box = *window->TxtEigenSE[2];
-    struct Road {
-        const char* name;
-        std::function<void()> act;
-        const char* taken;
-    };
-    const Road roads[] = {
-        {"Tab", [] { ASSERT_TRUE(testing_combo::pressKey(Qt::Key_Tab)); }, ""},
-        {"a click beside the list", [&box] { testing_combo::clickOn(box); }, ""},
-        {"the list opened and left with Escape, then Tab",
-         [&list] {
-             ASSERT_TRUE(testing_combo::openList(list));
-             QTest::keyClick(list.view(), Qt::Key_Escape);
-             ASSERT_TRUE(testing_combo::listClosed(list));
-             ASSERT_TRUE(testing_combo::pressKey(Qt::Key_Tab));
-         },
-         ""},
-        {"a pick from the open list",
-         [&list] { ASSERT_TRUE(testing_combo::pickByClick(list, QStringLiteral("Antriebswelle"))); }, "Antriebswelle"},
-        {"Enter on the value shown", [] { ASSERT_TRUE(testing_combo::pressKey(Qt::Key_Return)); }, "Fußplatte"},
-    };
-    for (const Road& road : roads) {
-        SCOPED_TRACE(road.name);
-        window->OpEigenTabelle[1]->setChecked(true);
-        window->OpEigenTabelle[0]->setChecked(true);  // the lists filled anew from the part table
-        ASSERT_EQ(list.currentText(), "Fußplatte");
-        box.clear();
-        ASSERT_TRUE(testing_focus::tabInto(list));
-        road.act();
-        QCoreApplication::processEvents();
-        EXPECT_EQ(box.text().toStdString(), road.taken);
-    }
 }
 
 TEST_F(LinkContentTest, TheWorkListsFilesLeaveTheSpecialTablesToTheDatabasesDocuments)
@@ -270,6 +231,102 @@ TEST_F(LinkContentTest, SubPagesShowTheirLongPathsWhole)
         EXPECT_EQ(testing_layout::cutTextReport(*window, *window->FrameBasis[2]), "") << page.page;
     }
     EXPECT_TRUE(noFurtherBoxes());
+}
+
+}  // namespace
+
+namespace {
+
+// Quandor on the demo database as `make run-quandor` makes it, its user's rights entered.
+class DemoLinkContentTest : public FrmKVinoutTest {
+protected:
+    db::Connection createTestDatabase(const QString& path) override
+    {
+        const QString folder = QFileInfo(path).absolutePath();
+        samples = folder + QStringLiteral("/SolidEdge_Dokumente/Beispiele");
+        const QString templates = folder + QStringLiteral("/SolidEdge_Dokumente/Vorlagen");
+        run(QStringLiteral(KELVANA_SAMPLES_TOOL), {samples, QStringLiteral("--templates"), templates});
+        run(QStringLiteral(KELVANA_DB_TOOL), {QStringLiteral("demo"), path, samples, templates});
+        return db::Connection::open(path);
+    }
+    void SetUp() override
+    {
+        FrmKVinoutTest::SetUp();
+        addFullRights(QStringLiteral("mueller"));
+        QDir().mkpath(base + "/Datenbank_Pfad");
+        QFile ini(base + "/Datenbank_Pfad/Kelvana.ini");
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(databasePath().toUtf8());
+        ini.close();
+        start();
+    }
+    static void run(const QString& program, const QStringList& arguments)
+    {
+        QProcess tool;
+        tool.start(program, arguments);
+        ASSERT_TRUE(tool.waitForFinished(120000));
+        ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    }
+    static void clickTab(QTabWidget& tabs, int index)
+    {
+        QTabBar* bar = tabs.tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    }
+    QString title(const QString& path)
+    {
+        cad::FileProperties file;
+        file.open(path, true);
+        return file.item(QString::fromUtf16(cad::sets::Summary)).item(0).value().toString();
+    }
+    QString rowTitle(const QString& path)
+    {
+        return connection.firstRow(QStringLiteral("SELECT Titel FROM PartTabelle WHERE filename = ?"), {path})
+            ->at(0)
+            .toString();
+    }
+
+    QString samples;
+};
+
+// KV-10006 in the work list, its title "Zylinderschraube M8x25": each road of a user through
+// the title's list on the property page fills the new title's box with what it gives, and
+// the run ("Alle Werte" replaced) writes exactly that into file and row; a road that gives
+// nothing leaves the box empty, and the run leaves the title.
+TEST_F(DemoLinkContentTest, TheTitlesListGivesTheRunOnlyWhatTheUserChoseOrMade)
+{
+    const QString screw = connection.firstRow("SELECT filename FROM PartTabelle WHERE DokuBez = 'KV-10006'")->at(0).toString();
+    window->show();
+    ASSERT_TRUE(testing_focus::activated(*window));
+    clickTab(*window->TabMain, 2);
+    clickTab(*window->SSTabLinkContent, 2);
+    QComboBox& list = *window->DataComboEigen[2];
+    QLineEdit& box = *window->TxtEigenSE[2];
+    ASSERT_FALSE(list.currentText().isEmpty()) << "the list shows the table's last title";
+    QString stored = QStringLiteral("Zylinderschraube M8x25");
+    ASSERT_EQ(title(screw), stored);
+    int typedRoad = 0;
+    for (const testing_combo::ListBoxRoad& road : testing_combo::listBoxRoads()) {
+        SCOPED_TRACE(road.name);
+        window->ClearIntermediateTable();
+        worklist::appendWorkListRow(*state.IntermediateTable, screw.section(u'/', -1), screw);
+        testing_combo::clickOn(*window->OpReplaceRow[1]);
+        ASSERT_TRUE(box.text().isEmpty());
+        ASSERT_TRUE(testing_focus::tabInto(list));
+        const testing_combo::ListBoxScene scene{list, *window->TxtEigenSE[0],
+                                                QStringLiteral("Eingabe %1").arg(++typedRoad), QString()};
+        ASSERT_TRUE(road.act(scene));
+        QCoreApplication::processEvents();
+        const QString given = testing_combo::givenValue(road, scene, list.currentText());
+        EXPECT_EQ(box.text(), given);
+
+        ui.expectBoxContaining(QStringLiteral("Eigenschaften überschreiben."), QStringLiteral("Sind Sie sicher"),
+                               ui::Answer::Ok);
+        testing_combo::clickOn(*window->CmWriteProperty);
+        if (!given.isEmpty())
+            stored = given;
+        EXPECT_EQ(title(screw), stored);
+        EXPECT_EQ(rowTitle(screw), stored);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "quandor/worklist/WorkListTable.h"
 #include "testing/core/FocusRoads.h"
 #include "testing/core/RowClicks.h"
+#include "testing/core/ToolBarFaces.h"
 #include "testing/core/SmallFileSystem.h"
 #include "testing/spreadsheet/XlsxReader.h"
 
@@ -54,7 +55,7 @@ protected:
     // A click on the face of button index of bar, as the user clicks it.
     static void clickButton(ui::ToolBar& bar, int index)
     {
-        QWidget* face = bar.widgetForAction(bar.actions().at(index - 1));
+        QWidget* face = testing_toolbar::buttonFace(bar, index);
         ASSERT_TRUE(face && face->isVisible());
         QTest::mouseClick(face, Qt::LeftButton);
     }

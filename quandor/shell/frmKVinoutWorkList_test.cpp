@@ -11,6 +11,7 @@
 #include "quandor/worklist/WorkListTable.h"
 #include "testing/core/CutTexts.h"
 #include "testing/core/OtherUser.h"
+#include "testing/core/ToolBarFaces.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -241,7 +242,7 @@ TEST_F(WorkListTest, TheToolbarsKeepEveryButtonInReachBesideAFourDigitCount)
                               {window->tbrDeleteZT, 2, "DeleteRow"}};
     for (const Button& button : buttons) {
         SCOPED_TRACE(button.key);
-        const QWidget* face = button.bar->widgetForAction(button.bar->actions().at(button.index - 1));
+        const QWidget* face = testing_toolbar::buttonFace(*button.bar, button.index);
         ASSERT_NE(face, nullptr);
         EXPECT_TRUE(face->isVisible()) << "folded into the overflow menu";
         EXPECT_TRUE(button.bar->rect().contains(face->geometry()));

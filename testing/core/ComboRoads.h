@@ -1,13 +1,15 @@
 #pragma once
 // A user's acts on a combo box, as the window system delivers them: its list opened by a
 // press on its drop-down button, an entry picked from the open list by a click or by the
-// keys, keys on the widget that has the focus (Tab moves it on, Enter ends an entry), and a
-// click on another control.
+// keys, a press on its text, keys on the widget that has the focus (Tab moves it on, Enter
+// ends an entry), and a click on another control.
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTest>
@@ -95,6 +97,15 @@ inline bool pickByKeys(QComboBox& combo, const QString& text)
         QTest::keyClick(list, list->currentIndex().row() < row ? Qt::Key_Down : Qt::Key_Up);
     QTest::keyClick(list, Qt::Key_Return);
     return listClosed(combo);
+}
+
+// A click of button on the middle of the edit field of combo. A middle click pastes the
+// selection under X11: it is emptied first, so that the click pastes nothing.
+inline void pressText(QComboBox& combo, Qt::MouseButton button)
+{
+    QGuiApplication::clipboard()->clear(QClipboard::Selection);
+    QLineEdit& edit = *combo.lineEdit();
+    QTest::mouseClick(&edit, button, {}, edit.rect().center());
 }
 
 // Presses key on the widget that has the keyboard focus; false when none has it.

@@ -274,14 +274,14 @@ void OrderRoadsTest::reportOrders()
 
     pick(7);
     choose(report.CBPlotSendTo[0], QStringLiteral("Lieferant Nord"));
-    // A send type the recipient's list does not offer, typed and taken by a click on the text.
+    // A send type the recipient's list does not offer, typed and taken as the user leaves the
+    // box with the click on the order's button.
     ASSERT_TRUE(testing_combo::shown(*report.CBSendType));
     testing_combo::clickOn(*report.CBSendType->lineEdit());
     report.CBSendType->lineEdit()->clear();
     ASSERT_TRUE(testing_combo::type(QStringLiteral("Solid Edge/E-Mail")));
-    testing_combo::clickOn(*report.CBSendType->lineEdit());
     releaseAtCheck();
-    report.CmSendOrder[0]->click();
+    testing_combo::clickOn(*report.CmSendOrder[0]);
     written(QStringLiteral("Stückliste Versand"));
     releaseAtCheck();
     report.CmSendOrder[1]->click();

@@ -102,27 +102,31 @@ TEST_F(DialogCommandsTest, PropertyAndDateChoicesTakeSlotsAndRows)
 }
 
 // A value list closed from outside (as by a box that comes up while it is open) leaves no
-// pick in hand: a name typed afterwards and the focus moving on record nothing. Enter on a
-// name of the list and a pick from the open list record the value.
-TEST_F(DialogCommandsTest, OnlyAPickFromTheListOrEnterOnAValueRecordsIt)
+// pick in hand; a name typed afterwards is recorded once, as the focus moves on, and passing
+// through the box again records nothing. Enter on a name of the list and a pick from the
+// open list record the value.
+TEST_F(DialogCommandsTest, OnlyAPickEnterOrANameTypedRecordsAValue)
 {
     ui::DataCombo& projects = *dialog->CbEigen[1];
     ASSERT_TRUE(testing_combo::shown(projects));
     ASSERT_TRUE(testing_combo::openList(projects));
     projects.view()->window()->close();
     ASSERT_TRUE(testing_combo::listClosed(projects));
+    EXPECT_TRUE(infoRows().isEmpty());
     projects.lineEdit()->clear();
     ASSERT_TRUE(testing_combo::type(QStringLiteral("P2")));
     ASSERT_TRUE(testing_combo::pressKey(Qt::Key_Tab));
-    EXPECT_TRUE(infoRows().isEmpty());
-    EXPECT_EQ(count(), 0);
+    EXPECT_EQ(infoRows(), QStringList({"Projekt|Projekt|P2"}));
+    ASSERT_TRUE(testing_focus::tabInto(projects));
+    ASSERT_TRUE(testing_combo::pressKey(Qt::Key_Tab));
+    EXPECT_EQ(count(), 1);
 
     ASSERT_TRUE(testing_focus::tabInto(projects));
     ASSERT_TRUE(testing_combo::pressKey(Qt::Key_Return));
-    EXPECT_EQ(infoRows(), QStringList({"Projekt|Projekt|P2"}));
+    EXPECT_EQ(infoRows(), QStringList({"Projekt|Projekt|P2", "Projekt|Projekt|P2"}));
 
     ASSERT_TRUE(testing_combo::pickByKeys(projects, QStringLiteral("P1")));
-    EXPECT_EQ(infoRows(), QStringList({"Projekt|Projekt|P2", "Projekt|Projekt|P1"}));
+    EXPECT_EQ(infoRows(), QStringList({"Projekt|Projekt|P2", "Projekt|Projekt|P2", "Projekt|Projekt|P1"}));
 }
 
 TEST_F(DialogCommandsTest, TheToolbarResetsLeavesAndFilters)
