@@ -180,7 +180,9 @@ void AttributeRegisters::createCharacteristicRegister()
     TreeViewStrukMerk->setModel(treeModel);
     treeLayout->addWidget(TreeViewStrukMerk);
     // A node is clicked by the mouse, or by Enter or Space on the node the arrows walked to.
-    const auto nodeClick = [this](const QModelIndex& index) { TreeViewStrukMerk_NodeClick(treeModel->itemFromIndex(index)); };
+    const auto nodeClick = [this](const QModelIndex& index) {
+        TreeViewStrukMerk_NodeClick(treeModel->itemFromIndex(index));
+    };
     connect(TreeViewStrukMerk, &QTreeView::clicked, this, nodeClick);
     ui::onItemKeyClick(*TreeViewStrukMerk, this, nodeClick);
     CmDeleteMerkCG = new QPushButton(QStringLiteral("Löschen"), page);

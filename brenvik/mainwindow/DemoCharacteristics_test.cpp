@@ -110,7 +110,8 @@ TEST_F(DemoCharacteristicsTest, TheListBoxesGiveFileAndRowOnlyWhatTheUserChoseOr
              return screw;
          },
          {QStringLiteral("Normteil"), QStringLiteral("Schraube"), QStringLiteral("Zylinderschraube M8x25")}},
-        {QStringLiteral("Neu-1"), [&] { return newPart(main, QStringLiteral("Neu-1")); }, {QString(), QString(), QString()}},
+        {QStringLiteral("Neu-1"), [&] { return newPart(main, QStringLiteral("Neu-1")); },
+         {QString(), QString(), QString()}},
     };
     int typedRoad = 0;
     for (const Document& document : documents) {
@@ -123,10 +124,12 @@ TEST_F(DemoCharacteristicsTest, TheListBoxesGiveFileAndRowOnlyWhatTheUserChoseOr
             clickRegister(workbench, boxes[k].tab);
             ASSERT_EQ(boxes[k].field->text(), document.own[qsizetype(k)]) << boxes[k].name;
         }
+        // The list shows its last value, and for the next document what the last road left.
+        const QString shownA = registers->DataComboMerkAB[0]->currentText();
         if (&document == &documents[0])
-            ASSERT_EQ(registers->DataComboMerkAB[0]->currentText(), "Eigenfertigung") << "the list shows its last value";
+            ASSERT_EQ(shownA, "Eigenfertigung");
         else
-            ASSERT_FALSE(registers->DataComboMerkAB[0]->currentText().isEmpty()) << "the list shows the last road's";
+            ASSERT_FALSE(shownA.isEmpty());
 
         for (const testing_combo::ListBoxRoad& road : testing_combo::listBoxRoads()) {
             SCOPED_TRACE(road.name);

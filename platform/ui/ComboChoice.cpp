@@ -132,12 +132,12 @@ bool ComboChoice::eventFilter(QObject* watched, QEvent* event)
         // The wheel turns the box only where it has the focus; elsewhere it scrolls the page.
         if (type == QEvent::Wheel && combo_.hasFocus())
             noteAct(kWheelAct);
-        // The user leaves the box, unless for its own list. A box that is hidden, or is
-        // being destroyed and so no longer a combo box, is not left but gone.
+        // The user leaves the box, unless for its own list. A box whose window closes, or
+        // which is being destroyed and so no longer a combo box, is not left but gone.
         if (type == QEvent::FocusOut) {
             actInHand_ = 0;
             if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason
-                && qobject_cast<QComboBox*>(watched) != nullptr && combo_.isVisible())
+                && qobject_cast<QComboBox*>(watched) != nullptr && !combo_.window()->isHidden())
                 giveEdited();
         }
         // An edit field made for the box is watched once it is ready to be shown.

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -264,6 +265,28 @@ TEST(ComboChoice, AnEditableBoxGivesOnlyWhatTheUserChoseOrMadeInIt)
             EXPECT_EQ(w.textAtChoice.toStdString(), c.text) << "the handler sees the entry chosen";
             EXPECT_EQ(w.combo->currentIndex(), c.chosen.last());
         }
+    }
+}
+
+// A text typed in a box whose window then closes, or is destroyed while shown, is given to
+// nothing: the window's fields are gone with it.
+TEST(ComboChoice, ATextTypedInABoxWhoseWindowGoesIsGivenToNothing)
+{
+    for (bool destroyed : {false, true}) {
+        SCOPED_TRACE(destroyed ? "destroyed" : "closed");
+        auto w = std::make_unique<ChoiceWindow>(true);
+        QList<int> areas;
+        QObject::connect(&ui::ComboChoice::of(*w->combo), &ui::ComboChoice::clicked,
+                         [&areas](int area) { areas.append(area); });
+        ASSERT_TRUE(shown(*w->combo));
+        ASSERT_TRUE(testing_focus::tabInto(*w->combo));
+        ASSERT_TRUE(type(QStringLiteral("Gussteil")));
+        if (destroyed)
+            w.reset();
+        else
+            w->window.close();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(areas.isEmpty());
     }
 }
 

@@ -25,7 +25,8 @@ protected:
         if (watched != &view_ || event->type() != QEvent::KeyPress || context_.isNull())
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
-        const bool clickKey = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
+        const bool clickKey =
+            key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
         const QModelIndex item = view_.currentIndex();
         if (!clickKey || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || !item.isValid())
             return false;
@@ -41,7 +42,8 @@ private:
 
 }  // namespace
 
-void onItemKeyClick(QAbstractItemView& view, const QObject* context, std::function<void(const QModelIndex& item)> handler)
+void onItemKeyClick(QAbstractItemView& view, const QObject* context,
+                    std::function<void(const QModelIndex& item)> handler)
 {
     new ItemKeys(view, context, std::move(handler));
 }

@@ -13,6 +13,7 @@ namespace ui {
 
 // Runs handler(item) when Enter or Space is pressed on view's current item, context being
 // alive; the view's own handling of those keys (selection, activation) is left out.
-void onItemKeyClick(QAbstractItemView& view, const QObject* context, std::function<void(const QModelIndex& item)> handler);
+void onItemKeyClick(QAbstractItemView& view, const QObject* context,
+                    std::function<void(const QModelIndex& item)> handler);
 
 }  // namespace ui

@@ -294,7 +294,8 @@ protected:
 // nothing leaves the box empty, and the run leaves the title.
 TEST_F(DemoLinkContentTest, TheTitlesListGivesTheRunOnlyWhatTheUserChoseOrMade)
 {
-    const QString screw = connection.firstRow("SELECT filename FROM PartTabelle WHERE DokuBez = 'KV-10006'")->at(0).toString();
+    const QString screw =
+        connection.firstRow("SELECT filename FROM PartTabelle WHERE DokuBez = 'KV-10006'")->at(0).toString();
     window->show();
     ASSERT_TRUE(testing_focus::activated(*window));
     clickTab(*window->TabMain, 2);

@@ -2,9 +2,9 @@
 // The roads a user takes through a list box that gives its text to a field beside it (a
 // document's value, a property a run writes), and what each leaves in the field. A box the
 // user did not edit gives nothing: not when its text is pressed with any button, its list
-// opened and left, or the box left. A text typed, or an entry walked to with the arrow
-// keys (down, or up where the list ends), is given as the user leaves the box, by Tab or by a click elsewhere. A pick from the
-// open list and Enter give the entry.
+// opened and left, or the box left. A text typed, or an entry walked to with the arrow keys
+// (down, or up where the list ends), is given as the user leaves the box, by Tab or by a
+// click elsewhere. A pick from the open list and Enter give the entry.
 
 #include "testing/core/ComboRoads.h"
 

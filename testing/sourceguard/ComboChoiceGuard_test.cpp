@@ -1,11 +1,13 @@
 // The user's choice in a combo box is heard through one watch (platform/ui/ComboChoice.h),
-// which lets neither the focus leaving a box's edit field nor the program setting the box
-// pass for a choice. Outside it no production code connects to or emits a combo box's
-// activated or textActivated, nor connects to the edit-finished signals of a box's edit field
-// (editingFinished, returnPressed), on which Qt activates the entry the field shows. The
-// code is read as the compiler reads it (testing/sourceguard/CppTokens.h): the combo box
-// classes are Qt's and those that the headers a file includes, or the file itself, derive from
-// them; an edit field is a box's when it is taken from lineEdit() or given by setLineEdit.
+// which lets neither a press on a box, the focus leaving a box the user did not edit, nor the
+// program setting the box pass for a choice. Outside it no production code connects to or
+// emits a combo box's activated or textActivated, nor connects to the edit-finished signals
+// of a box's edit field (editingFinished, returnPressed), on which Qt activates the entry the
+// field shows, nor tells a click of the watch's own (an emitted clicked or chosen of another
+// object, or an emission that names a part of a box). The code is read as the compiler reads
+// it (testing/sourceguard/CppTokens.h): the combo box classes are Qt's and those that the
+// headers a file includes, or the file itself, derive from them; an edit field is a box's
+// when it is taken from lineEdit() or given by setLineEdit.
 
 #include "testing/core/KelvanaTest.h"
 #include "testing/sourceguard/CppTokens.h"
@@ -22,12 +24,15 @@ using sourceguard::Token;
 
 const char kActivated[] = "combo activated";
 const char kEditFinished[] = "combo edit finished";
+const char kClickTold[] = "combo click told";
 
 // The one watch of the user's choices.
 const sourceguard::AllowedForm kAllowed[] = {
     {"platform/ui/ComboChoice.cpp", kActivated,
      "the watch hears Qt's activation and passes on only a pick from the list and a closed list's own"},
-    {"platform/ui/ComboChoice.cpp", kEditFinished, "the watch takes Enter on an entry's text as its choice"},
+    {"platform/ui/ComboChoice.cpp", kEditFinished,
+     "the watch takes Enter on an entry's text, or on a text the user made, as given"},
+    {"platform/ui/ComboChoice.cpp", kClickTold, "the watch tells the user's clicks and choices"},
 };
 
 const QStringList kScannedFolders{QStringLiteral("platform"), QStringLiteral("common"), QStringLiteral("brenvik"),
@@ -50,6 +55,8 @@ public:
                 lines << QStringLiteral("%1: %2").arg(tokens_[i].line).arg(QLatin1String(kActivated));
             else if (editFinishedConnection(i))
                 lines << QStringLiteral("%1: %2").arg(tokens_[i].line).arg(QLatin1String(kEditFinished));
+            else if (clickTold(i))
+                lines << QStringLiteral("%1: %2").arg(tokens_[i].line).arg(QLatin1String(kClickTold));
         }
         return lines;
     }
@@ -141,6 +148,21 @@ private:
         return false;
     }
 
+    // An emission at i that tells a click as the watch does: a clicked or chosen of another
+    // object, or a signal whose statement names a part of a box.
+    bool clickTold(qsizetype i) const
+    {
+        if (!name(i, "Q_EMIT") && !name(i, "emit"))
+            return false;
+        for (qsizetype k = i + 1; k < tokens_.size() && !punct(k, ";"); ++k) {
+            if ((name(k, "clicked") || name(k, "chosen")) && (punct(k - 1, ".") || punct(k - 1, "->")))
+                return true;
+            if (name(k, "ComboButton") || name(k, "ComboText") || name(k, "ComboList"))
+                return true;
+        }
+        return false;
+    }
+
     // A connection at i ("connect(") of an edit-finished signal of a box's edit field.
     bool editFinishedConnection(qsizetype i) const
     {
@@ -202,6 +224,10 @@ TEST(ComboChoiceGuard, FindsTheRoadsAroundTheWatchAndNothingElse)
         {"QLineEdit* edit = box->lineEdit();\nconnect(other, &QLineEdit::returnPressed, this, f);", ""},
         {"connect(box->lineEdit(), &QLineEdit::textEdited, this, f);", ""},
         {"ui::onComboChoice(box, this, [this] { take(); });", ""},
+        {"Q_EMIT ui::ComboChoice::of(*box).clicked(ui::ComboText);", "1: combo click told"},
+        {"Q_EMIT list->chosen(2);", "1: combo click told"},
+        {"emit clicked(ComboList);", "1: combo click told"},
+        {"Q_EMIT clicked();\nQ_EMIT buttonClicked(index);", ""},
         {"// connect(box, &QComboBox::activated, this, f);\ntext = \"QComboBox::activated\";", ""},
     };
     for (const Case& c : cases)
