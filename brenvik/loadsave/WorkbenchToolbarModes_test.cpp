@@ -2,7 +2,6 @@
 
 #include "brenvik/loadsave/WorkbenchStateTest.h"
 #include "platform/ui/ToolBar.h"
-#include "testing/core/ToolBarFaces.h"
 
 #include <QApplication>
 #include <QFont>
@@ -62,7 +61,7 @@ TEST_F(WorkbenchToolbarModesTest, TopToolbarShowsEveryButtonOfADocumentInItsWidt
     for (int index = 1; index <= bar.buttonCount(); ++index) {
         if (!bar.buttonVisible(index))
             continue;
-        const QWidget* button = testing_toolbar::buttonFace(bar, index);
+        const QWidget* button = bar.widgetForAction(bar.actions().at(index - 1));
         EXPECT_TRUE(button->isVisible()) << bar.caption(index).toStdString();
         EXPECT_LE(button->geometry().right(), bar.width()) << bar.caption(index).toStdString();
     }
