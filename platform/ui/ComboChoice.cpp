@@ -46,14 +46,12 @@ protected:
     }
 
 private:
-    // Whether widget is a part of the box: the box itself, its edit field, its lists.
+    // Whether a press on widget stays in the box: on the box itself, its edit field, or a
+    // popup window (its list, a completion's), which the box or another press opened.
     bool owns(QWidget& widget) const
     {
         QComboBox& combo = owner_.combo_;
-        if (&widget == &combo || combo.isAncestorOf(&widget) || widget.window() == owner_.list_)
-            return true;
-        const QCompleter* completer = combo.completer();
-        return completer != nullptr && completer->popup() != nullptr && widget.window() == completer->popup()->window();
+        return &widget == &combo || combo.isAncestorOf(&widget) || widget.window()->windowType() == Qt::Popup;
     }
 
     ComboChoice& owner_;
@@ -112,8 +110,8 @@ void ComboChoice::watchEdit(QLineEdit* edit)
 
 bool ComboChoice::eventFilter(QObject* watched, QEvent* event)
 {
-    // Only pointers are compared here: the box's own parts are gone while it is destroyed,
-    // and its list's window hides then.
+    // The box's parts are told apart by pointer: they are gone while the box is destroyed,
+    // and its list's window hides then; the box is asked only where it is still one.
     const QEvent::Type type = event->type();
     if (watched == &combo_) {
         // The box's own events: a press on it is one on its drop-down button (the edit field

@@ -3,6 +3,7 @@
 #include "platform/ui/ComboChoice.h"
 #include "quandor/shell/frmKVinoutFixture.h"
 #include "testing/core/ComboRoads.h"
+#include "testing/core/FocusRoads.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -93,6 +94,21 @@ TEST_F(UserPropPageTest, NamesAndValuesOfTheChosenTableWithoutEmptyValues)
     EXPECT_EQ(items(window->DCBenutzDefName), QStringList({"Blatt"}));
     EXPECT_TRUE(window->TxtBenutzDefName->text().isEmpty());
     EXPECT_TRUE(noFurtherBoxes());
+}
+
+// A name typed into the list and left by Tab is taken as a pick is: its box opens with the
+// name and gets the focus, which the leaving was taking elsewhere.
+TEST_F(UserPropPageTest, ANameTypedAndLeftIsTakenAsAPick)
+{
+    window->TabMain->setCurrentIndex(2);
+    ASSERT_TRUE(testing_combo::shown(*window->DCBenutzDefName));
+    ASSERT_TRUE(testing_focus::tabInto(*window->DCBenutzDefName));
+    window->DCBenutzDefName->lineEdit()->selectAll();
+    ASSERT_TRUE(testing_combo::type(QStringLiteral("Gewicht")));
+    ASSERT_TRUE(testing_combo::pressKey(Qt::Key_Tab));
+    EXPECT_EQ(window->TxtBenutzDefName->text(), "Gewicht");
+    EXPECT_FALSE(window->TxtBenutzDefName->isReadOnly());
+    EXPECT_TRUE(window->TxtBenutzDefName->hasFocus());
 }
 
 TEST_F(UserPropPageTest, ReceiversAreListedByFileNameAndProposedForDeletion)
