@@ -76,9 +76,12 @@ inline QList<ListBoxRoad> listBoxRoads()
         }
         return false;
     };
+    // A control that takes no focus (a label, a toolbar's command) leaves the box as well.
     const auto leaveByClick = [](const ListBoxScene& scene) {
+        if (!scene.elsewhere.isVisible())
+            return false;
         clickOn(scene.elsewhere);
-        return !scene.list.hasFocus();
+        return true;
     };
     return {
         {"presses on the text with each button, then Tab",

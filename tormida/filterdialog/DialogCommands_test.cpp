@@ -5,6 +5,7 @@
 #include "platform/ui/ToolBar.h"
 #include "testing/core/ComboRoads.h"
 #include "testing/core/FocusRoads.h"
+#include "testing/core/ListBoxRoads.h"
 #include "tormida/savedfilters/SavedFilterStorage.h"
 
 #include <QAbstractItemView>
@@ -127,6 +128,31 @@ TEST_F(DialogCommandsTest, OnlyAPickEnterOrANameTypedRecordsAValue)
 
     ASSERT_TRUE(testing_combo::pickByKeys(projects, QStringLiteral("P1")));
     EXPECT_EQ(infoRows(), QStringList({"Projekt|Projekt|P2", "Projekt|Projekt|P2", "Projekt|Projekt|P1"}));
+}
+
+// Each road of a user through the project's list (testing/core/ListBoxRoads.h) records in
+// the filter what it gives: a press on the text, the list opened and left, or leaving the
+// box record nothing; a name typed or walked to and then left, a pick and Enter record it.
+TEST_F(DialogCommandsTest, EachRoadThroughAListRecordsWhatItGives)
+{
+    ui::DataCombo& projects = *dialog->CbEigen[1];
+    ASSERT_TRUE(testing_combo::shown(projects));
+    int typed = 0;
+    for (const testing_combo::ListBoxRoad& road : testing_combo::listBoxRoads()) {
+        SCOPED_TRACE(road.name);
+        if (count() > 3)
+            press("Verlassen");  // a filter holds only so many slots
+        const QStringList before = infoRows();
+        ASSERT_TRUE(testing_focus::tabInto(projects));
+        const testing_combo::ListBoxScene scene{projects, *dialog->LabelSEFilter[0],
+                                                QStringLiteral("P%1").arg(++typed + 10), QString()};
+        ASSERT_TRUE(road.act(scene));
+        QCoreApplication::processEvents();
+        QStringList expected = before;
+        if (road.given != testing_combo::Given::Nothing)
+            expected << QStringLiteral("Projekt|Projekt|") + testing_combo::givenValue(road, scene, projects.text());
+        EXPECT_EQ(infoRows(), expected);
+    }
 }
 
 TEST_F(DialogCommandsTest, TheToolbarResetsLeavesAndFilters)
