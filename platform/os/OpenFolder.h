@@ -70,6 +70,7 @@ struct FileBytes {
     ReadOutcome outcome = ReadOutcome::Failed;
     QByteArray bytes;  // the whole file when Done, else empty
     unsigned mode = 0;  // the permission bits of the file read, when Done
+    std::optional<quint32> owner{};  // the user id of the file read's owner, when Done
     bool ok() const { return outcome == ReadOutcome::Done; }
 };
 

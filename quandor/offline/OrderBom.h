@@ -14,6 +14,7 @@
 class QWidget;
 namespace cad { class AutomationFactory; }
 namespace db { class Connection; }
+namespace orders { class OrderDocument; }
 namespace os { class LeftoverSweep; }
 namespace ui { class Ui; }
 
@@ -27,6 +28,8 @@ struct OrderBomSources {
     QWidget* mainWindow = nullptr;
     std::function<QString(const QString&)> localPath = [](const QString& path) { return path; };
     os::LeftoverSweep* swept = nullptr;  // the run's sweep of the folders it writes to; none: each placement sweeps
+    // The row's assembly as the order's check judged it: a bill is written only for one.
+    const orders::OrderDocument* document = nullptr;
 };
 
 // The bill of one order: its items, the user-defined column names and the stop flag,

@@ -1,6 +1,7 @@
 #include "quandor/send/ReceiverProperty.h"
 
 #include "common/orders/AddressTable.h"
+#include "common/orders/OrderDocument.h"
 #include "common/records/DocumentTables.h"
 #include "common/records/DocumentTypes.h"
 #include "common/settings/ChangeTimeSignal.h"
@@ -59,6 +60,13 @@ void writeReceiverRow(const db::Connection& connection, const QString& documentT
                         cut(5), cut(6), cut(3)});
 }
 
+// Whether the open properties hold the very file the check opened.
+bool holds(const cad::FileProperties& properties, const orders::OrderDocument& judged)
+{
+    const cad::LockedFile::Identity held = properties.identity();
+    return held.device == judged.identity().device && held.inode == judged.identity().inode;
+}
+
 }  // namespace receiver_property
 
 bool WriteReceiverProperty(const ReceiverWriteContext& context, const QString& documentPath, const QString& receiver,
@@ -66,7 +74,7 @@ bool WriteReceiverProperty(const ReceiverWriteContext& context, const QString& d
 {
     namespace rp = receiver_property;
     reasonText = rp::kBothFailed;
-    if (!QFileInfo(documentPath).isFile()) {
+    if (context.judged ? !context.judged->stillStands() : !QFileInfo(documentPath).isFile()) {
         context.SEFileProperties.reset();
         return false;
     }
@@ -95,6 +103,9 @@ bool WriteReceiverProperty(const ReceiverWriteContext& context, const QString& d
         reasonText = rp::kFileFailed;
         context.SEFileProperties = context.automation.createFileProperties();
         context.SEFileProperties->open(documentPath, false, context.openWait);
+        // Written only into the file judged: one swapped in since is left as it is.
+        if (context.judged && !rp::holds(*context.SEFileProperties, *context.judged))
+            return false;
         reasonText = rp::kBothFailed;
         db::Transaction transaction(context.connection);
         rp::writeReceiverRow(context.connection, documentTable, *document, receiver.left(rp::kNameLength),

@@ -743,7 +743,7 @@ private:
     void buildReceiverControls(QWidget* page, QFormLayout* form);
     void buildMailControls(QWidget* page, QFormLayout* form);
     void connectMailHandlers();
-    QList<orders::DocumentLine> copyRunDocuments() const;
+    QList<orders::DocumentLine> copyRunDocuments(std::optional<quint32>& author) const;
     void finishCopyRun(bool fromWorkList);
     // Tells once, after a copy run, the paths it did not copy (the first ten, and how many
     // more) after why it did not (the database registers no such file, or it was not read);
