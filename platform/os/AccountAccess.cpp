@@ -54,11 +54,13 @@ namespace account_access {
         return AccountOutcome::Failed;
     }
 
-    AccountFolder ended(AccountOutcome outcome, int error = 0)
+    // A way that ended at path, not open, for error (an errno; EACCES where the account may not).
+    AccountFolder ended(AccountOutcome outcome, const QString& path, int error)
     {
         AccountFolder folder;
         folder.outcome = outcome;
-        folder.error = error;
+        folder.error = outcome == AccountOutcome::Failed ? error : 0;
+        folder.folder = OpenFolder::notOpened(path, error);
         return folder;
     }
 
@@ -67,18 +69,22 @@ namespace account_access {
     AccountFolder walk(const Account& account, const QString& path, unsigned access)
     {
         if (!path.startsWith(QLatin1Char('/')))
-            return ended(AccountOutcome::NotRegular, EINVAL);
+            return ended(AccountOutcome::NotRegular, path, EINVAL);
         const QStringList steps = path.mid(1).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        // A step that leaves its place is refused before any is walked, wherever it stands.
+        for (const QString& step : steps)
+            if (step == QLatin1String(".") || step == QLatin1String(".."))
+                return ended(AccountOutcome::NotRegular, path, EINVAL);
         OpenFolder folder = OpenFolder::openRoot(QStringLiteral("/"));
         for (qsizetype i = 0;; ++i) {
             if (!folder.isOpen())
-                return ended(outcomeOf(folder.error()), folder.error());
+                return ended(outcomeOf(folder.error()), path, folder.error());
             struct stat status {};
             if (::fstat(folder.fd(), &status) != 0)
-                return ended(AccountOutcome::Failed, errno);
+                return ended(AccountOutcome::Failed, path, errno);
             const bool last = i == steps.size();
             if (!permits(account, status, last ? access | kMaySearch : kMaySearch))
-                return ended(AccountOutcome::Denied);
+                return ended(AccountOutcome::Denied, path, EACCES);
             if (last) {
                 AccountFolder reached;
                 reached.outcome = AccountOutcome::Done;
@@ -86,10 +92,7 @@ namespace account_access {
                 reached.folder = std::move(folder);
                 return reached;
             }
-            const QString& step = steps.at(i);
-            if (step == QLatin1String(".") || step == QLatin1String(".."))
-                return ended(AccountOutcome::NotRegular, EINVAL);
-            folder = folder.openFolder(step);
+            folder = folder.openFolder(steps.at(i));
         }
     }
 
@@ -200,7 +203,7 @@ AccountFile AccountWalk::file(const QString& path)
 AccountFolder AccountWalk::folder(const QString& path, unsigned access) const
 {
     if (!account_)
-        return account_access::ended(AccountOutcome::Unknown);
+        return account_access::ended(AccountOutcome::Unknown, path, EACCES);
     return account_access::walk(*account_, path, access);
 }
 

@@ -53,7 +53,7 @@ enum class AccountOutcome {
 // A folder as an account reaches it.
 struct AccountFolder {
     AccountOutcome outcome = AccountOutcome::Failed;
-    OpenFolder folder;  // open when Done
+    OpenFolder folder;  // open when Done; else why not in its error() (EACCES where the account may not)
     FileIdentity identity{};
     int error = 0;  // an errno when Failed
 };

@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace os {
@@ -32,6 +33,10 @@ PrivateCopy::PrivateCopy(const OpenFile& source, const QString& fileName) : fold
     // Read by the program it is made for and gone with the object: not flushed to the disk.
     const CopyOutcome copied = copyWholeFile(copy, source.fd());
     error_ = copied == CopyOutcome::Whole ? 0 : copied == CopyOutcome::Failed ? (errno != 0 ? errno : EIO) : EAGAIN;
+    // A write-protected file stays write-protected in its copy, which the program shows so.
+    struct stat status {};
+    if (error_ == 0 && (::fstat(source.fd(), &status) != 0 || ((status.st_mode & 0222) == 0 && ::fchmod(copy, 0400) != 0)))
+        error_ = errno;
     if (::close(copy) != 0 && error_ == 0)
         error_ = errno;
     if (error_ != 0) {

@@ -15,7 +15,7 @@ class OpenFile;
 class PrivateCopy {
 public:
     // Copies the regular file open as source (as it stands throughout the copy) to a new
-    // private file named fileName.
+    // private file named fileName, write-protected when the source is (no write bit set).
     PrivateCopy(const OpenFile& source, const QString& fileName);
     PrivateCopy(const PrivateCopy&) = delete;
     PrivateCopy& operator=(const PrivateCopy&) = delete;

@@ -29,6 +29,7 @@
 #include "testing/core/KelvanaTest.h"
 #include "testing/core/ScopedTemporaryFolder.h"
 #include "testing/core/SmallFileSystem.h"
+#include "testing/database/RegisteredFile.h"
 #include "testing/pdf/PdfPages.h"
 
 #include <QDir>
@@ -122,6 +123,7 @@ TEST_F(OfflineOutputsTest, OneRowOfEachKindLeavesItsFileBesideItsDocumentEntered
         const QString orderNo = row.PlotOrderNo;
         QString failure;
         bool done = false;
+        routines.judge(row.PlotFilename);
         if (orderNo.startsWith(QLatin1String("StckLst"))) {
             done = offline::WriteBomForOrder(routines.sources, routines.bill, routines.kind, QStringLiteral("anna"), row, row.PlotFilename, failure);
         } else {
@@ -132,7 +134,7 @@ TEST_F(OfflineOutputsTest, OneRowOfEachKindLeavesItsFileBesideItsDocumentEntered
             } else if (orderNo.startsWith(QLatin1String("TIF_"))) {
                 done = offline::SaveTiff(routines.context, row, row.PlotFilename, failure, false);
             } else {
-                done = offline::ExportDocument(routines.context, row, row.PlotFilename, failure);
+                done = offline::ExportDocument(routines.context, row, failure);
             }
         }
         ASSERT_TRUE(done) << orderNo.toStdString() << failure.toStdString();
@@ -148,8 +150,9 @@ TEST_F(OfflineOutputsTest, OneRowOfEachKindLeavesItsFileBesideItsDocumentEntered
 }
 
 // On a full disk (the user's registry store, the drawing with its outputs and the private
-// folders the outputs are made in, at 0 B, 4 KiB and 16 KiB free) a PDF, TIFF or export row
-// makes its file whole, or fails with its text and the full disk named and places nothing;
+// folders the outputs and the document's private copy are made in, at 0 B, 4 KiB and 16 KiB
+// free) a PDF, TIFF or export row makes its file whole, or fails with its text and the full
+// disk named and places nothing;
 // the store keeps what it held, and once there is room the order's rerun is done.
 TEST_F(OfflineOutputsTest, OnAFullDiskARowIsDoneWholeOrFailsNamingTheFullDiskAndItsRerunIsDone)
 {
@@ -166,6 +169,7 @@ TEST_F(OfflineOutputsTest, OnAFullDiskARowIsDoneWholeOrFailsNamingTheFullDiskAnd
         ASSERT_TRUE(output::SetPdfWriterValue(QStringLiteral("custom"), QStringLiteral("1")));
         const QString drawing = disk.path() + QStringLiteral("/Welle.dft");
         ASSERT_TRUE(QFile::copy(samples.partDrawing, drawing));
+        registerFile(connection, drawing);
         orders = rootPath(QStringLiteral("Freigegeben%1").arg(free));
         ASSERT_TRUE(QDir().mkpath(orders));
         const QString header = QStringLiteral("PC12/anna/Werkstatt/KVP/Inhaus/0");
@@ -187,6 +191,7 @@ TEST_F(OfflineOutputsTest, OnAFullDiskARowIsDoneWholeOrFailsNamingTheFullDiskAnd
             RoutineSources routines(connection, ui, QStringLiteral("Acrobat PDFWriter"));
             offline::CurrentOrder order;
             offline::OrderRowRun run{*queue, order, routines.draft, orders, [] { return false; }, [](const QString&) {}, {}};
+            run.documents = &connection;
             run.outputs = offline::StandardRowOutputs(routines.outputs, *queue);
             run.ending.report = [](const QString&) {};
             if (full) {
@@ -212,7 +217,10 @@ TEST_F(OfflineOutputsTest, OnAFullDiskARowIsDoneWholeOrFailsNamingTheFullDiskAnd
                 ASSERT_EQ(outcome, offline::RowOutcome::Failed) << qPrintable(output);
                 queue->setBookmark(bookmark);
                 const QString text = (*queue)[offline::kPlotMessageError].textOrEmpty();
-                EXPECT_TRUE(text.startsWith(QLatin1String("Fehler beim Erstellen der "))) << qPrintable(text);
+                // The private copy the CAD application opens is made first, and may meet the full disk.
+                EXPECT_TRUE(text.startsWith(QLatin1String("Fehler beim Erstellen der "))
+                            || text.startsWith(QStringLiteral("Auftragsdatei konnte zur Bearbeitung nicht geöffnet werden!")))
+                    << qPrintable(text);
                 EXPECT_TRUE(text.endsWith(noSpace)) << qPrintable(text);
                 EXPECT_FALSE(QFileInfo::exists(output)) << qPrintable(output);
                 ++failures;
@@ -267,6 +275,7 @@ TEST_F(OfflineOutputsTest, TwoNumberedRowsOfOneDrawingMakeTwoFilesWhereverTheyAr
         RoutineSources routines(connection, ui, QStringLiteral("Acrobat PDFWriter"));
         offline::CurrentOrder order;
         offline::OrderRowRun run{*queue, order, routines.draft, orders, [] { return false; }, [](const QString&) {}, {}};
+        run.documents = &connection;
         run.outputs = offline::StandardRowOutputs(routines.outputs, *queue);
         for (int n = 0; n < 2; ++n) {
             offline::OrderRowKind rowKind = offline::OrderRowKind::PlotOrPdf;
@@ -316,6 +325,7 @@ TEST_F(OfflineOutputsTest, APdfRowOfADrawingHeldElsewhereIsDoneAndFileAndDatabas
         RoutineSources routines(connection, ui, QStringLiteral("Acrobat PDFWriter"));
         offline::CurrentOrder order;
         offline::OrderRowRun run{*queue, order, routines.draft, orders, [] { return false; }, [](const QString&) {}, {}};
+        run.documents = &connection;
         run.outputs = offline::StandardRowOutputs(routines.outputs, *queue);
         QStringList reports;
         run.ending.report = [&reports](const QString& text) { reports << text; };
@@ -393,6 +403,7 @@ TEST_F(OfflineOutputsTest, UnattendedRowsWaitOutABriefWriterHoldOfTheirDocuments
         RoutineSources routines(connection, ui, QString());
         offline::CurrentOrder order;
         offline::OrderRowRun run{*queue, order, routines.draft, orders, [] { return false; }, [](const QString&) {}, {}};
+        run.documents = &connection;
         run.outputs = offline::StandardRowOutputs(routines.outputs, *queue);
         offline::OrderRowKind rowKind = offline::OrderRowKind::PlotOrPdf;
         const QString path = offline::TakeNextOrderRow(*queue, order, rowKind);
@@ -428,6 +439,7 @@ TEST_F(OfflineOutputsTest, TheDemosReleasedOrdersAndAMailRowRunThroughTheRowStep
     RoutineSources routines(connection, ui, QString());
     offline::CurrentOrder order;
     offline::OrderRowRun run{*queue, order, routines.draft, QString(), [] { return false; }, [](const QString&) {}, {}};
+    run.documents = &connection;
     run.outputs = offline::StandardRowOutputs(routines.outputs, *queue);
 
     QList<offline::OrderRowKind> kinds;

@@ -7,6 +7,8 @@
 #include "quandor/offline/PlotDocument.h"
 #include "quandor/offline/StandardRowOutputs.h"
 
+#include "common/orders/OrderDocument.h"
+
 #include "platform/cad/AutomationFactory.h"
 #include "platform/cad/Session.h"
 #include "platform/print/FakePrinterDriver.h"
@@ -15,6 +17,9 @@
 #include <QFileInfo>
 
 #include <memory>
+#include <optional>
+
+#include <unistd.h>
 
 namespace offline_test {
 
@@ -41,6 +46,16 @@ struct RoutineSources {
     offline::OrderBom bill;
     bom::BomKind kind = bom::BomKind::PerFileAndLevel;
     EventLog events;
+    // The routines' document: path judged as the row's check judges it for this account.
+    void judge(const QString& path)
+    {
+        os::AccountWalk author = orders::authorWalk(quint32(::geteuid()));
+        document.emplace(orders::OrderDocument::judge(
+            orders::RegisteredFiles(context.connection, orders::Registration::DocumentRow), path, author));
+        context.document = &*document;
+        sources.document = &*document;
+    }
+    std::optional<orders::OrderDocument> document;
     offline::RowOutputSources outputs{context,        settings,      sources, bill, kind, QStringLiteral("anna"),
                                       fileProperties, events};
 };

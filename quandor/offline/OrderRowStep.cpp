@@ -6,6 +6,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/os/FilePresence.h"
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/SystemErrorText.h"
 #include "quandor/journal/JournalNotWritten.h"
 #include "quandor/offline/OrderClaim.h"
 #include "quandor/offline/PlotOrderQueue.h"
@@ -71,7 +72,9 @@ namespace order_row_step {
         run.showStatus(QStringLiteral("Das Dokument ") + name + QStringLiteral(" wird zur Bearbeitung in Solid Edge geöffnet."));
         if (!outputs.open(document)) {
             opened = false;
-            failure = QStringLiteral("Auftragsdatei konnte zur Bearbeitung nicht geöffnet werden!");
+            // Where the private copy for the CAD application could not be made, why.
+            failure = runtime::withCause(QStringLiteral("Auftragsdatei konnte zur Bearbeitung nicht geöffnet werden!"),
+                                         document.copyError());
             return RowOutcome::Failed;
         }
         if (run.escapePressed())

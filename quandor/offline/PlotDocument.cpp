@@ -106,10 +106,15 @@ namespace plot_document {
                 failureText = refusal.text;
             }
             closeDrawing();
-            // The entry does not decide the result: the PDF is made and stays.
-            if (result_ && pdf_ && !translation_ && storagePlace_ != 2)
-                EnterAdditionalDocument(context_.automation, context_.connection, *context_.document, outputPath_,
-                                        failureText);
+            // The entry does not decide the result: the PDF is made and stays, and so does the
+            // one beside the drawing when its copy into the PDF folder failed.
+            if (besideMade_) {
+                QString note;
+                EnterAdditionalDocument(context_.automation, context_.connection, *context_.document, outputPath_, note);
+                // A failed row keeps its own text.
+                if (result_)
+                    failureText = note;
+            }
             return result_;
         }
 
@@ -285,6 +290,7 @@ namespace plot_document {
             if (!place(made, into, name, outputPath_, error))
                 throw Refusal{runtime::withCause(kNotMade.arg(name), error)};
             result_ = true;
+            besideMade_ = !translation_ && storagePlace_ != 2;
             if (!translation_ && storagePlace_ == 3 && !place(made, *pdfFolder.folder, name, folderTarget, error)) {
                 result_ = false;
                 throw Refusal{runtime::withCause(kNotMade.arg(name), error)};
@@ -392,6 +398,7 @@ namespace plot_document {
         const bool pdf_;
         const int storagePlace_;
         bool result_ = false;
+        bool besideMade_ = false;  // a row's PDF stands beside its drawing
         QString outputPath_;
         QString made_;
     };

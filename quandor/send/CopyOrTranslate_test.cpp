@@ -23,6 +23,7 @@
 #include <QFileInfo>
 
 #include <atomic>
+#include <functional>
 #include <cerrno>
 #include <chrono>
 #include <thread>
@@ -78,6 +79,7 @@ protected:
     {
         DatabaseTest::SetUp();
         context.connection = &connection;
+        context.author = quint32(::geteuid());
         order = rootPath("Auftraege/VersandS1");
         QDir().mkpath(order);
         context.OrderDirectory = rootPath("Auftraege");
@@ -267,6 +269,7 @@ TEST_F(CopyOrTranslateTest, ADocumentEmptiedByASaveWhileItIsCopiedIsAskedAboutAn
     answers.queueAnswer(ui::Answer::Yes);
     send::CopyContext during{answers};
     during.connection = &connection;
+    during.author = context.author;
     during.OrderDirectory = context.OrderDirectory;
     during.OrderFolder = order;
     during.OrderSendFormat = context.OrderSendFormat;
@@ -515,12 +518,26 @@ TEST_F(CopyOrTranslateTest, AnOrderFolderSwappedForALinkAfterTheFirstOutputTakes
 // While the question whether to translate anew is open, the source's folder is swapped for a
 // link to a folder of the run's account holding a document of the same name: the source is
 // judged after the answer, so that document is never opened and the row is refused. A swap
-// while the CAD application opens the document is seen once it is open: the document is
-// closed unsaved and refused. With the kernel's openat2 and without it.
-TEST_F(CopyOrTranslateTest, ASourceSwappedInTheQuestionOrWhileItOpensIsNeitherOpenedNorTranslated)
+// made once the source is judged, just before the CAD application opens it, and put back once
+// it is open reaches nothing: the application opens a private copy of the file judged, the
+// account's document is never opened, and the translation is made. With the kernel's openat2
+// and without it.
+TEST_F(CopyOrTranslateTest, ASourceSwappedInTheQuestionOrForTheOpenAndBackIsNeverOpened)
 {
     const QString secret = rootPath("Quandor/geheim");
     context.OrderSendFormat = "STEP";
+    // The application as the run drives it: what the test does just before a document is
+    // opened (the run lets the application idle first) and once it is open.
+    struct SwappingSession : cad::Session {
+        std::function<void()> beforeOpen;
+        void idle() override
+        {
+            if (beforeOpen)
+                std::exchange(beforeOpen, nullptr)();
+            cad::Session::idle();
+        }
+    };
+    const auto swapping = std::make_shared<SwappingSession>();
     struct Swapper : cad::ApplicationEvents {
         std::function<void()> swap;
         void afterActiveDocumentChange() override
@@ -529,7 +546,7 @@ TEST_F(CopyOrTranslateTest, ASourceSwappedInTheQuestionOrWhileItOpensIsNeitherOp
                 std::exchange(swap, nullptr)();
         }
     } swapper;
-    const std::unique_ptr<cad::EventHook> hook = session.hookApplicationEvents(swapper);
+    const std::unique_ptr<cad::EventHook> hook = swapping->hookApplicationEvents(swapper);
     const auto runBoth = [&](const QString& pass) {
         SCOPED_TRACE(pass.toStdString());
         const QString name = "Welle" + pass;
@@ -546,20 +563,26 @@ TEST_F(CopyOrTranslateTest, ASourceSwappedInTheQuestionOrWhileItOpensIsNeitherOp
         const QString title = "Übersetzen der Datei " + name + ".par";
         ui.whileBoxOpen(title, [&] { swapForLink(folder, secret); });
         ui.expectBox(title, retranslateText(name + ".par", "stp"), ui::Answer::Yes);
-        EXPECT_TRUE(run(welle));
+        EXPECT_TRUE(send::CopyOrTranslateDocument(context, swapping.get(), name + ".par", welle, QString()));
+        finished = send::FinishCopies(context);
         EXPECT_FALSE(watch.opened());
         swapBack(folder);
         EXPECT_EQ(context.Refused, QStringList{welle});
-
-        // No translation beside it, no question: the swap comes while the application opens it.
-        ASSERT_TRUE(QFile::remove(folder + "/" + name + ".stp"));
-        swapper.swap = [&] { swapForLink(folder, secret); };
-        EXPECT_TRUE(run(welle));
-        EXPECT_EQ(swapper.swap, nullptr);
-        swapBack(folder);
-        EXPECT_EQ(context.Refused, QStringList({welle, welle}));
         EXPECT_TRUE(orderFiles().isEmpty());
-        EXPECT_EQ(session.documentCount(), 0);
+
+        // No translation beside it, no question: the swap comes for the open and goes back.
+        ASSERT_TRUE(QFile::remove(folder + "/" + name + ".stp"));
+        swapping->beforeOpen = [&] { swapForLink(folder, secret); };
+        swapper.swap = [&] { swapBack(folder); };
+        EXPECT_TRUE(send::CopyOrTranslateDocument(context, swapping.get(), name + ".par", welle, QString()));
+        finished = send::FinishCopies(context);
+        EXPECT_EQ(swapping->beforeOpen, nullptr);
+        EXPECT_EQ(swapper.swap, nullptr);
+        EXPECT_FALSE(watch.opened());
+        EXPECT_EQ(context.Refused, QStringList{welle});
+        EXPECT_EQ(orderFiles(), QStringList{name + ".stp"});
+        ASSERT_TRUE(QFile::remove(order + "/" + name + ".stp"));
+        EXPECT_EQ(swapping->documentCount(), 0);
         EXPECT_TRUE(finished.ok());
     };
     runBoth("mit");
