@@ -2,6 +2,7 @@
 
 #include "common/records/DocumentTables.h"
 #include "common/records/RegisteredFiles.h"
+#include "platform/cad/LockedFile.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ReadSnapshot.h"
 #include "platform/os/OutputFolder.h"
@@ -154,14 +155,22 @@ QString OrderDocument::privateCopy() const
 {
     if (!admitted())
         return {};
-    if (!copy_)
-        copy_ = std::make_unique<os::PrivateCopy>(file_, os::splitPath(path_).name);
+    if (copy_)
+        return copy_->path();
+    // Read as last saved: a program writing the file just then is waited for, as the CAD
+    // application waits for it when it opens a document.
+    if (!cad::LockedFile::whileCopyLocked(file_.fd(), cad::kBriefHoldWait, [this] {
+            copy_ = std::make_unique<os::PrivateCopy>(file_, os::splitPath(path_).name);
+        })) {
+        copyError_ = errno != 0 ? errno : EAGAIN;
+        return {};
+    }
     return copy_->path();
 }
 
 int OrderDocument::copyError() const
 {
-    return copy_ ? copy_->error() : 0;
+    return copy_ ? copy_->error() : copyError_;
 }
 
 bool OrderDocument::stillStands() const
@@ -176,14 +185,14 @@ const os::OutputFolder& OrderDocument::ownFolder() const
 {
     if (!ownFolder_) {
         const QString folder = folderPath_;
-        const auto open = [folder] {
+        const auto reach = [folder] {
             return folder.isEmpty() ? os::OpenFolder() : os::OpenFolder::openFromRoot(folder);
         };
-        os::OpenFolder opened = admitted() ? open() : os::OpenFolder();
+        os::OpenFolder opened = admitted() ? reach() : os::OpenFolder();
         // The folder the check walked, or none.
         if (order_document::identityOf(opened.fd()) != folderIdentity_)
             opened = os::OpenFolder();
-        ownFolder_ = std::make_unique<os::OutputFolder>(std::move(opened), open);
+        ownFolder_ = std::make_unique<os::OutputFolder>(std::move(opened), reach);
     }
     return *ownFolder_;
 }

@@ -94,8 +94,8 @@ public:
     const std::optional<os::Account>& author() const { return author_; }
 
     // A private copy of the opened file under the document's name, for the CAD application,
-    // made at the first call and gone with the document; empty when it cannot be made
-    // (copyError() tells why).
+    // made at the first call (as last saved: a brief hold of a writer waited out) and gone with
+    // the document; empty when it cannot be made (copyError() tells why).
     QString privateCopy() const;
     int copyError() const;
     // Whether the path names this very file now, reached from the root with no link.
@@ -118,6 +118,7 @@ private:
     os::FileIdentity folderIdentity_{};
     std::optional<os::Account> author_;
     mutable std::unique_ptr<os::PrivateCopy> copy_;
+    mutable int copyError_ = 0;  // why no copy could be read (an errno)
     mutable std::unique_ptr<os::OutputFolder> ownFolder_;
 };
 

@@ -186,7 +186,7 @@ QString pagesFault(const QString& output, const QString& source, int dotsPerInch
     if (extension != u"pdf" && extension != u"tif") {
         // The CAD application saved a private copy of the source, named like it.
         QFile file(output);
-        static const QRegularExpression named(QStringLiteral("^Quelle: /.*/([^/]+)$"), QRegularExpression::MultilineOption);
+        static const QRegularExpression named(QStringLiteral("^Quelle: /.*/([^/\\n]+)$"), QRegularExpression::MultilineOption);
         const QRegularExpressionMatch match = named.match(file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString());
         return match.hasMatch() && match.captured(1) == QFileInfo(source).fileName() ? QString()
                                                                                      : QStringLiteral("does not name its source");
