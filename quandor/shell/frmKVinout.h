@@ -49,6 +49,7 @@ namespace dbimport { struct ImportSettings; }
 namespace maintenance { struct MissingCheck; }
 namespace offline { struct OfflineRunValues; }
 namespace orders { struct DocumentLine; }
+namespace os { class AccountWalk; }
 namespace print { class PrinterDriver; }
 namespace runtime { class Error; }
 namespace mainwindow { class FixedWindowSize; }
@@ -761,7 +762,8 @@ private:
     void setUpZipPage();
     void setUpReceiverPage();
     void showReceiverSource(bool fromWorkList);
-    bool writeReceiverGoesOn(const QString& path, const QString& receiver, const QString& protocol);
+    bool writeReceiverGoesOn(const QString& path, const QString& receiver, const QString& protocol,
+                             os::AccountWalk& author);
     void reportCopyRunFailure(const std::exception& caught);
     int copySendPage_ = 0;  // the page of SSTabCopySend shown before a change
     bool zipAbort_ = false;
