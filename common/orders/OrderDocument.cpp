@@ -181,6 +181,15 @@ bool OrderDocument::stillStands() const
     return order_document::identityOf(now.fd()) == identity_;
 }
 
+bool OrderDocument::authorMayWrite() const
+{
+    struct stat status {};
+    if (!admitted() || ::fstat(file_.fd(), &status) != 0 || !os::permits(*author_, status, os::kMayWrite))
+        return false;
+    const os::AccountFolder folder = os::AccountWalk(author_).folder(folderPath_, os::kMayWrite);
+    return folder.outcome == os::AccountOutcome::Done && folder.identity == folderIdentity_;
+}
+
 const os::OutputFolder& OrderDocument::ownFolder() const
 {
     if (!ownFolder_) {
@@ -195,6 +204,11 @@ const os::OutputFolder& OrderDocument::ownFolder() const
         ownFolder_ = std::make_unique<os::OutputFolder>(std::move(opened), reach);
     }
     return *ownFolder_;
+}
+
+QString authorRefusalText(const os::AccountFile& file, const QString& path)
+{
+    return order_document::fileRefusal(order_document::refusalOf(file.outcome), path, file.error);
 }
 
 AuthorFolder writableFolderFor(const QString& path, const os::AccountWalk& author)

@@ -100,6 +100,9 @@ public:
     int copyError() const;
     // Whether the path names this very file now, reached from the root with no link.
     bool stillStands() const;
+    // Whether the author could change the file herself (an entry in its properties): write it,
+    // and make files in its folder, where its new content takes its name.
+    bool authorMayWrite() const;
     // The document's own folder, as its outputs are placed in it: the folder the check walked
     // (it takes nothing once another folder stands at its path). Not open when the document
     // was refused.
@@ -121,6 +124,10 @@ private:
     mutable int copyError_ = 0;  // why no copy could be read (an errno)
     mutable std::unique_ptr<os::OutputFolder> ownFolder_;
 };
+
+// The text that refuses the file at path for an order's author as her walk ended at it
+// (os::AccountWalk::file); empty when she could read it.
+QString authorRefusalText(const os::AccountFile& file, const QString& path);
 
 // A folder an order names for outputs (the PDF folder, the order's own folder), judged for
 // the author: reached with no link, and one she could make files in herself.

@@ -32,6 +32,10 @@ EntryResult AddZusDokuToFile(const cad::AutomationFactory& automation, const ord
     using namespace additional_documents;
     if (records::FileFormatFromExtension(source.path()) == 0 || !source.stillStands())
         return notInFile();
+    // Changed only as the order's author could change it herself.
+    if (!source.authorMayWrite())
+        return {false, QStringLiteral("/ Das Zusatzdokument wurde nicht in die Datei eingetragen: Der Auftraggeber "
+                                      "darf sie nicht ändern.")};
     try {
         std::unique_ptr<cad::FileProperties> properties = automation.createFileProperties();
         // A finder or another Quandor reading the file briefly is waited for.

@@ -20,8 +20,9 @@ struct EntryResult {
 // Adds "ZusDoku_nn" (the first free number 00..99) with the additional document's path to
 // the CAD file of source, the document the row's check admitted, unless a "ZusDoku_"
 // property already names it (ignoring case): only while its path still names that very file
-// with no link on the way, and only into the file the open then holds under its lock; a brief
-// hold of another program on the file is waited out.
+// with no link on the way, only where the order's author could change it herself, and only
+// into the file the open then holds under its lock; a brief hold of another program on the
+// file is waited out.
 EntryResult AddZusDokuToFile(const cad::AutomationFactory& automation, const orders::OrderDocument& source,
                              const QString& additional);
 

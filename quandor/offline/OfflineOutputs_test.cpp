@@ -3,6 +3,7 @@
 // handed to its output routine.
 
 #include "quandor/offline/ExportDocument.h"
+#include "quandor/offline/DemoOrdersFixture.h"
 #include "quandor/offline/OfflineRoutinesFixture.h"
 #include "quandor/offline/OrderRowStep.h"
 #include "quandor/offline/PlotDocument.h"
@@ -47,30 +48,8 @@ using offline_test::RoutineSources;
 
 using cadfiles::BriefWriterHold;
 
-class OfflineOutputsTest : public KelvanaTest {
+class OfflineOutputsTest : public offline_test::DemoOrdersTest {
 protected:
-    void SetUp() override
-    {
-        KelvanaTest::SetUp();
-        samples = cad::writeSampleDocuments(rootPath(QStringLiteral("Beispiele")), 0);
-        const QString database = rootPath(QStringLiteral("Demo/Kelvana.kvdb"));
-        ASSERT_TRUE(QDir().mkpath(rootPath(QStringLiteral("Demo"))));
-        QProcess tool;
-        tool.start(QStringLiteral(KELVANA_DB_TOOL), {QStringLiteral("demo"), database, samples.folder});
-        ASSERT_TRUE(tool.waitForFinished(60000));
-        ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
-        connection = db::Connection::open(database);
-        orders = rootPath(QStringLiteral("Freigegeben"));
-        ASSERT_TRUE(QDir().mkpath(orders));
-        output::RegKeyCreate(os::Hive::CurrentUser, output::kPdfWriterKey);
-    }
-    void release(const QString& name, const QStringList& lines)
-    {
-        QFile file(orders + QLatin1Char('/') + name);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        for (const QString& line : lines)
-            file.write(os::toWindows1252(line).value() + "\r\n");
-    }
     // The number of ZusDoku_ properties of document naming additional.
     static int fileEntries(const QString& document, const QString& additional)
     {
@@ -92,9 +71,6 @@ protected:
             .size();
     }
 
-    cad::SampleSet samples;
-    db::Connection connection;
-    QString orders;
 };
 
 TEST_F(OfflineOutputsTest, OneRowOfEachKindLeavesItsFileBesideItsDocumentEnteredOnce)

@@ -24,8 +24,9 @@
 namespace offline_test {
 
 struct RoutineSources {
-    RoutineSources(const db::Connection& connection, ui::Ui& ui, const QString& pdfWriter)
-        : context{*session, draft, automation, connection, false},
+    RoutineSources(const db::Connection& connection, ui::Ui& ui, const QString& pdfWriter,
+                   std::shared_ptr<cad::Session> application = std::make_shared<cad::Session>())
+        : session(std::move(application)), context{*session, draft, automation, connection, false},
           settings{printers, QStringLiteral("PC12"), pdfWriter, {}, 15, {}},
           sources{connection, automation, ui}
     {
@@ -35,7 +36,7 @@ struct RoutineSources {
         events.PrioDocumentsFolder = QFileInfo(connection.path()).absolutePath();
     }
 
-    std::shared_ptr<cad::Session> session = std::make_shared<cad::Session>();
+    std::shared_ptr<cad::Session> session;
     std::shared_ptr<cad::Document> draft;
     std::shared_ptr<cad::FileProperties> fileProperties;
     const cad::AutomationFactory automation;

@@ -40,9 +40,11 @@ struct OrderBom {
     bool BomAbortFlag = false;
 };
 
-// Reads the structure of the assembly at assemblyPath into bill (started empty) with the
-// user-defined names of columnTable. False with message (empty after a stop) when the
-// structure could not be read completely.
+// Reads the structure of the assembly at assemblyPath (the row's assembly as its check
+// judged it, sources.document, read from the file it opened) into bill (started empty) with
+// the user-defined names of columnTable, each file it links only where the order's author
+// could read it (its text in message otherwise). False with message (empty after a stop) when
+// the structure could not be read completely.
 bool BuildBom(OrderBomSources& sources, bom::BomKind BomKind, const QString& assemblyPath, const QString& columnTable,
               OrderBom& bill, QString& message);
 

@@ -24,6 +24,7 @@ namespace receiver_property {
 const QString kBothFailed = QStringLiteral(" Fehler bei Eintrag in Datenbank und in Solid Edge-Datei.");
 const QString kNoRow = QStringLiteral(" Datei ist nicht in der Datenbank eingetragen.");
 const QString kFileFailed = QStringLiteral(" Fehler bei Eintrag in Solid Edge-Datei.");
+const QString kNotYours = QStringLiteral(" Der Auftraggeber darf die Datei nicht ändern.");
 constexpr int kNameLength = 50;
 constexpr int kValueLength = 255;
 
@@ -91,6 +92,11 @@ bool WriteReceiverProperty(const ReceiverWriteContext& context, const QString& d
             {documentPath});
         if (!document) {
             reasonText = rp::kNoRow;
+            return false;
+        }
+        // Changed only as the order's author could change it herself.
+        if (context.judged && !context.judged->authorMayWrite()) {
+            reasonText = rp::kNotYours;
             return false;
         }
         // Declared before the file is opened, so that a failure lets go of the file before

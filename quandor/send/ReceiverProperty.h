@@ -29,7 +29,8 @@ struct ReceiverWriteContext {
     EventLog& log;
     std::chrono::milliseconds openWait{};
     // The document as its order's check admitted it: the entry goes only into the file it
-    // opened, while its path still names it with no link on the way.
+    // opened, while its path still names it with no link on the way, and only where the
+    // order's author could change it herself.
     const orders::OrderDocument* judged = nullptr;
 };
 
