@@ -13,6 +13,7 @@
 #include "platform/ui/ScriptedUi.h"
 #include "quandor/send/SendFormats.h"
 #include "testing/database/DatabaseTest.h"
+#include "testing/core/OfficeAccounts.h"
 #include "testing/core/SmallFileSystem.h"
 #include "testing/database/RegisteredFile.h"
 #include "testing/syscalls/FileCalls.h"
@@ -590,6 +591,57 @@ TEST_F(CopyOrTranslateTest, ASourceSwappedInTheQuestionOrForTheOpenAndBackIsNeve
     EXPECT_TRUE(ui.unusedAnswers().isEmpty());
     if (!hidden)
         GTEST_SKIP() << "no seccomp filter here: the run without openat2 is not tried";
+}
+
+// A copy order of an author of her own, in an office of three real accounts (the run's, the
+// author's, a colleague's): the run copies only what she could read herself. A link in her
+// folder to a file of the run's private folder, that private file named directly, a
+// colleague's file the database does not register and a colleague's registered one she may
+// not read are not copied, each named in its list, and keep their bytes; a colleague's file
+// she reads through their group is copied.
+TEST_F(CopyOrTranslateTest, ACopyOrderCopiesOnlyWhatItsAuthorCouldRead)
+{
+    OfficeAccounts accounts;
+    if (!accounts.available())
+        GTEST_SKIP() << accounts.whyNot().toStdString();
+    const QString office = accounts.addGroup("buero");
+    const OfficeAccount* author = accounts.addAccount("autorin", {office});
+    const OfficeAccount* colleague = accounts.addAccount("kollege", {office});
+    ASSERT_NE(author, nullptr) << accounts.whyNot().toStdString();
+    ASSERT_NE(colleague, nullptr) << accounts.whyNot().toStdString();
+    const auto own = [&](const QString& path, uid_t uid, gid_t gid, mode_t mode) {
+        EXPECT_EQ(::chown(QFile::encodeName(path).constData(), uid, gid), 0) << path.toStdString();
+        EXPECT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0) << path.toStdString();
+    };
+    own(root(), 0, 0, 0755);
+    const gid_t group = accounts.groupId(office);
+    const auto file = [&](const QString& relative, uid_t uid, gid_t gid, mode_t mode, bool enter) {
+        const QString path = rootPath(relative);
+        write(path, relative.toUtf8());
+        own(QFileInfo(path).path(), uid, gid, gid == group ? 02750 : 0755);
+        own(path, uid, gid, mode);
+        return enter ? registered(path) : path;
+    };
+    const QString secret = file("Quandor/Plan.par", 0, 0, 0600, true);
+    own(rootPath("Quandor"), 0, 0, 0700);
+    QDir().mkpath(rootPath("autorin"));
+    own(rootPath("autorin"), author->uid, author->gid, 0755);
+    const QString linked = registered(rootPath("autorin/Spion.par"));
+    ASSERT_TRUE(QFile::link(secret, linked));
+    const QString unregistered = file("kollege/Offen/Lager.par", colleague->uid, colleague->gid, 0644, false);
+    const QString unreadable = file("kollege/Geheim/Plan.par", colleague->uid, colleague->gid, 0600, true);
+    const QString grouped = file("kollege/Gruppe/Rahmen.par", colleague->uid, group, 0640, true);
+    context.author = author->uid;
+    for (const QString& path : {linked, secret, unregistered, unreadable, grouped})
+        EXPECT_TRUE(run(path)) << path.toStdString();
+    EXPECT_EQ(context.NotRegistered, QStringList{unregistered});
+    EXPECT_EQ(context.Refused, QStringList{linked});
+    EXPECT_EQ(context.NotPermitted, (QStringList{secret, unreadable}));
+    EXPECT_EQ(orderFiles(), QStringList{"Rahmen.par"});
+    EXPECT_EQ(read(order + "/Rahmen.par"), "kollege/Gruppe/Rahmen.par");
+    for (const char* relative : {"Quandor/Plan.par", "kollege/Offen/Lager.par", "kollege/Geheim/Plan.par"})
+        EXPECT_EQ(read(rootPath(relative)), relative);
+    EXPECT_TRUE(finished.ok());
 }
 
 TEST_F(CopyOrTranslateTest, TheSendFormatTableDecidesTheWay)
