@@ -32,6 +32,26 @@ protected:
     }
 };
 
+// The same with a real account of the machine as the author, a member of the group "buero".
+class OrderAuthorTest : public OrderDocumentTest {
+protected:
+    void SetUp() override
+    {
+        OrderDocumentTest::SetUp();
+        if (!accounts.available())
+            GTEST_SKIP() << accounts.whyNot().toStdString();
+        const QString office = accounts.addGroup(QStringLiteral("buero"));
+        author = accounts.addAccount(QStringLiteral("autorin"), {office});
+        ASSERT_NE(author, nullptr) << accounts.whyNot().toStdString();
+        group = accounts.groupId(office);
+        ASSERT_EQ(::chmod(QFile::encodeName(root()).constData(), 0755), 0);
+    }
+
+    OfficeAccounts accounts;
+    const OfficeAccount* author = nullptr;
+    gid_t group = 0;
+};
+
 TEST_F(OrderDocumentTest, AnOfflineRowNamesADocumentRowADispatchAlsoTheFilesItSendsAlong)
 {
     connection.execute("INSERT INTO PartTabelle (DokuBez, RevBez, filename) VALUES ('Welle', 'A', '/K/Welle.par')");
@@ -78,16 +98,8 @@ TEST_F(OrderDocumentTest, AnOfflineRowNamesADocumentRowADispatchAlsoTheFilesItSe
 // a link (in the folder or as the file), a second name, one the database does not register,
 // one that is not there and one of an order file whose owner has no account are refused, each
 // named in its text. Judged for a real account of the machine.
-TEST_F(OrderDocumentTest, AnOrdersDocumentIsOneItsAuthorCouldReadReachedWithoutALink)
+TEST_F(OrderAuthorTest, AnOrdersDocumentIsOneItsAuthorCouldReadReachedWithoutALink)
 {
-    OfficeAccounts accounts;
-    if (!accounts.available())
-        GTEST_SKIP() << accounts.whyNot().toStdString();
-    const QString office = accounts.addGroup(QStringLiteral("buero"));
-    const OfficeAccount* author = accounts.addAccount(QStringLiteral("autorin"), {office});
-    ASSERT_NE(author, nullptr) << accounts.whyNot().toStdString();
-    const gid_t group = accounts.groupId(office);
-    ASSERT_EQ(::chmod(QFile::encodeName(root()).constData(), 0755), 0);
 
     const QString own = file("Projekt/Welle.par", "eigen");
     const QString grouped = file("Gruppe/Lager.par", "gruppe", 0640, group);
@@ -133,6 +145,15 @@ TEST_F(OrderDocumentTest, AnOrdersDocumentIsOneItsAuthorCouldReadReachedWithoutA
             EXPECT_TRUE(document.refusalText().contains(c.path)) << document.refusalText().toStdString();
         }
     }
+    // She changes what she may write in a folder she may write: her own, her group's writable
+    // one; not one her group may only read.
+    const QString writable = file("Gruppe/Rad.par", "rad", 0660, group);
+    registerFile(connection, writable);
+    folderMode("Gruppe", 02770, group);
+    ASSERT_EQ(::chown(QFile::encodeName(own).constData(), author->uid, author->gid), 0);
+    ASSERT_EQ(::chown(QFile::encodeName(rootPath("Projekt")).constData(), author->uid, author->gid), 0);
+    for (const auto& [path, mayWrite] : {std::pair{own, true}, std::pair{writable, true}, std::pair{grouped, false}})
+        EXPECT_EQ(orders::OrderDocument::judge(registered, path, walk).authorMayWrite(), mayWrite) << path.toStdString();
     os::AccountWalk nobody = orders::authorWalk(std::nullopt);
     EXPECT_EQ(orders::OrderDocument::judge(registered, own, nobody).refusal(), orders::Refusal::UnknownAuthor);
 }
@@ -163,19 +184,12 @@ TEST_F(OrderDocumentTest, TheFileJudgedIsWhatIsReadWhateverThePathNamesLater)
 
 // A folder named for outputs takes them only where the author could make files herself: her
 // own, her group's writable one; not another's, not one reached over a link.
-TEST_F(OrderDocumentTest, AFolderForOutputsIsOneTheAuthorCouldWriteReachedWithoutALink)
+TEST_F(OrderAuthorTest, AFolderForOutputsIsOneTheAuthorCouldWriteReachedWithoutALink)
 {
-    OfficeAccounts accounts;
-    if (!accounts.available())
-        GTEST_SKIP() << accounts.whyNot().toStdString();
-    const QString office = accounts.addGroup(QStringLiteral("buero"));
-    const OfficeAccount* author = accounts.addAccount(QStringLiteral("autorin"), {office});
-    ASSERT_NE(author, nullptr) << accounts.whyNot().toStdString();
-    ASSERT_EQ(::chmod(QFile::encodeName(root()).constData(), 0755), 0);
     for (const char* folder : {"Eigen", "Gruppe", "Fremd"})
         ASSERT_TRUE(QDir().mkpath(rootPath(folder)));
     ASSERT_EQ(::chown(QFile::encodeName(rootPath("Eigen")).constData(), author->uid, author->gid), 0);
-    folderMode("Gruppe", 02775, accounts.groupId(office));
+    folderMode("Gruppe", 02775, group);
     folderMode("Fremd", 0755);
     ASSERT_TRUE(QFile::link(rootPath("Eigen"), rootPath("Umweg")));
     const struct {

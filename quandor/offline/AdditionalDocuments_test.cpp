@@ -6,14 +6,12 @@
 #include "platform/cad/PropertySet.h"
 #include "platform/cad/SampleDocuments.h"
 #include "platform/db/Recordset.h"
-#include "common/orders/OrderDocument.h"
+#include "common/orders/OrderDocumentFixture.h"
 #include "testing/database/DatabaseTest.h"
 #include "testing/database/RegisteredFile.h"
 
 #include <QDir>
 #include <QFile>
-
-#include <unistd.h>
 
 namespace {
 
@@ -28,9 +26,7 @@ protected:
     // The document at path as an order of this account's names it.
     orders::OrderDocument judged(const QString& path)
     {
-        os::AccountWalk author = orders::authorWalk(quint32(::geteuid()));
-        return orders::OrderDocument::judge(orders::RegisteredFiles(connection, orders::Registration::DocumentRow), path,
-                                            author);
+        return orders_test::judgedForThisAccount(connection, path);
     }
     // The ZusDoku_ properties of the file at path.
     int entriesOf(const QString& path)

@@ -8,13 +8,11 @@
 #include "platform/cad/AutomationFactory.h"
 #include "platform/cad/SampleDocuments.h"
 #include "platform/runtime/Clock.h"
-#include "common/orders/OrderDocument.h"
+#include "common/orders/OrderDocumentFixture.h"
 #include "testing/database/DatabaseTest.h"
 #include "testing/database/RegisteredFile.h"
 
 #include <optional>
-
-#include <unistd.h>
 
 class BomOutputTest : public DatabaseTest {
 protected:
@@ -24,9 +22,7 @@ protected:
         runtime::Clock::set(QDateTime(QDate(2026, 3, 4), QTime(9, 5, 7)));
         assembly = cad::writeSampleDocuments(rootPath(QStringLiteral("cad")), 0).topAssembly;
         registerFile(connection, assembly);
-        os::AccountWalk author = orders::authorWalk(quint32(::geteuid()));
-        judged.emplace(orders::OrderDocument::judge(orders::RegisteredFiles(connection, orders::Registration::DocumentRow),
-                                                    assembly, author));
+        judged.emplace(orders_test::judgedForThisAccount(connection, assembly));
         connection.execute(QStringLiteral("DELETE FROM \"Stückliste01\""));
         const char* rows[][3] = {{"Datei", "Dateiname", "14"}, {"Anz", "StckZahl", "3"},
                                  {"Gewicht", "Hauptwert_a", "8"}, {"Erstellt am", "Erstellt", "8"},

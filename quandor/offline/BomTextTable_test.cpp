@@ -129,9 +129,7 @@ TEST_F(BomTextTableTest, OnAFullDiskAnOrderRowsBillFailsNamingIt)
              + QStringLiteral("\r\n\r\nEmpfehlung:\r\nÜberprüfen Sie den Task-Manager auf EXCEL.EXE.")},
     };
     registerFile(connection, full);
-    os::AccountWalk author = orders::authorWalk(quint32(::geteuid()));
-    const orders::OrderDocument onDisk =
-        orders::OrderDocument::judge(orders::RegisteredFiles(connection, orders::Registration::DocumentRow), full, author);
+    const orders::OrderDocument onDisk = orders_test::judgedForThisAccount(connection, full);
     offline::OrderBomSources sources = bomSources();
     sources.document = &onDisk;
     for (const Case& c : cases) {

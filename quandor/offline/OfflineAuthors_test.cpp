@@ -14,6 +14,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/runtime/Clock.h"
 #include "testing/core/OfficeAccounts.h"
+#include "testing/core/OpenWatch.h"
 #include "testing/database/RegisteredFile.h"
 
 #include <QDir>
@@ -24,7 +25,6 @@
 #include <map>
 #include <utility>
 
-#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,29 +53,6 @@ FileState stateOf(const QString& path)
     state.modifiedNs = qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
     return state;
 }
-
-// Whether anything opened the file at path since the watch began (an inotify watch on it).
-class OpenWatch {
-public:
-    explicit OpenWatch(const QString& path) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
-    {
-        watching_ = fd_ >= 0 && ::inotify_add_watch(fd_, QFile::encodeName(path).constData(), IN_OPEN | IN_ACCESS) >= 0;
-    }
-    ~OpenWatch() { ::close(fd_); }
-    OpenWatch(const OpenWatch&) = delete;
-    OpenWatch& operator=(const OpenWatch&) = delete;
-
-    bool watching() const { return watching_; }
-    bool opened() const
-    {
-        alignas(inotify_event) char events[4096];
-        return ::read(fd_, events, sizeof events) > 0;
-    }
-
-private:
-    int fd_;
-    bool watching_ = false;
-};
 
 // The CAD application as the row step drives it, with what the test does just before it
 // opens a document (its messages are set then) and once one is open.

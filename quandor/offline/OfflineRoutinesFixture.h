@@ -7,7 +7,7 @@
 #include "quandor/offline/PlotDocument.h"
 #include "quandor/offline/StandardRowOutputs.h"
 
-#include "common/orders/OrderDocument.h"
+#include "common/orders/OrderDocumentFixture.h"
 
 #include "platform/cad/AutomationFactory.h"
 #include "platform/cad/Session.h"
@@ -18,8 +18,6 @@
 
 #include <memory>
 #include <optional>
-
-#include <unistd.h>
 
 namespace offline_test {
 
@@ -50,9 +48,7 @@ struct RoutineSources {
     // The routines' document: path judged as the row's check judges it for this account.
     void judge(const QString& path)
     {
-        os::AccountWalk author = orders::authorWalk(quint32(::geteuid()));
-        document.emplace(orders::OrderDocument::judge(
-            orders::RegisteredFiles(context.connection, orders::Registration::DocumentRow), path, author));
+        document.emplace(orders_test::judgedForThisAccount(context.connection, path));
         context.document = &*document;
         sources.document = &*document;
     }

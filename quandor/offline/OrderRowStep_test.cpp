@@ -12,7 +12,7 @@
 #include "platform/os/AnsiTextFile.h"
 #include "platform/runtime/Clock.h"
 #include "quandor/offline/PlotOrderQueue.h"
-#include "common/orders/OrderDocument.h"
+#include "common/orders/OrderDocumentFixture.h"
 #include "testing/database/DatabaseTest.h"
 #include "testing/database/RegisteredFile.h"
 
@@ -390,9 +390,7 @@ TEST_F(OrderRowStepTest, AModelRowAfterADrawingRowFindsNoDrawing)
     EXPECT_EQ(offline::ExecuteOrderRow(step, samples.folder + QStringLiteral("/Welle.par"), kind),
               offline::RowOutcome::Failed);
     EXPECT_EQ(drawings, (QStringList{QFileInfo(samples.partDrawing).fileName(), "-"}));
-    os::AccountWalk author = orders::authorWalk(quint32(::geteuid()));
-    const orders::OrderDocument missing = orders::OrderDocument::judge(
-        orders::RegisteredFiles(connection, orders::Registration::DocumentRow), rootPath(QStringLiteral("fehlt.dft")), author);
+    const orders::OrderDocument missing = orders_test::judgedForThisAccount(connection, rootPath(QStringLiteral("fehlt.dft")));
     EXPECT_FALSE(offline::OpenOrderDocument(*session, draft, missing, false));
     EXPECT_TRUE(session->displayAlerts());
 }

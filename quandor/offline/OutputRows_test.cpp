@@ -8,7 +8,7 @@
 #include "platform/cad/SampleDocuments.h"
 #include "platform/cad/Session.h"
 #include "testing/core/OutsideFolder.h"
-#include "common/orders/OrderDocument.h"
+#include "common/orders/OrderDocumentFixture.h"
 #include "testing/database/DatabaseTest.h"
 #include "testing/database/RegisteredFile.h"
 
@@ -18,8 +18,6 @@
 #include <QImageReader>
 
 #include <optional>
-
-#include <unistd.h>
 
 namespace {
 
@@ -38,9 +36,7 @@ protected:
     // The drawing as an order of this account's names it, the row's document.
     void judge()
     {
-        os::AccountWalk author = orders::authorWalk(quint32(::geteuid()));
-        document.emplace(orders::OrderDocument::judge(orders::RegisteredFiles(connection, orders::Registration::DocumentRow),
-                                                      drawingPath, author));
+        document.emplace(orders_test::judgedForThisAccount(connection, drawingPath));
         context->document = &*document;
     }
     // Gives the sample drawing's first sheet the size code.

@@ -14,7 +14,7 @@
 #include "platform/print/FakePrinterDriver.h"
 #include "platform/runtime/SystemErrorText.h"
 #include "testing/core/OutsideFolder.h"
-#include "common/orders/OrderDocument.h"
+#include "common/orders/OrderDocumentFixture.h"
 #include "common/output/SuitePdfWriter.h"
 #include "testing/database/DatabaseTest.h"
 #include "testing/database/RegisteredFile.h"
@@ -27,8 +27,6 @@
 #include <functional>
 #include <optional>
 #include <utility>
-
-#include <unistd.h>
 
 namespace {
 
@@ -97,9 +95,7 @@ protected:
     // The drawing as an order of this account's names it, the row's document.
     void judge()
     {
-        os::AccountWalk author = orders::authorWalk(quint32(::geteuid()));
-        document.emplace(orders::OrderDocument::judge(orders::RegisteredFiles(connection, orders::Registration::DocumentRow),
-                                                      drawingPath, author));
+        document.emplace(orders_test::judgedForThisAccount(connection, drawingPath));
         context->document = &*document;
     }
     void setSheetCode(int code)

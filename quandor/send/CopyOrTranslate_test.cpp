@@ -14,6 +14,7 @@
 #include "quandor/send/SendFormats.h"
 #include "testing/database/DatabaseTest.h"
 #include "testing/core/OfficeAccounts.h"
+#include "testing/core/OpenWatch.h"
 #include "testing/core/SmallFileSystem.h"
 #include "testing/database/RegisteredFile.h"
 #include "testing/syscalls/FileCalls.h"
@@ -29,36 +30,12 @@
 #include <chrono>
 #include <thread>
 
-#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 const QString kTitle = QStringLiteral("Kopieren Dokumente in neues Verzeichnis");
-
-// Whether anything opened the file at path since the watch began (an inotify watch on it).
-class OpenWatch {
-public:
-    explicit OpenWatch(const QString& path) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
-    {
-        watching_ = fd_ >= 0 && ::inotify_add_watch(fd_, QFile::encodeName(path).constData(), IN_OPEN | IN_ACCESS) >= 0;
-    }
-    ~OpenWatch() { ::close(fd_); }
-    OpenWatch(const OpenWatch&) = delete;
-    OpenWatch& operator=(const OpenWatch&) = delete;
-
-    bool watching() const { return watching_; }
-    bool opened() const
-    {
-        alignas(inotify_event) char events[4096];
-        return ::read(fd_, events, sizeof events) > 0;
-    }
-
-private:
-    int fd_;
-    bool watching_ = false;
-};
 
 // Swaps the folder at path for a link to target, the folder moved to path + ".weg".
 void swapForLink(const QString& path, const QString& target)
