@@ -54,7 +54,7 @@ const AllowedForm kAllowed[] = {
      "the properties of the document the check admitted, while its path still names it, written only where the "
      "lock holds the file judged"},
     {"quandor/send/ReceiverProperty.cpp", "isFile in send::WriteReceiverProperty",
-     "a receiver page's document named without an order's check (the user's own work list)"},
+     "a file that is no CAD document, which takes no entry: the order's check judges the CAD documents"},
     // The bill's walk: its assembly is the row's private copy, each linked file admitted by its rule first.
     {"common/bom/BomWalk.cpp", "open in bom::BomWalk::openSubAssembly",
      "a sub-assembly the walk's rule admits (an order's: one its author could read)"},
