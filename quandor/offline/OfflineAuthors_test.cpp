@@ -10,6 +10,7 @@
 #include "quandor/offline/StandardRowOutputs.h"
 
 #include "platform/cad/ApplicationEvents.h"
+#include "platform/cad/DocumentFile.h"
 #include "platform/cad/EventHook.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/Clock.h"
@@ -346,6 +347,35 @@ TEST_F(OfflineAuthorsTest, APlotLandsBesideItsDrawingWhateverPdfCameBeforeAndNoP
     EXPECT_EQ(entries(QStringLiteral("autorin/A")),
               (QStringList{"Welle.dft", "Welle.pdf", "Welle@300DPI_Color#01.pdf", "Welle@Plot#01.pdf"}));
     EXPECT_TRUE(stateOf(plot) == plotted);
+}
+
+// A bill of the author's own assembly that links a part of the run's private folder: the part
+// is neither opened nor read (an inotify watch on it), the row fails naming it, and no bill
+// stands beside the assembly.
+TEST_F(OfflineAuthorsTest, ABillReadsNoLinkedFileItsAuthorCouldNotRead)
+{
+    folder(QStringLiteral("Quandor/privat"), ::geteuid(), 0, 0700);
+    folder(QStringLiteral("autorin/D"), author->uid, author->gid, 0755);
+    const QString part = place(samples.partWithPreview, QStringLiteral("Quandor/privat/Geheim.par"), ::geteuid(), 0, 0600);
+    cad::DocumentFile top(cad::DocumentType::Assembly);
+    top.links().occurrences.push_back({part, 1, true, false});
+    const QString assembly = rootPath(QStringLiteral("autorin/D/Haupt.asm"));
+    top.save(assembly);
+    setOwner(QStringLiteral("autorin/D/Haupt.asm"), author->uid, author->gid, 0644);
+    registerFile(connection, assembly);
+    const QString orderNo = QStringLiteral("StckLstKVT261217120001");
+    releaseAsAuthor(orderNo + QStringLiteral(".kvt"), {QStringLiteral("PC12/autorin/Werkstatt/KVT/Inhaus/0"),
+                                                        QStringLiteral("||(1) |Auszugsart = Text/Stückliste/01 |1 |"),
+                                                        "||" + assembly});
+    const OpenWatch watch(part);
+    ASSERT_TRUE(watch.watching());
+    const std::map<QString, QString> failed = runOrders();
+    ASSERT_TRUE(failed.count(orderNo));
+    EXPECT_TRUE(failed.at(orderNo).contains(QStringLiteral("Die Datei ") + part
+                                            + QStringLiteral(" wird nicht bearbeitet: Der Auftraggeber darf sie nicht lesen!")))
+        << failed.at(orderNo).toStdString();
+    EXPECT_FALSE(watch.opened());
+    EXPECT_EQ(entries(QStringLiteral("autorin/D")), QStringList{"Haupt.asm"});
 }
 
 // The author's drawing swapped, once its row's check opened it, for a link to a folder of the
