@@ -6,6 +6,7 @@
 // prints both and their ratio at the end.
 
 #include "bench/RateReporter.h"
+#include "common/orders/OrderDocument.h"
 #include "platform/cad/AutomationFactory.h"
 #include "platform/cad/SampleDocuments.h"
 #include "platform/cad/Session.h"
@@ -30,6 +31,8 @@
 
 #include <cstdio>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr int kRows = 2000;
@@ -52,6 +55,10 @@ Setting& setting()
         made.orders = made.dir.filePath(QStringLiteral("Auftraege"));
         QDir().mkpath(made.orders + QStringLiteral("/PC12/anna"));
         made.connection = schema::createDatabase(made.dir.filePath(QStringLiteral("Kelvana.kvdb")));
+        // The part is a document of the database, as every row's document must be.
+        made.connection.execute(QStringLiteral("INSERT INTO PartTabelle (DokuBez, RevBez, Dateiname, filename) "
+                                               "VALUES ('Welle', 'A', 'Welle.par', ?)"),
+                                {made.part});
         return true;
     }();
     (void)written;
@@ -82,11 +89,15 @@ void DirectExportCalls(benchmark::State& state)
     std::shared_ptr<cad::Document> draft;
     offline::OutputRowContext context{*session, draft, automation, made.connection, false};
     offline::OutputRowFields row{QStringLiteral("Export-Format = STEP"), QStringLiteral("Welle.stp"), made.part};
+    const orders::RegisteredFiles registered(made.connection, orders::Registration::DocumentRow);
     for (auto _ : state) {
         for (int i = 0; i < kRows; ++i) {
             QString failure;
-            if (!offline::OpenOrderDocument(*session, draft, made.part, false) ||
-                !offline::ExportDocument(context, row, made.part, failure))
+            os::AccountWalk author = orders::authorWalk(quint32(::geteuid()));
+            const orders::OrderDocument document = orders::OrderDocument::judge(registered, made.part, author);
+            context.document = &document;
+            if (!offline::OpenOrderDocument(*session, draft, document, false) ||
+                !offline::ExportDocument(context, row, failure))
                 state.SkipWithError("export failed");
         }
     }

@@ -17,6 +17,7 @@
 #include "platform/cad/RevisionManager.h"
 #include "platform/cad/SampleDocuments.h"
 #include "platform/db/Connection.h"
+#include "common/orders/OrderDocument.h"
 #include "platform/ui/ScriptedUi.h"
 #include "quandor/offline/BomSpreadsheet.h"
 #include "quandor/offline/BomTextTable.h"
@@ -29,6 +30,8 @@
 
 #include <cstdio>
 #include <utility>
+
+#include <unistd.h>
 
 namespace {
 
@@ -63,6 +66,10 @@ Tree& tree()
         made.top = made.dir.filePath(QStringLiteral("Top.asm"));
         top.save(made.top);
         made.connection = schema::createDatabase(made.dir.filePath(QStringLiteral("Kelvana.kvdb")));
+        // The assembly is a document of the database, as an order row's document must be.
+        made.connection.execute(QStringLiteral("INSERT INTO AssembTabelle (DokuBez, RevBez, Dateiname, filename) "
+                                               "VALUES ('Top', 'A', 'Top.asm', ?)"),
+                                {made.top});
         const char* columns[][3] = {{"Dokumentname", "DokuBez", "14"}, {"Rev.", "RevBez", "4"},
                                     {"Stück", "StckZahl", "6"},        {"Titel", "Titel", "30"},
                                     {"Status", "Status", "6"},         {"Geändert", "Geaendert", "10"},
@@ -89,8 +96,12 @@ void BuildBom(benchmark::State& state)
     ui::ScriptedUi ui;
     const auto writer = Writer(state.range(0));
     const QString table = QStringLiteral("Stückliste01");
+    const orders::RegisteredFiles registered(made.connection, orders::Registration::DocumentRow);
     for (auto _ : state) {
+        os::AccountWalk author = orders::authorWalk(quint32(::geteuid()));
+        const orders::OrderDocument assembly = orders::OrderDocument::judge(registered, made.top, author);
         offline::OrderBomSources sources{made.connection, automation, ui};
+        sources.document = &assembly;
         offline::OrderBom bill;
         QString message;
         if (!offline::BuildBom(sources, bom::BomKind::PerFileAndLevel, made.top, table, bill, message)

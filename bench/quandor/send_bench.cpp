@@ -28,6 +28,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr int kFolders = 20;
@@ -120,6 +122,7 @@ void CopyRun(benchmark::State& state)
         const QString common = send::CommonAssemblyPath(request, cancel);
         send::CopyContext context{ui};
         context.connection = &database();
+        context.author = quint32(::geteuid());
         context.OrderFolder = orderFolder();
         context.OrderSendFormat = QStringLiteral("Solid Edge");
         context.OrderMainAssembly = mainAssembly();

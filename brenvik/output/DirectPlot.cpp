@@ -5,6 +5,7 @@
 #include "brenvik/records/SheetSize.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "common/output/SuitePdfWriter.h"
+#include "platform/os/OutputFolder.h"
 #include "common/startup/Failure.h"
 #include "platform/cad/Application.h"
 #include "platform/cad/Document.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/Ui.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <memory>
 #include <optional>
@@ -95,7 +97,9 @@ bool plotOnSuiteWriter(BrenvikState& state, cad::Document& drawing, const QStrin
     job.scale = *scale;
     job.black = allBlack;
     job.pagePoints = output::PdfWriterPage(sheet.shortSide, sheet.longSide, orientation != 1);
-    const output::WriterPlot plot = output::PlotOnPdfWriter(drawing, drawing.fullName(), state.OrderDirectory, job);
+    // Beside the drawing, in the folder of the user's own session.
+    const os::OutputFolder beside = os::OutputFolder::atRoot(QFileInfo(drawing.fullName()).absolutePath());
+    const output::WriterPlot plot = output::PlotOnPdfWriter(drawing, drawing.fullName(), beside, job);
     if (plot.outcome == output::WriterPlotOutcome::PrintFailed)
         return refuse(state, QStringLiteral("Keine Plotausgabe"),
                       QStringLiteral("Die Ausgabe auf den Drucker ") + printer + QStringLiteral(" ergab einen Fehler!"));

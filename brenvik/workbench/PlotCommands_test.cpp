@@ -141,8 +141,8 @@ TEST_F(PlotCommandsTest, DirectPlotCases)
 }
 
 // A direct plot on the suite's PDF writer, named or assigned to the sheet, is a PDF file of
-// its DIN page beside the drawing (the writer's values name no folder yet), told with its
-// path; a second plot takes the next free name and replaces nothing.
+// its DIN page beside the drawing under a name of its own, told with its path; a second plot
+// takes the next free name and replaces nothing.
 TEST_F(PlotCommandsTest, ADirectPlotOnTheSuitesPdfWriterIsAPdfFileBesideTheDrawing)
 {
     const QString drawing = drawingOnSheet(QStringLiteral("Blatt.dft"), 30, 1, 0.297, 0.420);
@@ -156,8 +156,8 @@ TEST_F(PlotCommandsTest, ADirectPlotOnTheSuitesPdfWriterIsAPdfFileBesideTheDrawi
         QSizeF page;
     };
     const Case cases[] = {
-        {"Plotter/Drucker ermitteln", "DIN A3, 297 x 420 mm", 0, "Blatt.pdf", QSizeF(841.889, 1190.551)},
-        {"kelvana pdf", "DIN A4, 210 x 297 mm", 2, "Blatt#01.pdf", QSizeF(841.889, 595.275)},
+        {"Plotter/Drucker ermitteln", "DIN A3, 297 x 420 mm", 0, "Blatt@Plot#01.pdf", QSizeF(841.889, 1190.551)},
+        {"kelvana pdf", "DIN A4, 210 x 297 mm", 2, "Blatt@Plot#02.pdf", QSizeF(841.889, 595.275)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.printer);
@@ -175,7 +175,7 @@ TEST_F(PlotCommandsTest, ADirectPlotOnTheSuitesPdfWriterIsAPdfFileBesideTheDrawi
         EXPECT_NEAR(pages.sizes.front().width(), c.page.width(), 1);
         EXPECT_NEAR(pages.sizes.front().height(), c.page.height(), 1);
     }
-    const PdfPages first = readPdfPages(rootPath(QStringLiteral("Blatt.pdf")));
+    const PdfPages first = readPdfPages(rootPath(QStringLiteral("Blatt@Plot#01.pdf")));
     ASSERT_EQ(first.sizes.size(), 1);
     EXPECT_NEAR(first.sizes.front().width(), cases[0].page.width(), 1) << "the first file is not replaced";
 }

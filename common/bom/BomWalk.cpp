@@ -87,7 +87,7 @@ void BomWalk::walk(cad::RevisionDocument& document, int level)
                 // A sub-assembly that cannot be opened is unreadable, not a failure of this
                 // level: it keeps its line and the walk goes on with the next placement.
                 std::unique_ptr<cad::RevisionDocument> sub;
-                if (assembly) {
+                if (assembly && rules_.mayRead(path)) {
                     sub = openSubAssembly(name);
                     if (!sub && path != name)
                         sub = openSubAssembly(path);
@@ -147,6 +147,10 @@ void BomWalk::readProperties(int index, const QString& path, int type)
         return;
     }
     try {
+        if (!rules_.mayRead(path)) {
+            lines_.markMissing(index, path);
+            return;
+        }
         properties_.open(path, true, rules_.openWait);
     } catch (const std::exception&) {
         lines_.markMissing(index, path);

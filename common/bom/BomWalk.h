@@ -48,6 +48,9 @@ struct WalkRules {
     bool setsRequired = true;    // see PropertyRules
     // How long each open of a file waits for another program's brief hold of it.
     std::chrono::milliseconds openWait{};
+    // Whether a linked file may be read at all (an order's walk reads only what its author
+    // could); one that may not is neither opened nor read, its line marked missing.
+    std::function<bool(const QString& path)> mayRead = [](const QString&) { return true; };
 };
 
 // One bill's walk over the context's lines.

@@ -2,6 +2,7 @@
 #include "common/orders/OrderClaims.h"
 #include "platform/os/SharedFolders.h"
 #include "testing/core/ExecutorProcess.h"
+#include "testing/database/RegisteredFile.h"
 
 namespace ordermanager_test {
 namespace {
@@ -229,6 +230,7 @@ TEST_F(OrderActionsTest, ADeletionTakesTheFreeClaimsOfItsOrderAndRefusesAHeldOne
     const QString order = QStringLiteral("PDF1KVP071203154512");
     const QString protocol = QStringLiteral("R1/anna/") + order + QStringLiteral(".txt");
     const QString log = rootPath(QStringLiteral("plots.log"));
+    registerFile(connection, rootPath(QStringLiteral("Teile/Welle.dft")));
     for (const Program program : {Program::Brenvik, Program::Tormida}) {
         for (const char* caption : {"Zeile löschen", "Alle löschen"}) {
             SCOPED_TRACE(std::string(program == Program::Tormida ? "finder " : "creator ") + caption);
@@ -249,7 +251,7 @@ TEST_F(OrderActionsTest, ADeletionTakesTheFreeClaimsOfItsOrderAndRefusesAHeldOne
                 return ui.boxes().mid(first);
             };
             ExecutorProcess running(QStringLiteral(KELVANA_CLAIM_HOLDER), orderDirectory, QStringLiteral("PC8"),
-                                    QStringLiteral("hold"), log);
+                                    QStringLiteral("hold"), log, databasePath());
             ASSERT_EQ(running.waitForStop(), QStringLiteral("läuft"));
             const QList<ui::Box> refused = remove(2);
             const QString claim = path(orders::ClaimedName(order + QStringLiteral(".kvp"), QStringLiteral("PC8")));
@@ -266,7 +268,7 @@ TEST_F(OrderActionsTest, ADeletionTakesTheFreeClaimsOfItsOrderAndRefusesAHeldOne
             EXPECT_FALSE(exists(protocol));
             EXPECT_EQ(QDir(orderDirectory).entryList(QDir::Files), QStringList());
             EXPECT_EQ(ExecutorProcess(QStringLiteral(KELVANA_CLAIM_HOLDER), orderDirectory, QStringLiteral("PC7"),
-                                      QStringLiteral("run"), log)
+                                      QStringLiteral("run"), log, databasePath())
                           .waitForEnd(),
                       0);
             EXPECT_FALSE(QFileInfo::exists(log));

@@ -34,10 +34,13 @@ LinesRead readBoundedLines(const QString& path, QStringList& lines)
     return readBoundedLines(os::OpenFolder::openRoot(parts.folder), parts.name, lines);
 }
 
-LinesRead readBoundedLines(const os::OpenFolder& folder, const QString& name, QStringList& lines)
+LinesRead readBoundedLines(const os::OpenFolder& folder, const QString& name, QStringList& lines,
+                           std::optional<quint32>* owner)
 {
     lines.clear();
     const os::FileBytes read = folder.read(name, kMaxProtocolSize);
+    if (owner != nullptr)
+        *owner = read.owner;
     if (read.outcome == os::ReadOutcome::TooLong)
         return LinesRead::TooLong;
     if (!read.ok())

@@ -29,8 +29,10 @@ enum class LinesRead { Done, Unreadable, TooLong };
 // Reads the lines of a Windows-1252 text file with CR LF or LF line ends into lines. TooLong
 // (lines empty) for a file over kMaxProtocolSize or with a line over kMaxFirstLine bytes.
 LinesRead readBoundedLines(const QString& path, QStringList& lines);
-// The same for the file name of an open folder of the door (never through a link).
-LinesRead readBoundedLines(const os::OpenFolder& folder, const QString& name, QStringList& lines);
+// The same for the file name of an open folder of the door (never through a link); owner
+// (when given) is set to the user id of the file's owner when it was read.
+LinesRead readBoundedLines(const os::OpenFolder& folder, const QString& name, QStringList& lines,
+                           std::optional<quint32>* owner = nullptr);
 
 // The lines as readBoundedLines reads them; nothing when the file cannot be read or is too long.
 std::optional<QStringList> readProtocolLines(const QString& path);

@@ -63,10 +63,11 @@ namespace order_progress {
     // Appends the line of row to the protocol name of folder where this program may write
     // it, else rewrites the protocol with it, its status as it stands then; a protocol gone
     // takes nothing. Missing, Done, or Failed.
-    os::WriteOutcome appendRowLine(const os::OpenFolder& folder, const QString& name, int row, const QDateTime& when)
+    os::WriteOutcome appendRowLine(const os::OpenFolder& folder, const QString& name, int row, const QDateTime& when,
+                                   const QString& made)
     {
         // The line on a line of its own after an empty one, however the file ended.
-        const std::optional<QByteArray> text = os::toWindows1252(RowDoneLine(row, when));
+        const std::optional<QByteArray> text = os::toWindows1252(RowDoneLine(row, when, made));
         if (!text) {
             errno = 0;
             return os::WriteOutcome::Failed;
@@ -78,15 +79,17 @@ namespace order_progress {
         if (appended != os::WriteOutcome::Failed)
             return appended;
         // Another user's file: a copy of our own takes its place, which takes the next lines.
-        return RewriteOrderStatus(folder, name, QChar(), {RowDoneLine(row, when)}) ? os::WriteOutcome::Done
+        return RewriteOrderStatus(folder, name, QChar(), {RowDoneLine(row, when, made)}) ? os::WriteOutcome::Done
                                                                                    : os::WriteOutcome::Failed;
     }
 
 }  // namespace order_progress
 
-QString RowDoneLine(int row, const QDateTime& when)
+QString RowDoneLine(int row, const QDateTime& when, const QString& made)
 {
-    return order_progress::kRowPrefix + QString::number(row) + order_progress::kDoneMark + runtime::dateTimeText(when);
+    const QString line =
+        order_progress::kRowPrefix + QString::number(row) + order_progress::kDoneMark + runtime::dateTimeText(when);
+    return made.isEmpty() ? line : line + QStringLiteral(", Datei: ") + made;
 }
 
 bool ReadsClosed(const os::OpenFolder& folder, const QString& name)
@@ -132,7 +135,7 @@ ProgressRecord::ProgressRecord(os::OpenFolder folder, const QString& name, Proto
 {
 }
 
-bool ProgressRecord::record(int row, const QDateTime& when) const
+bool ProgressRecord::record(int row, const QDateTime& when, const QString& made) const
 {
     switch (standing_) {
     case ProtocolStanding::Missing:
@@ -144,7 +147,7 @@ bool ProgressRecord::record(int row, const QDateTime& when) const
     case ProtocolStanding::Open:
         break;
     }
-    return order_progress::appendRowLine(folder_, name_, row, when) != os::WriteOutcome::Failed;
+    return order_progress::appendRowLine(folder_, name_, row, when, made) != os::WriteOutcome::Failed;
 }
 
 }  // namespace orders

@@ -19,8 +19,9 @@
 
 namespace orders {
 
-// The line that records row (counted from 1 in the order file) done at when.
-QString RowDoneLine(int row, const QDateTime& when);
+// The line that records row (counted from 1 in the order file) done at when, naming the file
+// it made when made is given.
+QString RowDoneLine(int row, const QDateTime& when, const QString& made = {});
 
 // What a protocol tells of its order's progress.
 struct OrderProgress {
@@ -50,10 +51,10 @@ public:
     // The protocol name of folder, standing as judged (JudgeProtocol, ReadOrderProgress).
     ProgressRecord(os::OpenFolder folder, const QString& name, ProtocolStanding standing);
 
-    // Records row done at when: true without a protocol (then, or gone since); false when
-    // it read ended or unreadable when judged (errno 0), or neither an append nor a rewrite
-    // took the line (errno telling why).
-    bool record(int row, const QDateTime& when) const;
+    // Records row done at when (naming the file it made, when given): true without a protocol
+    // (then, or gone since); false when it read ended or unreadable when judged (errno 0), or
+    // neither an append nor a rewrite took the line (errno telling why).
+    bool record(int row, const QDateTime& when, const QString& made = {}) const;
 
 private:
     os::OpenFolder folder_;

@@ -1,16 +1,12 @@
 #include "common/output/SuitePdfWriter.h"
 
-#include "common/orders/OrderPaths.h"
-#include "common/output/RegistryWriters.h"
 #include "platform/cad/Document.h"
 #include "platform/os/LeftoverSweep.h"
 #include "platform/os/OutputFolder.h"
 #include "platform/os/PrivateOutput.h"
-#include "platform/os/Registry.h"
 #include "platform/print/SuiteWriters.h"
 #include "platform/runtime/Error.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -20,19 +16,12 @@ namespace output {
 
 namespace suite_pdf_writer {
 
-    // The numbered names taken after the drawing's own: "#01" to "#99".
+    // The numbered names a plot takes.
     constexpr int kNumberedNames = 99;
     // The PDF writer's standard resolution (its code "2"), for a plot that names none.
     constexpr int kStandardDotsPerInch = 300;
     // The longest page edge the PDF writer takes, in thousandths of a point (45 inches).
     constexpr long long kLongestEdge = 3240000;
-
-    // The file name of candidate number (0 for the drawing's name alone).
-    QString candidateName(const QString& base, int number)
-    {
-        return number == 0 ? base + QStringLiteral(".pdf")
-                           : base + QStringLiteral("#%1.pdf").arg(number, 2, 10, QLatin1Char('0'));
-    }
 
 }  // namespace suite_pdf_writer
 
@@ -47,28 +36,18 @@ QSizeF PdfWriterPage(int shortEdge, int longEdge, bool landscape)
     return landscape ? portrait.transposed() : portrait;
 }
 
-QString PdfWriterPlotFolder(const QString& drawingPath, const QString& orderDirectory)
+QString PdfWriterPlotName(const QString& drawingPath, int number)
 {
-    const std::optional<QString> last =
-        os::Registry(os::Hive::CurrentUser).stringValue(kPdfWriterKey, QStringLiteral("PDFFileName"));
-    if (last && !last->trimmed().isEmpty()) {
-        const QString folder = os::splitPath(*last).folder;
-        const bool ordersFolder = orders::isAtOrBelow(folder, orderDirectory);
-        // A name without a folder names no place: the program's working folder is none.
-        if (!ordersFolder && QDir::isAbsolutePath(folder))
-            return folder;
-    }
-    return QFileInfo(drawingPath).absolutePath();
+    return QFileInfo(drawingPath).completeBaseName() + QStringLiteral("@Plot#%1.pdf").arg(number, 2, 10, QLatin1Char('0'));
 }
 
-WriterPlot PlotOnPdfWriter(cad::Document& drawing, const QString& drawingPath, const QString& orderDirectory,
+WriterPlot PlotOnPdfWriter(cad::Document& drawing, const QString& drawingPath, const os::OutputFolder& into,
                            const cad::PrintJob& job)
 {
     using namespace suite_pdf_writer;
-    const QString folder = PdfWriterPlotFolder(drawingPath, orderDirectory);
-    const QString base = QFileInfo(drawingPath).completeBaseName();
+    const os::OpenFolder& folder = into.folder();
     WriterPlot plot;
-    plot.file = folder + QLatin1Char('/') + candidateName(base, 0);
+    plot.file = folder.filePath(PdfWriterPlotName(drawingPath, 1));
     // The PDF is written in a private folder first and then placed through the door, so
     // that nothing planted in the folder is written through.
     const os::PrivateOutput made(plot.file);
@@ -77,9 +56,7 @@ WriterPlot PlotOnPdfWriter(cad::Document& drawing, const QString& drawingPath, c
         plot.error = errno != 0 ? errno : EIO;
         return plot;
     }
-    // The folder is opened before the drawing prints, and the PDF placed through it only
-    // while it still stands where it was opened.
-    const os::OutputFolder into = os::OutputFolder::atRoot(folder);
+    // The folder, opened before the drawing prints, takes the PDF only while it still stands.
     if (!into.stands()) {
         plot.error = errno != 0 ? errno : ENOENT;
         return plot;
@@ -98,12 +75,12 @@ WriterPlot PlotOnPdfWriter(cad::Document& drawing, const QString& drawingPath, c
         return plot;
     }
     os::LeftoverSweep sweep;
-    for (int number = 0; number <= kNumberedNames; ++number) {
-        const QString name = candidateName(base, number);
+    for (int number = 1; number <= kNumberedNames; ++number) {
+        const QString name = PdfWriterPlotName(drawingPath, number);
         const os::PlaceOutcome placed = made.placeIn(into, name, os::Placement::Exclusive, &sweep);
         if (placed == os::PlaceOutcome::Done) {
             plot.outcome = WriterPlotOutcome::Made;
-            plot.file = folder + QLatin1Char('/') + name;
+            plot.file = folder.filePath(name);
             return plot;
         }
         // A name in use, by a file or anything else, is passed over; any other end is final.

@@ -1,12 +1,9 @@
 #pragma once
 // The suite's own PDF writer as a printer: a plot on it becomes a PDF file of the page the
-// plot asks for instead of a print. The file goes where the PDF writer's values in the
-// user's registry store say, into the folder of the last output file they name (the
-// workbench's PDF output and the order runs' PDF rows write it), and beside the drawing
-// while they name none, a file without a full path, or a folder of the order directory (a
-// copy run's translation names its order folder, whose files are sent). It takes the
-// drawing's name with ".pdf"; a name in use is never replaced, the first free of "#01" to
-// "#99" after the name is taken instead.
+// plot asks for instead of a print. The file goes into the folder its caller opened (beside
+// the drawing, or the order's folder of a plot for a dispatch), under a name of its own
+// that no PDF output takes: the drawing's name with "@Plot#01" to "@Plot#99" and ".pdf", the
+// first that is free. It never replaces a file.
 
 #include <QSizeF>
 #include <QString>
@@ -15,6 +12,7 @@ namespace cad {
 class Document;
 struct PrintJob;
 }  // namespace cad
+namespace os { class OutputFolder; }
 
 namespace output {
 
@@ -38,14 +36,13 @@ long long PdfWriterLength(int millimetres);
 // The PDF writer's page of a DIN sheet (edges in millimetres) in points, turned for landscape.
 QSizeF PdfWriterPage(int shortEdge, int longEdge, bool landscape);
 
-// The folder a plot of the drawing at drawingPath on the suite's PDF writer goes into, with
-// orderDirectory the order directory in effect (none: empty).
-QString PdfWriterPlotFolder(const QString& drawingPath, const QString& orderDirectory);
+// The name of the plot file numbered number (1 to 99) of the drawing at drawingPath.
+QString PdfWriterPlotName(const QString& drawingPath, int number);
 
-// Prints drawing (its file at drawingPath) on the suite's PDF writer with job's page
-// (points), orientation, scale and black flag into PdfWriterPlotFolder; job's printer and
-// output file are ignored.
-WriterPlot PlotOnPdfWriter(cad::Document& drawing, const QString& drawingPath, const QString& orderDirectory,
+// Prints drawing (its file at drawingPath, which names the PDF) on the suite's PDF writer with
+// job's page (points), orientation, scale and black flag into the folder into, opened before;
+// job's printer and output file are ignored.
+WriterPlot PlotOnPdfWriter(cad::Document& drawing, const QString& drawingPath, const os::OutputFolder& into,
                            const cad::PrintJob& job);
 
 }  // namespace output

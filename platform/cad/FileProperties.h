@@ -34,6 +34,8 @@ public:
     bool isWritable() const { return storage_ != nullptr && !readOnly_; }
     // The path of the open file.
     QString path() const;
+    // The file the open holds under its lock; zero while none is open.
+    LockedFile::Identity identity() const { return file_ ? file_->identity() : LockedFile::Identity{}; }
 
     // The number of property sets.
     int count() const;

@@ -230,6 +230,15 @@ LockedFile LockedFile::open(const QString& path, Access access, const QString& s
     throw lockedError(source, path);
 }
 
+bool LockedFile::whileCopyLocked(int fd, std::chrono::milliseconds wait, const std::function<void()>& read)
+{
+    if (!lockFileBy(fd, Access::Copy, std::chrono::steady_clock::now() + wait))
+        return false;
+    read();
+    setLock(fd, F_UNLCK, kCopyMark, 1);
+    return true;
+}
+
 void LockedFile::write(const QString& path, const QByteArray& bytes, const QString& source)
 {
     for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {

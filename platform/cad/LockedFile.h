@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -43,6 +44,11 @@ public:
     // that long (the open polls it, sleeping between looks) before AccessDenied.
     static LockedFile open(const QString& path, Access access, const QString& source,
                            std::chrono::milliseconds wait = {});
+
+    // Runs read while the file open as fd (a descriptor of the caller's, to read) holds the
+    // lock of a copy reader, waited for as long as wait while another program writes the file,
+    // then lets the lock go; false, read not run, when the lock could not be taken.
+    static bool whileCopyLocked(int fd, std::chrono::milliseconds wait, const std::function<void()>& read);
 
     // Writes bytes as the file at path: a new file (readable by this writer alone until it
     // is whole, then given what a file made there gets), or an existing one replaced the

@@ -352,6 +352,7 @@ namespace open_folder {
         }
         result.bytes = std::move(bytes);
         result.mode = status.st_mode & 07777;
+        result.owner = quint32(status.st_uid);
         return result;
     }
 

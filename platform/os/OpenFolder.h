@@ -70,6 +70,7 @@ struct FileBytes {
     ReadOutcome outcome = ReadOutcome::Failed;
     QByteArray bytes;  // the whole file when Done, else empty
     unsigned mode = 0;  // the permission bits of the file read, when Done
+    std::optional<quint32> owner{};  // the user id of the file read's owner, when Done
     bool ok() const { return outcome == ReadOutcome::Done; }
 };
 
@@ -243,10 +244,11 @@ public:
     // every file made here and kept open by them; nullptr when not open.
     std::shared_ptr<NewFileFolder> newFileFolder() const;
 
+    // A folder at path that could not be opened for error (an errno): not open, error() telling it.
+    static OpenFolder notOpened(QString path, int error);
+
 private:
     OpenFolder(int fd, QString path) : fd_(fd), path_(std::move(path)) {}
-    // A folder at path that could not be opened for error (an errno).
-    static OpenFolder notOpened(QString path, int error);
     // Failed, errno telling why no write here begins: this folder's error when it is not
     // open, else EINVAL (a name that is no entry's).
     WriteOutcome unwritable() const;

@@ -27,6 +27,11 @@ OutputFolder::OutputFolder(std::function<OpenFolder()> open) : open_(std::move(o
 {
 }
 
+OutputFolder::OutputFolder(OpenFolder opened, std::function<OpenFolder()> open)
+    : open_(std::move(open)), folder_(std::move(opened))
+{
+}
+
 OutputFolder OutputFolder::atRoot(const QString& path)
 {
     return OutputFolder([path] { return OpenFolder::openRoot(path); });

@@ -18,6 +18,8 @@ class OutputFolder {
 public:
     // Opens the folder now with open, which opens it again at each look whether it stands.
     explicit OutputFolder(std::function<OpenFolder()> open);
+    // The folder opened already as opened, which open opens again at each look.
+    OutputFolder(OpenFolder opened, std::function<OpenFolder()> open);
     // The folder at path, opened as a root the caller trusts (OpenFolder::openRoot).
     static OutputFolder atRoot(const QString& path);
 

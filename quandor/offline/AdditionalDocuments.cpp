@@ -9,8 +9,9 @@
 #include "platform/cad/PropertySet.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SamePath.h"
+#include "common/orders/OrderDocument.h"
+#include "platform/cad/LockedFile.h"
 
-#include <QFileInfo>
 
 namespace offline {
 
@@ -25,15 +26,24 @@ namespace additional_documents {
 
 }  // namespace additional_documents
 
-EntryResult AddZusDokuToFile(const cad::AutomationFactory& automation, const QString& source, const QString& additional)
+EntryResult AddZusDokuToFile(const cad::AutomationFactory& automation, const orders::OrderDocument& source,
+                             const QString& additional)
 {
     using namespace additional_documents;
-    if (!QFileInfo(source).isFile() || records::FileFormatFromExtension(source) == 0)
+    if (records::FileFormatFromExtension(source.path()) == 0 || !source.stillStands())
         return notInFile();
+    // Changed only as the order's author could change it herself.
+    if (!source.authorMayWrite())
+        return {false, QStringLiteral("/ Das Zusatzdokument wurde nicht in die Datei eingetragen: Der Auftraggeber "
+                                      "darf sie nicht ändern.")};
     try {
         std::unique_ptr<cad::FileProperties> properties = automation.createFileProperties();
         // A finder or another Quandor reading the file briefly is waited for.
-        properties->open(source, false, cad::kBriefHoldWait);
+        properties->open(source.path(), false, cad::kBriefHoldWait);
+        // Written only into the file judged: one swapped in since is left as it is.
+        const cad::LockedFile::Identity held = properties->identity();
+        if (held.device != source.identity().device || held.inode != source.identity().inode)
+            return notInFile();
         cad::PropertySet& custom = properties->item(QStringLiteral("Custom"));
         for (int i = 0; i < custom.count(); ++i) {
             cad::PropertyItem& item = custom.item(i);
@@ -54,14 +64,23 @@ EntryResult AddZusDokuToFile(const cad::AutomationFactory& automation, const QSt
     }
 }
 
+bool IsAdditionalDocumentOf(const db::Connection& connection, const QString& source, const QString& additional)
+{
+    static const QString query = QStringLiteral("SELECT Dokufilename FROM ") + records::kVerbindungPartZusDoku
+                                 + QStringLiteral(" WHERE ") + db::samePath(QStringLiteral("Dokufilename"))
+                                 + QStringLiteral(" AND ") + db::samePath(QStringLiteral("ZusDokufilename"));
+    try {
+        return connection.firstRow(query, {source, additional}).has_value();
+    } catch (const std::exception&) {
+        return false;  // not known as one: nothing is replaced on it
+    }
+}
+
 EntryResult AddZusDokuToDb(const db::Connection& connection, const QString& source, const QString& additional)
 {
     try {
         const QString table = records::kVerbindungPartZusDoku;
-        if (connection.firstRow(QStringLiteral("SELECT Dokufilename FROM ") + table
-                                    + QStringLiteral(" WHERE ") + db::samePath(QStringLiteral("Dokufilename"))
-                                    + QStringLiteral(" AND ") + db::samePath(QStringLiteral("ZusDokufilename")),
-                                {source, additional}))
+        if (IsAdditionalDocumentOf(connection, source, additional))
             return {};
         connection.execute(QStringLiteral("INSERT INTO ") + table
                                + QStringLiteral(" (Dokufilename, ZusDokufilename, ZusDokuDateiname) VALUES (?, ?, ?)"),

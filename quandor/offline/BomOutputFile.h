@@ -19,9 +19,10 @@ using BomFaultReport =
 
 // Writes the bill through write (handed a private output to write into and the column
 // table's columns; a runtime::Error it throws carries its cause), puts it under FileName
-// beside the assembly without following a link there, and enters the file as an additional
-// document of the assembly. False without a box when the column table shows no column;
-// after reportFault when no path is left, write throws or the file cannot be put in place.
+// beside the assembly its order's check admitted (sources.document) without following a link
+// there (PlaceRowOutput), and enters the file as an additional document of the assembly.
+// False without a box when the column table shows no column; after reportFault when no path
+// is left (no admitted assembly), write throws or the file cannot be put in place.
 bool WriteOrderBomFile(OrderBomSources& sources, const BomOutputRequest& request,
                        const std::function<void(const os::PrivateOutput& output, std::vector<BomColumn> columns)>& write,
                        const BomFaultReport& reportFault);

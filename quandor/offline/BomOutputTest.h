@@ -8,7 +8,11 @@
 #include "platform/cad/AutomationFactory.h"
 #include "platform/cad/SampleDocuments.h"
 #include "platform/runtime/Clock.h"
+#include "common/orders/OrderDocumentFixture.h"
 #include "testing/database/DatabaseTest.h"
+#include "testing/database/RegisteredFile.h"
+
+#include <optional>
 
 class BomOutputTest : public DatabaseTest {
 protected:
@@ -17,6 +21,8 @@ protected:
         DatabaseTest::SetUp();
         runtime::Clock::set(QDateTime(QDate(2026, 3, 4), QTime(9, 5, 7)));
         assembly = cad::writeSampleDocuments(rootPath(QStringLiteral("cad")), 0).topAssembly;
+        registerFile(connection, assembly);
+        judged.emplace(orders_test::judgedForThisAccount(connection, assembly));
         connection.execute(QStringLiteral("DELETE FROM \"Stückliste01\""));
         const char* rows[][3] = {{"Datei", "Dateiname", "14"}, {"Anz", "StckZahl", "3"},
                                  {"Gewicht", "Hauptwert_a", "8"}, {"Erstellt am", "Erstellt", "8"},
@@ -51,6 +57,13 @@ protected:
                                           "VALUES (?, 'Modell', ?, -1, ?, ?)"),
                            {++columns, caption, name, width});
     }
+    // What a bill of the assembly, judged as the row's document, is written with.
+    offline::OrderBomSources bomSources()
+    {
+        offline::OrderBomSources sources{connection, automation, ui};
+        sources.document = &*judged;
+        return sources;
+    }
     int entryRows()
     {
         return connection.allRows(QStringLiteral("SELECT Dokufilename FROM VerbindungPartZusDoku")).size();
@@ -58,6 +71,7 @@ protected:
 
     cad::AutomationFactory automation;
     QString assembly;
+    std::optional<orders::OrderDocument> judged;
     offline::OrderBom bill;
     int columns = 0;
 };

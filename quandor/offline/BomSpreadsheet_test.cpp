@@ -12,7 +12,7 @@ class BomSpreadsheetTest : public BomOutputTest {
 protected:
     bool write(bom::BomKind kind, const QString& fileName = QStringLiteral("Liste.xlsx"))
     {
-        offline::OrderBomSources sources{connection, automation, ui};
+        offline::OrderBomSources sources = bomSources();
         return offline::WriteOrderBomExcelTable(sources, {bill, kind, QStringLiteral("mmeier"), assembly,
                                                           QStringLiteral("Stückliste01"), fileName,
                                                           QStringLiteral("Stückliste")});
@@ -115,7 +115,7 @@ TEST_F(BomSpreadsheetTest, FailuresShowTheWorkbookBoxesAndEnterNothing)
 
 TEST_F(BomSpreadsheetTest, AnExcelJobTextWritesTheWorkbook)
 {
-    offline::OrderBomSources sources{connection, automation, ui};
+    offline::OrderBomSources sources = bomSources();
     bom::BomKind kind = bom::BomKind::FirstLevel;
     QString message;
     ASSERT_TRUE(offline::WriteBomForOrder(sources, bill, kind, QStringLiteral("mmeier"),

@@ -21,8 +21,9 @@ struct BomOutputRequest {
 // of columnCount cells, and counts cellIndex on; always true.
 bool AppendBomTextCell(const QString& value, int width, int columnCount, int& cellIndex, QString& line);
 
-// Writes the text table under FileName beside the assembly (an older file is replaced only
-// once the new one is complete) and enters it as an additional document. False without a
+// Writes the text table under FileName beside the assembly (WriteOrderBomFile: a fixed name
+// replaces only the row's own earlier bill, once the new one is complete) and enters it as an
+// additional document. False without a
 // box when the column table shows no column; after a box when the table cannot be written
 // (cause, when given, then names why the system refused, or stays as it was).
 bool WriteOrderBomTextTable(OrderBomSources& sources, const BomOutputRequest& request, QString* cause = nullptr);

@@ -14,7 +14,7 @@ class BomTextTableTest : public BomOutputTest {
 protected:
     bool write(bom::BomKind kind, const QString& table = QStringLiteral("Stückliste01"))
     {
-        offline::OrderBomSources sources{connection, automation, ui};
+        offline::OrderBomSources sources = bomSources();
         return offline::WriteOrderBomTextTable(
             sources, {bill, kind, QStringLiteral("mmeier"), assembly, table, QStringLiteral("Liste.txt"),
                       QStringLiteral("Stückliste")});
@@ -89,7 +89,7 @@ TEST_F(BomTextTableTest, TheJobTextSetsKindTitleAndColumnTable)
 
 TEST_F(BomTextTableTest, AnOrderRowWritesTheTextTableOrSaysWhyNot)
 {
-    offline::OrderBomSources sources{connection, automation, ui};
+    offline::OrderBomSources sources = bomSources();
     bom::BomKind kind = bom::BomKind::FirstLevel;
     QString message;
     const auto row = [&](const QString& printer) { return offline::OutputRowFields{printer, QStringLiteral("Liste.txt"), assembly}; };
@@ -128,7 +128,10 @@ TEST_F(BomTextTableTest, OnAFullDiskAnOrderRowsBillFailsNamingIt)
          QStringLiteral("Fehler bei der Erstellung der Excel-Tabelle!") + noSpace
              + QStringLiteral("\r\n\r\nEmpfehlung:\r\nÜberprüfen Sie den Task-Manager auf EXCEL.EXE.")},
     };
-    offline::OrderBomSources sources{connection, automation, ui};
+    registerFile(connection, full);
+    const orders::OrderDocument onDisk = orders_test::judgedForThisAccount(connection, full);
+    offline::OrderBomSources sources = bomSources();
+    sources.document = &onDisk;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.printer.toStdString());
         bom::BomKind kind = bom::BomKind::FirstLevel;

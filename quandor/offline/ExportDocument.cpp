@@ -1,5 +1,6 @@
 #include "quandor/offline/ExportDocument.h"
 
+#include "common/orders/OrderDocument.h"
 #include "platform/cad/Application.h"
 #include "platform/cad/Document.h"
 #include "platform/os/OutputFolder.h"
@@ -9,8 +10,7 @@
 
 namespace offline {
 
-bool ExportDocument(OutputRowContext& context, const OutputRowFields& row, const QString& documentPath,
-                    QString& failure)
+bool ExportDocument(OutputRowContext& context, const OutputRowFields& row, QString& failure)
 {
     const QString notSaved = QStringLiteral("/ Die Datei konnte nicht gespeichert werden.");
     std::shared_ptr<cad::Document> document;
@@ -18,17 +18,18 @@ bool ExportDocument(OutputRowContext& context, const OutputRowFields& row, const
     try {
         context.SEApplication.setDisplayAlerts(context.ChMessageSECopy);
         document = context.SEApplication.activeDocument();
-        const QString output = RowOutputPath(row);
+        const QString output = RowOutputPath(context.document, row.FormatName);
         bool saved = !output.isEmpty() && document != nullptr;
         bool written = false;
         if (saved) {
-            // The export's folder, opened before the writer runs: it is placed through it.
-            const os::OutputFolder into = RowOutputFolder(output);
+            // The export goes into the document's folder as its check walked it.
+            const os::OutputFolder& into = context.document->ownFolder();
             const os::PrivateOutput made(output);
             try {
                 document->saveAs(made.path());
                 int error = 0;
-                written = PlaceRowOutput(made, into, row.FormatName, row.NumberedName, context.swept, &error);
+                written = PlaceRowOutput(made, into, row.FormatName, row.NumberedName,
+                                         {context.connection, *context.document, output}, context.swept, &error);
                 // A file saved that could not be put in place has no text of its own: the cause alone.
                 if (!written && error != 0)
                     failure = runtime::withCause(QString(), error);
@@ -47,7 +48,7 @@ bool ExportDocument(OutputRowContext& context, const OutputRowFields& row, const
         if (!saved || !written)
             return false;
         // The entry does not decide the result: the export is made and stays.
-        EnterAdditionalDocument(context.automation, context.connection, documentPath, output, failure);
+        EnterAdditionalDocument(context.automation, context.connection, *context.document, output, failure);
         return true;
     } catch (const runtime::Error&) {
         try {

@@ -3,6 +3,7 @@
 // handed to its output routine.
 
 #include "quandor/offline/ExportDocument.h"
+#include "quandor/offline/DemoOrdersFixture.h"
 #include "quandor/offline/OfflineRoutinesFixture.h"
 #include "quandor/offline/OrderRowStep.h"
 #include "quandor/offline/PlotDocument.h"
@@ -29,6 +30,7 @@
 #include "testing/core/KelvanaTest.h"
 #include "testing/core/ScopedTemporaryFolder.h"
 #include "testing/core/SmallFileSystem.h"
+#include "testing/database/RegisteredFile.h"
 #include "testing/pdf/PdfPages.h"
 
 #include <QDir>
@@ -46,30 +48,8 @@ using offline_test::RoutineSources;
 
 using cadfiles::BriefWriterHold;
 
-class OfflineOutputsTest : public KelvanaTest {
+class OfflineOutputsTest : public offline_test::DemoOrdersTest {
 protected:
-    void SetUp() override
-    {
-        KelvanaTest::SetUp();
-        samples = cad::writeSampleDocuments(rootPath(QStringLiteral("Beispiele")), 0);
-        const QString database = rootPath(QStringLiteral("Demo/Kelvana.kvdb"));
-        ASSERT_TRUE(QDir().mkpath(rootPath(QStringLiteral("Demo"))));
-        QProcess tool;
-        tool.start(QStringLiteral(KELVANA_DB_TOOL), {QStringLiteral("demo"), database, samples.folder});
-        ASSERT_TRUE(tool.waitForFinished(60000));
-        ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
-        connection = db::Connection::open(database);
-        orders = rootPath(QStringLiteral("Freigegeben"));
-        ASSERT_TRUE(QDir().mkpath(orders));
-        output::RegKeyCreate(os::Hive::CurrentUser, output::kPdfWriterKey);
-    }
-    void release(const QString& name, const QStringList& lines)
-    {
-        QFile file(orders + QLatin1Char('/') + name);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        for (const QString& line : lines)
-            file.write(os::toWindows1252(line).value() + "\r\n");
-    }
     // The number of ZusDoku_ properties of document naming additional.
     static int fileEntries(const QString& document, const QString& additional)
     {
@@ -91,9 +71,6 @@ protected:
             .size();
     }
 
-    cad::SampleSet samples;
-    db::Connection connection;
-    QString orders;
 };
 
 TEST_F(OfflineOutputsTest, OneRowOfEachKindLeavesItsFileBesideItsDocumentEnteredOnce)
@@ -122,6 +99,7 @@ TEST_F(OfflineOutputsTest, OneRowOfEachKindLeavesItsFileBesideItsDocumentEntered
         const QString orderNo = row.PlotOrderNo;
         QString failure;
         bool done = false;
+        routines.judge(row.PlotFilename);
         if (orderNo.startsWith(QLatin1String("StckLst"))) {
             done = offline::WriteBomForOrder(routines.sources, routines.bill, routines.kind, QStringLiteral("anna"), row, row.PlotFilename, failure);
         } else {
@@ -132,7 +110,7 @@ TEST_F(OfflineOutputsTest, OneRowOfEachKindLeavesItsFileBesideItsDocumentEntered
             } else if (orderNo.startsWith(QLatin1String("TIF_"))) {
                 done = offline::SaveTiff(routines.context, row, row.PlotFilename, failure, false);
             } else {
-                done = offline::ExportDocument(routines.context, row, row.PlotFilename, failure);
+                done = offline::ExportDocument(routines.context, row, failure);
             }
         }
         ASSERT_TRUE(done) << orderNo.toStdString() << failure.toStdString();
@@ -148,8 +126,9 @@ TEST_F(OfflineOutputsTest, OneRowOfEachKindLeavesItsFileBesideItsDocumentEntered
 }
 
 // On a full disk (the user's registry store, the drawing with its outputs and the private
-// folders the outputs are made in, at 0 B, 4 KiB and 16 KiB free) a PDF, TIFF or export row
-// makes its file whole, or fails with its text and the full disk named and places nothing;
+// folders the outputs and the document's private copy are made in, at 0 B, 4 KiB and 16 KiB
+// free) a PDF, TIFF or export row makes its file whole, or fails with its text and the full
+// disk named and places nothing;
 // the store keeps what it held, and once there is room the order's rerun is done.
 TEST_F(OfflineOutputsTest, OnAFullDiskARowIsDoneWholeOrFailsNamingTheFullDiskAndItsRerunIsDone)
 {
@@ -166,6 +145,7 @@ TEST_F(OfflineOutputsTest, OnAFullDiskARowIsDoneWholeOrFailsNamingTheFullDiskAnd
         ASSERT_TRUE(output::SetPdfWriterValue(QStringLiteral("custom"), QStringLiteral("1")));
         const QString drawing = disk.path() + QStringLiteral("/Welle.dft");
         ASSERT_TRUE(QFile::copy(samples.partDrawing, drawing));
+        registerFile(connection, drawing);
         orders = rootPath(QStringLiteral("Freigegeben%1").arg(free));
         ASSERT_TRUE(QDir().mkpath(orders));
         const QString header = QStringLiteral("PC12/anna/Werkstatt/KVP/Inhaus/0");
@@ -187,6 +167,7 @@ TEST_F(OfflineOutputsTest, OnAFullDiskARowIsDoneWholeOrFailsNamingTheFullDiskAnd
             RoutineSources routines(connection, ui, QStringLiteral("Acrobat PDFWriter"));
             offline::CurrentOrder order;
             offline::OrderRowRun run{*queue, order, routines.draft, orders, [] { return false; }, [](const QString&) {}, {}};
+            run.documents = &connection;
             run.outputs = offline::StandardRowOutputs(routines.outputs, *queue);
             run.ending.report = [](const QString&) {};
             if (full) {
@@ -212,7 +193,10 @@ TEST_F(OfflineOutputsTest, OnAFullDiskARowIsDoneWholeOrFailsNamingTheFullDiskAnd
                 ASSERT_EQ(outcome, offline::RowOutcome::Failed) << qPrintable(output);
                 queue->setBookmark(bookmark);
                 const QString text = (*queue)[offline::kPlotMessageError].textOrEmpty();
-                EXPECT_TRUE(text.startsWith(QLatin1String("Fehler beim Erstellen der "))) << qPrintable(text);
+                // The private copy the CAD application opens is made first, and may meet the full disk.
+                EXPECT_TRUE(text.startsWith(QLatin1String("Fehler beim Erstellen der "))
+                            || text.startsWith(QStringLiteral("Auftragsdatei konnte zur Bearbeitung nicht geöffnet werden!")))
+                    << qPrintable(text);
                 EXPECT_TRUE(text.endsWith(noSpace)) << qPrintable(text);
                 EXPECT_FALSE(QFileInfo::exists(output)) << qPrintable(output);
                 ++failures;
@@ -267,6 +251,7 @@ TEST_F(OfflineOutputsTest, TwoNumberedRowsOfOneDrawingMakeTwoFilesWhereverTheyAr
         RoutineSources routines(connection, ui, QStringLiteral("Acrobat PDFWriter"));
         offline::CurrentOrder order;
         offline::OrderRowRun run{*queue, order, routines.draft, orders, [] { return false; }, [](const QString&) {}, {}};
+        run.documents = &connection;
         run.outputs = offline::StandardRowOutputs(routines.outputs, *queue);
         for (int n = 0; n < 2; ++n) {
             offline::OrderRowKind rowKind = offline::OrderRowKind::PlotOrPdf;
@@ -316,6 +301,7 @@ TEST_F(OfflineOutputsTest, APdfRowOfADrawingHeldElsewhereIsDoneAndFileAndDatabas
         RoutineSources routines(connection, ui, QStringLiteral("Acrobat PDFWriter"));
         offline::CurrentOrder order;
         offline::OrderRowRun run{*queue, order, routines.draft, orders, [] { return false; }, [](const QString&) {}, {}};
+        run.documents = &connection;
         run.outputs = offline::StandardRowOutputs(routines.outputs, *queue);
         QStringList reports;
         run.ending.report = [&reports](const QString& text) { reports << text; };
@@ -393,6 +379,7 @@ TEST_F(OfflineOutputsTest, UnattendedRowsWaitOutABriefWriterHoldOfTheirDocuments
         RoutineSources routines(connection, ui, QString());
         offline::CurrentOrder order;
         offline::OrderRowRun run{*queue, order, routines.draft, orders, [] { return false; }, [](const QString&) {}, {}};
+        run.documents = &connection;
         run.outputs = offline::StandardRowOutputs(routines.outputs, *queue);
         offline::OrderRowKind rowKind = offline::OrderRowKind::PlotOrPdf;
         const QString path = offline::TakeNextOrderRow(*queue, order, rowKind);
@@ -428,6 +415,7 @@ TEST_F(OfflineOutputsTest, TheDemosReleasedOrdersAndAMailRowRunThroughTheRowStep
     RoutineSources routines(connection, ui, QString());
     offline::CurrentOrder order;
     offline::OrderRowRun run{*queue, order, routines.draft, QString(), [] { return false; }, [](const QString&) {}, {}};
+    run.documents = &connection;
     run.outputs = offline::StandardRowOutputs(routines.outputs, *queue);
 
     QList<offline::OrderRowKind> kinds;

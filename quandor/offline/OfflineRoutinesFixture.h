@@ -7,6 +7,8 @@
 #include "quandor/offline/PlotDocument.h"
 #include "quandor/offline/StandardRowOutputs.h"
 
+#include "common/orders/OrderDocumentFixture.h"
+
 #include "platform/cad/AutomationFactory.h"
 #include "platform/cad/Session.h"
 #include "platform/print/FakePrinterDriver.h"
@@ -15,12 +17,14 @@
 #include <QFileInfo>
 
 #include <memory>
+#include <optional>
 
 namespace offline_test {
 
 struct RoutineSources {
-    RoutineSources(const db::Connection& connection, ui::Ui& ui, const QString& pdfWriter)
-        : context{*session, draft, automation, connection, false},
+    RoutineSources(const db::Connection& connection, ui::Ui& ui, const QString& pdfWriter,
+                   std::shared_ptr<cad::Session> application = std::make_shared<cad::Session>())
+        : session(std::move(application)), context{*session, draft, automation, connection, false},
           settings{printers, QStringLiteral("PC12"), pdfWriter, {}, 15, {}},
           sources{connection, automation, ui}
     {
@@ -30,7 +34,7 @@ struct RoutineSources {
         events.PrioDocumentsFolder = QFileInfo(connection.path()).absolutePath();
     }
 
-    std::shared_ptr<cad::Session> session = std::make_shared<cad::Session>();
+    std::shared_ptr<cad::Session> session;
     std::shared_ptr<cad::Document> draft;
     std::shared_ptr<cad::FileProperties> fileProperties;
     const cad::AutomationFactory automation;
@@ -41,6 +45,14 @@ struct RoutineSources {
     offline::OrderBom bill;
     bom::BomKind kind = bom::BomKind::PerFileAndLevel;
     EventLog events;
+    // The routines' document: path judged as the row's check judges it for this account.
+    void judge(const QString& path)
+    {
+        document.emplace(orders_test::judgedForThisAccount(context.connection, path));
+        context.document = &*document;
+        sources.document = &*document;
+    }
+    std::optional<orders::OrderDocument> document;
     offline::RowOutputSources outputs{context,        settings,      sources, bill, kind, QStringLiteral("anna"),
                                       fileProperties, events};
 };

@@ -1,5 +1,6 @@
 #include "quandor/offline/OrderBom.h"
 
+#include "common/orders/OrderDocument.h"
 #include "platform/cad/AutomationFactory.h"
 #include "platform/cad/FileProperties.h"
 #include "platform/cad/LockedFile.h"
@@ -10,6 +11,7 @@
 #include <QStringList>
 
 #include <exception>
+#include <optional>
 #include <utility>
 
 namespace offline {
@@ -66,10 +68,13 @@ bool BuildBom(OrderBomSources& sources, bom::BomKind BomKind, const QString& ass
 {
     bill.BomItems.clear();
     message.clear();
+    // The assembly the row's check judged is read from the file it opened (a private copy of it).
+    const QString walked = sources.document ? sources.document->privateCopy() : assemblyPath;
     // Unattended, each file of the walk is waited for while another program holds it briefly.
     bom::WalkSources walkSources;
     if (const bom::SourcesFailure failure =
-            bom::OpenWalkSources(sources.automation, assemblyPath, walkSources, cad::kBriefHoldWait);
+            walked.isEmpty() ? bom::SourcesFailure::AssemblyUnreadable
+                             : bom::OpenWalkSources(sources.automation, walked, walkSources, cad::kBriefHoldWait);
         failure != bom::SourcesFailure::None) {
         message = bom::SourcesFailureText(failure, QStringLiteral(" "));
         return false;
@@ -91,6 +96,22 @@ bool BuildBom(OrderBomSources& sources, bom::BomKind BomKind, const QString& ass
     rules.cycleStopsWalk = false;
     rules.setsRequired = false;
     rules.openWait = cad::kBriefHoldWait;
+    // The files the assembly links are read only where the order's author could read them.
+    std::optional<os::AccountWalk> author;
+    if (sources.document) {
+        author.emplace(sources.document->author());
+        rules.mayRead = [&author, &problems](const QString& path) {
+            // A file that is not there or cannot be looked at is the walk's own to tell.
+            const os::AccountFile file = author->file(path);
+            if (file.outcome != os::AccountOutcome::NotRegular && file.outcome != os::AccountOutcome::Denied
+                && file.outcome != os::AccountOutcome::Unknown)
+                return true;
+            const QString refusal = orders::authorRefusalText(file, path);
+            if (!problems.contains(refusal))
+                problems.append(refusal);
+            return false;
+        };
+    }
     bom::BomWalk walk({bill.BomItems, BomKind, bill.BomAbortFlag, bill.BomUserPropertyNames, sources.ui,
                        sources.mainWindow, {}},
                       *walkSources.revisions, *walkSources.properties, std::move(rules));

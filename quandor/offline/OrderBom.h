@@ -14,6 +14,7 @@
 class QWidget;
 namespace cad { class AutomationFactory; }
 namespace db { class Connection; }
+namespace orders { class OrderDocument; }
 namespace os { class LeftoverSweep; }
 namespace ui { class Ui; }
 
@@ -27,6 +28,8 @@ struct OrderBomSources {
     QWidget* mainWindow = nullptr;
     std::function<QString(const QString&)> localPath = [](const QString& path) { return path; };
     os::LeftoverSweep* swept = nullptr;  // the run's sweep of the folders it writes to; none: each placement sweeps
+    // The row's assembly as the order's check judged it: a bill is written only for one.
+    const orders::OrderDocument* document = nullptr;
 };
 
 // The bill of one order: its items, the user-defined column names and the stop flag,
@@ -37,9 +40,11 @@ struct OrderBom {
     bool BomAbortFlag = false;
 };
 
-// Reads the structure of the assembly at assemblyPath into bill (started empty) with the
-// user-defined names of columnTable. False with message (empty after a stop) when the
-// structure could not be read completely.
+// Reads the structure of the assembly at assemblyPath (the row's assembly as its check
+// judged it, sources.document, read from the file it opened) into bill (started empty) with
+// the user-defined names of columnTable, each file it links only where the order's author
+// could read it (its text in message otherwise). False with message (empty after a stop) when
+// the structure could not be read completely.
 bool BuildBom(OrderBomSources& sources, bom::BomKind BomKind, const QString& assemblyPath, const QString& columnTable,
               OrderBom& bill, QString& message);
 

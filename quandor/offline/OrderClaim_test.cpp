@@ -7,7 +7,9 @@
 #include "quandor/offline/OrderRowStep.h"
 #include "quandor/offline/PlotOrderQueue.h"
 #include "testing/core/ExecutorProcess.h"
-#include "testing/core/KelvanaTest.h"
+#include "common/orders/OrderDocument.h"
+#include "testing/database/DatabaseTest.h"
+#include "testing/database/RegisteredFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,14 +21,15 @@ namespace {
 
 // Two executors on one order directory: one in its own process, which is killed while it
 // runs the order's row, and this one.
-class OrderClaimTest : public KelvanaTest {
+class OrderClaimTest : public DatabaseTest {
 protected:
     void SetUp() override
     {
-        KelvanaTest::SetUp();
+        DatabaseTest::SetUp();
         directory = rootPath(QStringLiteral("Auftraege"));
         ASSERT_TRUE(QDir().mkpath(directory + QStringLiteral("/PC12/anna")));
         const QString document = writeRootFile(QStringLiteral("Teile/Welle.dft"), "");
+        registerFile(connection, document);
         const QByteArray header = "PC12/anna/Kunde A/KVP/Inhaus/0\r\n";
         writeRootFile(QStringLiteral("Auftraege/") + kOrder + QStringLiteral(".kvp"),
                       header + "||(2)|Acrobat PDFWriter |DIN A4 |In Farbe|300 |Hochformat|0,5 |2 |1 |\r\n||"
@@ -53,7 +56,7 @@ protected:
 TEST_F(OrderClaimTest, TheClaimOfAnExecutorThatWasKilledIsTakenUpAndTheOrderRunsOnce)
 {
     QProcess holder;
-    holder.start(QStringLiteral(KELVANA_CLAIM_HOLDER), {directory, QStringLiteral("PC8")});
+    holder.start(QStringLiteral(KELVANA_CLAIM_HOLDER), {directory, QStringLiteral("PC8"), QStringLiteral("hold"), QString(), databasePath()});
     ASSERT_TRUE(holder.waitForStarted());
     while (!holder.canReadLine() && holder.state() == QProcess::Running)
         holder.waitForReadyRead(-1);
@@ -75,11 +78,12 @@ TEST_F(OrderClaimTest, TheClaimOfAnExecutorThatWasKilledIsTakenUpAndTheOrderRuns
     offline::OrderRowRun run{*queue, order, draft, directory, [] { return false; }, [](const QString&) {}, {}};
     run.ending.executor = QStringLiteral("PC7");
     run.ending.leases = &leases;
-    run.outputs.open = [&](const QString&) {
+    run.documents = &connection;
+    run.outputs.open = [&](const orders::OrderDocument&) {
         calls << QStringLiteral("open");
         return true;
     };
-    run.outputs.plot = [&](const QString&, QString&) {
+    run.outputs.plot = [&](const orders::OrderDocument&, QString&, QString&) {
         // Claimed by this executor while its row runs.
         calls << QStringLiteral("plot ") + files().join(QLatin1Char(','));
         return true;
@@ -100,7 +104,7 @@ TEST_F(OrderClaimTest, TheClaimOfAnExecutorThatWasKilledIsTakenUpAndTheOrderRuns
 // A two-row order whose first executor is killed after its first row or between its done
 // stamp and the end of its claim: a second executor on the same directory runs only what
 // is left, and the protocol is stamped done once.
-class TakenUpOrderTest : public KelvanaTest {
+class TakenUpOrderTest : public DatabaseTest {
 protected:
     // The order, released in a directory of its own under name.
     void release(const QString& name)
@@ -108,9 +112,12 @@ protected:
         directory = rootPath(name);
         ASSERT_TRUE(QDir().mkpath(directory + QStringLiteral("/PC12/anna")));
         QByteArray text = "PC12/anna/Kunde A/KVP/Inhaus/0\r\n\r\nP L O T A U F T R A G\r\n";
-        for (const char* name : {"Welle.dft", "Zahnrad.dft"})
+        for (const char* name : {"Welle.dft", "Zahnrad.dft"}) {
+            const QString document = writeRootFile(QStringLiteral("Teile/") + QLatin1String(name), "");
+            registerFile(connection, document);
             text += "||(2)|Plotter A0 |DIN A0 |In Farbe|1 |Querformat|1,0 |2 |1 |\r\n||"
-                    + os::toWindows1252(writeRootFile(QStringLiteral("Teile/") + QLatin1String(name), "")).value() + "\r\n";
+                    + os::toWindows1252(document).value() + "\r\n";
+        }
         writeRootFile(name + QLatin1Char('/') + kOrder + QStringLiteral(".kvp"), text);
         writeRootFile(name + QStringLiteral("/PC12/anna/") + kOrder + QStringLiteral(".txt"), text);
         log = rootPath(name + QStringLiteral(".log"));
@@ -119,7 +126,7 @@ protected:
     ExecutorProcess executor(const char* computer, const char* mode) const
     {
         return ExecutorProcess(QStringLiteral(KELVANA_CLAIM_HOLDER), directory, QLatin1String(computer),
-                               QLatin1String(mode), log);
+                               QLatin1String(mode), log, databasePath());
     }
     QByteArray read(const QString& path) const
     {
@@ -152,7 +159,8 @@ TEST_F(TakenUpOrderTest, AnExecutorThatTakesUpAKilledOnesClaimRunsOnlyWhatIsLeft
         release(QLatin1String(c.mode) + (c.queuedBefore ? QStringLiteral("_vorher") : QString()));
         std::optional<ExecutorProcess> queued;
         if (c.queuedBefore) {
-            queued.emplace(QStringLiteral(KELVANA_CLAIM_HOLDER), directory, QStringLiteral("PC7"), QStringLiteral("queued"), log);
+            queued.emplace(QStringLiteral(KELVANA_CLAIM_HOLDER), directory, QStringLiteral("PC7"), QStringLiteral("queued"), log,
+                           databasePath());
             ASSERT_EQ(queued->waitForStop(), QStringLiteral("gelesen"));
         }
         ExecutorProcess first = executor("PC8", c.mode);

@@ -1,12 +1,16 @@
 #include "quandor/offline/OrderRowStep.h"
 
+#include "common/orders/OrderDocument.h"
 #include "platform/cad/Application.h"
 #include "platform/cad/Document.h"
 #include "platform/db/Recordset.h"
+#include "platform/os/FilePresence.h"
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/SystemErrorText.h"
 #include "quandor/journal/JournalNotWritten.h"
 #include "quandor/offline/OrderClaim.h"
 #include "quandor/offline/PlotOrderQueue.h"
+#include "quandor/send/SendFormats.h"
 
 #include <QFileInfo>
 
@@ -41,10 +45,11 @@ namespace order_row_step {
 
     // Runs the kind's output routine after its status text; Stopped when Escape is seen
     // first, else Done or Failed with the routine's failure text (open refused: the whole
-    // row text, and opened false).
-    RowOutcome runOutput(OrderRowRun& run, const QString& path, OrderRowKind kind, QString& failure, bool& opened)
+    // row text, and opened false) and the file a plot made.
+    RowOutcome runOutput(OrderRowRun& run, const orders::OrderDocument& document, OrderRowKind kind, QString& failure,
+                         bool& opened, QString& made)
     {
-        const QString name = documentName(path);
+        const QString name = documentName(document.path());
         const RowOutputs& outputs = run.outputs;
         if (kind == OrderRowKind::MailReceiver) {
             if (run.escapePressed())
@@ -53,7 +58,7 @@ namespace order_row_step {
             run.showStatus(QStringLiteral("Der Empfänger ") + receiver + QStringLiteral(" von ") + name
                            + QStringLiteral(" wird bei den benutzerdef. Eigenschaften eingetragen."));
             const QString protocol = orderProtocolPath(run.orderDirectory, run.order);
-            if (!protocol.isEmpty() && outputs.receiver(path, receiver, protocol, failure))
+            if (!protocol.isEmpty() && outputs.receiver(document, receiver, protocol, failure))
                 return RowOutcome::Done;
             return RowOutcome::Failed;
         }
@@ -62,30 +67,32 @@ namespace order_row_step {
                 return RowOutcome::Stopped;
             run.showStatus(QStringLiteral("Die Stückliste von ") + name
                            + QStringLiteral(" wird erstellt und als zusätzliches Dokument eingetragen."));
-            return outputs.bom(path, failure) ? RowOutcome::Done : RowOutcome::Failed;
+            return outputs.bom(document, failure) ? RowOutcome::Done : RowOutcome::Failed;
         }
         run.showStatus(QStringLiteral("Das Dokument ") + name + QStringLiteral(" wird zur Bearbeitung in Solid Edge geöffnet."));
-        if (!outputs.open(path)) {
+        if (!outputs.open(document)) {
             opened = false;
-            failure = QStringLiteral("Auftragsdatei konnte zur Bearbeitung nicht geöffnet werden!");
+            // Where the private copy for the CAD application could not be made, why.
+            failure = runtime::withCause(QStringLiteral("Auftragsdatei konnte zur Bearbeitung nicht geöffnet werden!"),
+                                         document.copyError());
             return RowOutcome::Failed;
         }
         if (run.escapePressed())
             return RowOutcome::Stopped;
-        bool made = false;
+        bool done = false;
         if (kind == OrderRowKind::PlotOrPdf) {
             run.showStatus(QStringLiteral("Die Plotausgabe ") + name + QStringLiteral(" wird an den Plotter/Drucker weitergeleitet."));
-            made = outputs.plot(path, failure);
+            done = outputs.plot(document, failure, made);
         } else if (kind == OrderRowKind::Tiff) {
             run.showStatus(QStringLiteral("Die TIFF-Datei von ") + name
                            + QStringLiteral(" wird erstellt und als zusätzliches Dokument eingetragen."));
-            made = outputs.tiff(path, failure);
+            done = outputs.tiff(document, failure);
         } else {
             run.showStatus(QStringLiteral("Die Export-Datei von ") + name
                            + QStringLiteral(" wird erstellt und als zusätzliches Dokument eingetragen."));
-            made = outputs.exportFile(path, failure);
+            done = outputs.exportFile(document, failure);
         }
-        return made ? RowOutcome::Done : RowOutcome::Failed;
+        return done ? RowOutcome::Done : RowOutcome::Failed;
     }
 
     // Makes the row of bookmark current again; false when it is no longer queued.
@@ -119,6 +126,41 @@ namespace order_row_step {
         if (run.ending.report)
             run.ending.report(kNotClaimedText + QLatin1Char(' ') + run.order.CurrentOrderFile);
         return true;
+    }
+
+    // The user id of the owner of the current row's order file; none when not known.
+    std::optional<quint32> orderOwnerOfRow(db::Recordset& queue)
+    {
+        const QVariant owner = queue[kOrderOwner].value();
+        bool ok = false;
+        const qint64 uid = owner.toLongLong(&ok);
+        return !owner.isNull() && ok && uid >= 0 ? std::optional<quint32>(quint32(uid)) : std::nullopt;
+    }
+
+    // Ends a row whose output was made (failure: why its entry as an additional document
+    // failed; made: the file a plot made): recorded done in its protocol, removed, its order
+    // completed when it was the last.
+    RowOutcome rowDone(OrderRowRun& run, const QString& path, OrderRowKind kind, const QString& failure,
+                       const QString& made)
+    {
+        // A done row's output whose entry as an additional document failed is reported.
+        if (!failure.isEmpty() && run.ending.report)
+            run.ending.report(QStringLiteral("Auftrag %1, %2: Die Ausgabe wurde erstellt %3")
+                                  .arg(run.order.CurrentOrderNo, documentName(path), failure));
+        // Recorded before the next row starts; an order whose progress cannot be kept stops here.
+        const QDateTime now = runtime::Clock::now();
+        if (!MarkRowDone(run.queue, run.order, run.orderDirectory, now, run.ending.leases, made)) {
+            const int cause = errno;
+            SetOrderAside(run.queue, run.order, run.orderDirectory, run.ending, cause);
+            return RowOutcome::Done;
+        }
+        if (!RemoveCurrentRow(run.queue))
+            return RowOutcome::Aborted;
+        if (kind != OrderRowKind::PlotOrPdf)
+            run.showStatus(QStringLiteral("Auftrag ") + run.order.CurrentOrderNo + QStringLiteral(" wird auf 'Erledigt' gesetzt."));
+        if (!CompleteOrderIfLastRow(run.queue, run.order, run.orderDirectory, now, run.ending))
+            return RowOutcome::Aborted;
+        return RowOutcome::Done;
     }
 
 }  // namespace order_row_step
@@ -175,7 +217,8 @@ QString TakeNextOrderRow(db::Recordset& queue, CurrentOrder& order, OrderRowKind
             queue.setAbsolutePosition(row + 1);
             order = currentOrderOfRow(queue);
             const QString path = queue[kPlotFilename].textOrEmpty();
-            if (QFileInfo(path).isFile()) {
+            // Only looked at, no link followed: what the path names is judged when the row runs.
+            if (os::presenceAt(path) != os::Presence::Gone) {
                 kind = OrderRowKindOf(QString::fromUtf8(chosenOrder), queue[kPrinter].textOrEmpty());
                 return path;
             }
@@ -189,13 +232,17 @@ QString TakeNextOrderRow(db::Recordset& queue, CurrentOrder& order, OrderRowKind
 }
 
 bool OpenOrderDocument(cad::Application& application, std::shared_ptr<cad::Document>& CurrentDraftDocument,
-                       const QString& path, bool ChMessageSECopy)
+                       const orders::OrderDocument& judged, bool ChMessageSECopy)
 {
     CurrentDraftDocument.reset();
+    // The CAD application reads the file the check opened, never the path again.
+    const QString copy = judged.privateCopy();
+    if (copy.isEmpty())
+        return false;
     try {
         application.setDisplayAlerts(ChMessageSECopy);
-        std::shared_ptr<cad::Document> document = application.open(path, false);
-        if (path.right(3).toLower() == QLatin1String("dft"))
+        std::shared_ptr<cad::Document> document = application.open(copy, false);
+        if (judged.path().right(3).toLower() == QLatin1String("dft"))
             CurrentDraftDocument = std::move(document);
         application.setDisplayAlerts(true);
     } catch (const std::exception&) {
@@ -243,11 +290,23 @@ RowOutcome ExecuteOrderRow(OrderRowRun& run, const QString& path, OrderRowKind k
     case Claim::Refused:
         return lockOrder(run) ? RowOutcome::Failed : RowOutcome::Aborted;
     }
+    if (run.documents == nullptr)
+        return RowOutcome::Aborted;
+    // A mail row of a file that is no CAD document enters nothing anywhere.
+    if (kind == OrderRowKind::MailReceiver && !send::isCadDocument(path))
+        return rowDone(run, path, kind, QString(), QString());
+    // The one check, before anything of the document is read or written.
+    const orders::RegisteredFiles registered(*run.documents, orders::Registration::DocumentRow);
+    os::AccountWalk author = orders::authorWalk(orderOwnerOfRow(run.queue));
+    const orders::OrderDocument document = orders::OrderDocument::judge(registered, path, author);
+    if (!document.admitted())
+        return MarkRowFailed(run.queue, document.refusalText()) ? RowOutcome::Failed : RowOutcome::Aborted;
     QString failure;
+    QString made;
     bool opened = true;
     RowOutcome outcome = RowOutcome::Failed;
     try {
-        outcome = runOutput(run, path, kind, failure, opened);
+        outcome = runOutput(run, document, kind, failure, opened, made);
     } catch (const filejournal::JournalNotWritten& journal) {
         // No file changes without its journal: the run stops at it, told once, this row
         // failed with the cause and the rows after it left queued.
@@ -263,24 +322,7 @@ RowOutcome ExecuteOrderRow(OrderRowRun& run, const QString& path, OrderRowKind k
         const QString text = opened ? failurePrefix(kind, run.queue[kPlotDateiname].textOrEmpty()) + failure : failure;
         return MarkRowFailed(run.queue, text) ? RowOutcome::Failed : RowOutcome::Aborted;
     }
-    // A done row's output whose entry as an additional document failed is reported.
-    if (!failure.isEmpty() && run.ending.report)
-        run.ending.report(QStringLiteral("Auftrag %1, %2: Die Ausgabe wurde erstellt %3")
-                              .arg(run.order.CurrentOrderNo, documentName(path), failure));
-    // Recorded before the next row starts; an order whose progress cannot be kept stops here.
-    const QDateTime now = runtime::Clock::now();
-    if (!MarkRowDone(run.queue, run.order, run.orderDirectory, now, run.ending.leases)) {
-        const int cause = errno;
-        SetOrderAside(run.queue, run.order, run.orderDirectory, run.ending, cause);
-        return RowOutcome::Done;
-    }
-    if (!RemoveCurrentRow(run.queue))
-        return RowOutcome::Aborted;
-    if (kind != OrderRowKind::PlotOrPdf)
-        run.showStatus(QStringLiteral("Auftrag ") + run.order.CurrentOrderNo + QStringLiteral(" wird auf 'Erledigt' gesetzt."));
-    if (!CompleteOrderIfLastRow(run.queue, run.order, run.orderDirectory, now, run.ending))
-        return RowOutcome::Aborted;
-    return RowOutcome::Done;
+    return rowDone(run, path, kind, failure, made);
 }
 
 }  // namespace offline

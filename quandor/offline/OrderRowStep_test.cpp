@@ -12,28 +12,33 @@
 #include "platform/os/AnsiTextFile.h"
 #include "platform/runtime/Clock.h"
 #include "quandor/offline/PlotOrderQueue.h"
-#include "testing/core/KelvanaTest.h"
+#include "common/orders/OrderDocumentFixture.h"
+#include "testing/database/DatabaseTest.h"
+#include "testing/database/RegisteredFile.h"
 
 #include <QDir>
 #include <QFile>
 
+#include <unistd.h>
+
 namespace {
 
-class OrderRowStepTest : public KelvanaTest {
+class OrderRowStepTest : public DatabaseTest {
 protected:
     void SetUp() override
     {
-        KelvanaTest::SetUp();
+        DatabaseTest::SetUp();
         directory = rootPath(QStringLiteral("O"));
         QDir().mkpath(directory + QStringLiteral("/PC12/anna"));
         queue = offline::CreatePlotOrderRecordset();
     }
-    // An existing (empty) document under the test's root.
+    // An existing (empty) document of the database under the test's root.
     QString document(const QString& name)
     {
         const QString path = rootPath(name);
         QFile file(path);
         file.open(QIODevice::WriteOnly);
+        registerFile(connection, path);
         return path;
     }
     void write(const QString& path, const QString& line)
@@ -63,6 +68,7 @@ protected:
         row[offline::kPlotStatus].setValue(state);
         row[offline::kPrinter].setValue(printer);
         row[offline::kPlotFilename].setValue(path);
+        row[offline::kOrderOwner].setValue(qint64(::geteuid()));
         queue->update();
     }
     QString field(int row, const QString& name) const { return queue->textAt(row, queue->fieldIndex(name)); }
@@ -76,22 +82,25 @@ protected:
         offline::OrderRowRun step{*queue, order, draft, directory, [this] { return escapes-- > 0; },
                                   [this](const QString& text) { statuses << text; }, {}};
         step.ending.executor = QStringLiteral("PC7");
+        step.documents = &connection;
         auto made = [this](const QString& name) {
-            return [this, name](const QString&, QString& failure) {
+            return [this, name](const orders::OrderDocument&, QString& failure) {
                 calls << name;
                 failure = routineFailure;
                 return routineFailure.isEmpty();
             };
         };
-        step.outputs.open = [this](const QString&) {
+        step.outputs.open = [this](const orders::OrderDocument&) {
             calls << QStringLiteral("open");
             return openable;
         };
-        step.outputs.plot = made(QStringLiteral("plot"));
+        step.outputs.plot = [plot = made(QStringLiteral("plot"))](const orders::OrderDocument& document, QString& failure,
+                                                                  QString&) { return plot(document, failure); };
         step.outputs.tiff = made(QStringLiteral("tiff"));
         step.outputs.exportFile = made(QStringLiteral("export"));
         step.outputs.bom = made(QStringLiteral("bom"));
-        step.outputs.receiver = [this](const QString&, const QString& receiver, const QString& path, QString& failure) {
+        step.outputs.receiver = [this](const orders::OrderDocument&, const QString& receiver, const QString& path,
+                                       QString& failure) {
             calls << QStringLiteral("receiver ") + receiver + QLatin1Char(' ') + path;
             failure = routineFailure;
             return routineFailure.isEmpty();
@@ -242,6 +251,63 @@ TEST_F(OrderRowStepTest, EachKindsFailureGetsItsPrefixAndARefusedOpenItsOwnText)
     EXPECT_EQ(calls, QStringList{"open"});
 }
 
+// Before a row reads or writes anything its document passes the order's one check: one the
+// database does not register, one reached over a link, and any document of an order file
+// whose owner is not known fail their rows with the check's text naming them, and no routine
+// runs. A mail row of a file that is no CAD document has nothing to enter and is done.
+TEST_F(OrderRowStepTest, ADocumentTheChecksRefusesFailsItsRowBeforeAnyRoutineRuns)
+{
+    const QString registered = document(QStringLiteral("a.dft"));
+    const QString unregistered = rootPath(QStringLiteral("fremd.dft"));
+    QFile(unregistered).open(QIODevice::WriteOnly);
+    const QString linked = rootPath(QStringLiteral("link.dft"));
+    ASSERT_TRUE(QFile::link(registered, linked));
+    registerFile(connection, linked);
+    struct Case {
+        const char* orderNo;
+        const char* printer;
+        QString path;
+        bool ownerKnown;
+        QString message;  // empty: done without a routine
+    };
+    const Case cases[] = {
+        {"PDF1KVP060315143022", "PDF-Drucker", unregistered, true,
+         "Die Datei " + unregistered + " ist in der Datenbank nicht eingetragen und wird nicht bearbeitet!"},
+        {"TIF_KVT060315143022", "Punkte pro Zoll = 300", linked, true,
+         "Die Datei " + linked + " wird nicht bearbeitet: Ihr Pfad führt über eine Verknüpfung, oder sie ist keine "
+                                 "gewöhnliche Datei!"},
+        {"StckLstKVT060315143022", "Auszugsart = Text/Stückliste/01", registered, false,
+         "Die Datei " + registered + " wird nicht bearbeitet: Der Besitzer der Auftragsdatei ist kein Benutzer dieses "
+                                     "Systems!"},
+        {"E-MailM060315143022", "Versendet als STEP", unregistered, true,
+         "Die Datei " + unregistered + " ist in der Datenbank nicht eingetragen und wird nicht bearbeitet!"},
+        {"E-MailM060315143022", "Versendet als STEP", rootPath(QStringLiteral("Liste.pdf")), true, QString()},
+    };
+    QFile(rootPath(QStringLiteral("Liste.pdf"))).open(QIODevice::WriteOnly);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        queue = offline::CreatePlotOrderRecordset();
+        calls.clear();
+        release(QString::fromUtf8(c.orderNo));
+        addRow(QString::fromUtf8(c.orderNo), 1, c.path, offline::kStateOpen, QString::fromUtf8(c.printer));
+        if (!c.ownerKnown) {
+            (*queue)[offline::kOrderOwner].setValue(QVariant());
+            queue->update();
+        }
+        offline::OrderRowRun step = run();
+        ASSERT_EQ(take(), c.path);
+        EXPECT_EQ(offline::ExecuteOrderRow(step, c.path, kind),
+                  c.message.isEmpty() ? offline::RowOutcome::Done : offline::RowOutcome::Failed);
+        EXPECT_TRUE(calls.isEmpty()) << calls.join(u',').toStdString();
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(field(0, offline::kPlotStatus), offline::kStateFailed);
+            EXPECT_EQ(field(0, offline::kPlotMessageError), c.message);
+        } else {
+            EXPECT_EQ(queue->recordCount(), 0);
+        }
+    }
+}
+
 TEST_F(OrderRowStepTest, AMailRowHandsItsReceiverAndTheOrdersProtocol)
 {
     const QString a = document(QStringLiteral("a.par"));
@@ -268,7 +334,7 @@ TEST_F(OrderRowStepTest, AJournalThatCannotBeWrittenStopsTheRunAtItsRow)
     QStringList reports;
     step.ending.report = [&reports](const QString& text) { reports << text; };
     const QString cause = QStringLiteral("Journal nicht geschrieben: /lokal (Kein Platz)");
-    step.outputs.receiver = [&cause](const QString&, const QString&, const QString&, QString&) -> bool {
+    step.outputs.receiver = [&cause](const orders::OrderDocument&, const QString&, const QString&, QString&) -> bool {
         throw filejournal::JournalNotWritten(cause);
     };
     ASSERT_EQ(take(), a);
@@ -303,14 +369,17 @@ TEST_F(OrderRowStepTest, EscapeAtEachPollStopsAndLeavesTheRowOpen)
 TEST_F(OrderRowStepTest, AModelRowAfterADrawingRowFindsNoDrawing)
 {
     const cad::SampleSet samples = cad::writeSampleDocuments(rootPath(QStringLiteral("cad")), 0);
+    registerFiles(connection, samples.parts + samples.drawings);
     auto session = std::make_shared<cad::Session>();
     release(QStringLiteral("PDF1KVP060315143022"));
     addRow(QStringLiteral("PDF1KVP060315143022"), 1, samples.partDrawing);
     addRow(QStringLiteral("PDF1KVP060315143022"), 1, samples.folder + QStringLiteral("/Welle.par"));
     offline::OrderRowRun step = run();
     QStringList drawings;
-    step.outputs.open = [&](const QString& path) { return offline::OpenOrderDocument(*session, draft, path, false); };
-    step.outputs.plot = [&](const QString&, QString& failure) {
+    step.outputs.open = [&](const orders::OrderDocument& document) {
+        return offline::OpenOrderDocument(*session, draft, document, false);
+    };
+    step.outputs.plot = [&](const orders::OrderDocument&, QString& failure, QString&) {
         drawings << (draft ? QFileInfo(draft->fullName()).fileName() : QStringLiteral("-"));
         failure = QStringLiteral("/ x");
         return draft != nullptr;
@@ -321,7 +390,8 @@ TEST_F(OrderRowStepTest, AModelRowAfterADrawingRowFindsNoDrawing)
     EXPECT_EQ(offline::ExecuteOrderRow(step, samples.folder + QStringLiteral("/Welle.par"), kind),
               offline::RowOutcome::Failed);
     EXPECT_EQ(drawings, (QStringList{QFileInfo(samples.partDrawing).fileName(), "-"}));
-    EXPECT_FALSE(offline::OpenOrderDocument(*session, draft, rootPath(QStringLiteral("fehlt.dft")), false));
+    const orders::OrderDocument missing = orders_test::judgedForThisAccount(connection, rootPath(QStringLiteral("fehlt.dft")));
+    EXPECT_FALSE(offline::OpenOrderDocument(*session, draft, missing, false));
     EXPECT_TRUE(session->displayAlerts());
 }
 

@@ -221,17 +221,17 @@ bool CompleteOrderIfLastRow(db::Recordset& queue, const CurrentOrder& order, con
 }
 
 bool MarkRowDone(db::Recordset& queue, const CurrentOrder& order, const QString& orderDirectory, const QDateTime& now,
-                 const ClaimLeases* leases)
+                 const ClaimLeases* leases, const QString& made)
 {
     try {
         const std::optional<qint64> row = queue.integerAt(queue.absolutePosition() - 1, queue.fieldIndex(kOrderRowNo));
         if (!row || *row <= 0)
             return true;
         if (const orders::ProgressRecord* kept = leases ? leases->protocolOf(order.CurrentOrderFile) : nullptr)
-            return kept->record(int(*row), now);
+            return kept->record(int(*row), now, made);
         ProtocolPlace place = protocolPlaceOf(orderDirectory, order);
         const orders::ProtocolStanding standing = orders::JudgeProtocol(place.folder, place.name);
-        return orders::ProgressRecord(std::move(place.folder), place.name, standing).record(int(*row), now);
+        return orders::ProgressRecord(std::move(place.folder), place.name, standing).record(int(*row), now, made);
     } catch (const std::exception&) {
         errno = 0;
         return false;

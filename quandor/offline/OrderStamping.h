@@ -73,11 +73,12 @@ void RemoveOrderRows(db::Recordset& queue, const QString& orderNo);
 void RemoveRecordedRows(db::Recordset& queue, const QString& orderNo, const QSet<int>& rows);
 
 // Records the queue's current row (by its number in the order file) done in the order's
-// protocol, before the next row starts: through the protocol its claim in leases keeps,
-// else found and judged now. True also when the order has no protocol, false (errno telling
-// why, 0 where the system did not refuse) when the protocol could not take it.
+// protocol, naming the file it made (when given), before the next row starts: through the
+// protocol its claim in leases keeps, else found and judged now. True also when the order
+// has no protocol, false (errno telling why, 0 where the system did not refuse) when the
+// protocol could not take it.
 bool MarkRowDone(db::Recordset& queue, const CurrentOrder& order, const QString& orderDirectory, const QDateTime& now,
-                 const ClaimLeases* leases = nullptr);
+                 const ClaimLeases* leases = nullptr, const QString& made = {});
 
 // Takes the order out of the queue for good, its rows with it: its file set aside (held
 // back where no set-aside name is free), reported as a protocol that could not be stamped,

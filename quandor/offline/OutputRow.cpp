@@ -1,48 +1,47 @@
 #include "quandor/offline/OutputRow.h"
 
-#include "common/records/DocumentTypes.h"
+#include "common/orders/OrderDocument.h"
 #include "quandor/offline/AdditionalDocuments.h"
 #include "platform/os/OutputFolder.h"
 #include "platform/os/PrivateOutput.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <cerrno>
 
 namespace offline {
 
-QString RowOutputPath(const OutputRowFields& row)
+QString RowOutputPath(const orders::OrderDocument* document, const QString& name)
 {
-    const QFileInfo source(row.PlotFilename);
-    if (!source.isFile() || records::FileFormatFromExtension(row.PlotFilename) == 0)
+    if (document == nullptr || !document->admitted() || !os::isEntryName(name) || name.contains(QLatin1Char('\\')))
         return {};
-    const QString name = row.FormatName;
-    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
-        name == QLatin1String(".") || name == QLatin1String(".."))
-        return {};
-    return QDir(source.absolutePath()).filePath(name);
-}
-
-os::OutputFolder RowOutputFolder(const QString& path)
-{
-    return os::OutputFolder::atRoot(QFileInfo(path).path());
+    const os::PathParts parts = os::splitPath(document->path());
+    return (parts.folder.endsWith(QLatin1Char('/')) ? parts.folder : parts.folder + QLatin1Char('/')) + name;
 }
 
 bool PlaceRowOutput(const os::PrivateOutput& written, const os::OutputFolder& folder, const QString& name,
-                    bool numbered, os::LeftoverSweep* sweep, int* cause)
+                    bool numbered, const RowPlacement& where, os::LeftoverSweep* sweep, int* cause)
 {
-    const os::PlaceOutcome placed
-        = written.placeIn(folder, name, numbered ? os::Placement::Exclusive : os::Placement::Replace, sweep);
+    os::Placement how = os::Placement::Exclusive;
+    // A fixed name replaces only the row's own earlier output.
+    if (!numbered && folder.folder().kind(name) == os::EntryKind::File) {
+        if (!IsAdditionalDocumentOf(where.connection, where.source.path(), where.outputPath)) {
+            if (cause != nullptr)
+                *cause = EEXIST;
+            return false;
+        }
+        how = os::Placement::Replace;
+    }
+    const os::PlaceOutcome placed = written.placeIn(folder, name, how, sweep);
     if (cause != nullptr)
-        *cause = os::placeError(placed);
+        *cause = placed == os::PlaceOutcome::Taken ? EEXIST : os::placeError(placed);
     return placed == os::PlaceOutcome::Done;
 }
 
 void EnterAdditionalDocument(const cad::AutomationFactory& automation, const db::Connection& connection,
-                             const QString& source, const QString& output, QString& note)
+                             const orders::OrderDocument& source, const QString& output, QString& note)
 {
     EntryResult entry = AddZusDokuToFile(automation, source, output);
     if (entry.ok)
-        entry = AddZusDokuToDb(connection, source, output);
+        entry = AddZusDokuToDb(connection, source.path(), output);
     if (!entry.ok)
         note = entry.reason;
 }

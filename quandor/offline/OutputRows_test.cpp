@@ -8,12 +8,16 @@
 #include "platform/cad/SampleDocuments.h"
 #include "platform/cad/Session.h"
 #include "testing/core/OutsideFolder.h"
+#include "common/orders/OrderDocumentFixture.h"
 #include "testing/database/DatabaseTest.h"
+#include "testing/database/RegisteredFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+
+#include <optional>
 
 namespace {
 
@@ -26,6 +30,14 @@ protected:
         session = std::make_shared<cad::Session>();
         context = std::make_unique<offline::OutputRowContext>(
             offline::OutputRowContext{*session, draft, automation, connection, false});
+        registerFile(connection, drawingPath);
+        judge();
+    }
+    // The drawing as an order of this account's names it, the row's document.
+    void judge()
+    {
+        document.emplace(orders_test::judgedForThisAccount(connection, drawingPath));
+        context->document = &*document;
     }
     // Gives the sample drawing's first sheet the size code.
     void setSheetCode(int code)
@@ -33,6 +45,7 @@ protected:
         cad::DocumentFile file = cad::DocumentFile::load(drawingPath);
         file.sheets().sheets.front().setup.sizeCode = code;
         file.save(drawingPath);
+        judge();
     }
     void openDrawing() { draft = session->open(drawingPath); }
     int entryRows()
@@ -49,6 +62,7 @@ protected:
     std::shared_ptr<cad::Session> session;
     std::shared_ptr<cad::Document> draft;
     std::unique_ptr<offline::OutputRowContext> context;
+    std::optional<orders::OrderDocument> document;
 };
 
 TEST_F(OutputRowsTest, SheetCodesGiveTheDinEdgesInInchesAndOthersFail)
@@ -89,7 +103,8 @@ TEST_F(OutputRowsTest, ResolutionTextsTakeWholeNumbersUpTo600)
         EXPECT_EQ(offline::TiffResolution(text), dpi) << text.toStdString();
 }
 
-TEST_F(OutputRowsTest, AnA4PortraitTiffIsOneBitAt300DpiReplacesTheOldOneAndIsEnteredOnce)
+// A fixed name replaces the drawing's own earlier image there, never another file.
+TEST_F(OutputRowsTest, AnA4PortraitTiffIsOneBitAt300DpiReplacesOnlyItsOwnOldOneAndIsEnteredOnce)
 {
     setSheetCode(28);
     const QString output = rootPath(QStringLiteral("cad/Rahmen.tif"));
@@ -97,6 +112,18 @@ TEST_F(OutputRowsTest, AnA4PortraitTiffIsOneBitAt300DpiReplacesTheOldOneAndIsEnt
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("alt");
     old.close();
+    openDrawing();
+    QString refused;
+    EXPECT_FALSE(offline::SaveTiff(*context, row(QStringLiteral("Rahmen.tif"), QStringLiteral("Punkte pro Zoll = 300")),
+                                   drawingPath, refused, false));
+    EXPECT_TRUE(refused.startsWith(QStringLiteral("/ Die TIFF-Datei konnte nicht gespeichert werden."))) << refused.toStdString();
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "alt");
+    old.close();
+    EXPECT_EQ(entryRows(), 0);
+    connection.execute(QStringLiteral("INSERT INTO VerbindungPartZusDoku (Dokufilename, ZusDokufilename, ZusDokuDateiname) "
+                                      "VALUES (?, ?, 'Rahmen.tif')"),
+                       {drawingPath, output});
     openDrawing();
     QString failure;
     ASSERT_TRUE(offline::SaveTiff(*context, row(QStringLiteral("Rahmen.tif"), QStringLiteral("Punkte pro Zoll = 300")),
@@ -158,7 +185,7 @@ TEST_F(OutputRowsTest, AnExportLeavesAStepFileEnteredOnceAndAnEmptyNameFails)
 {
     openDrawing();
     QString failure;
-    ASSERT_TRUE(offline::ExportDocument(*context, row(QStringLiteral("Welle.stp")), drawingPath, failure))
+    ASSERT_TRUE(offline::ExportDocument(*context, row(QStringLiteral("Welle.stp")), failure))
         << failure.toStdString();
     QFile step(rootPath(QStringLiteral("cad/Welle.stp")));
     ASSERT_TRUE(step.open(QIODevice::ReadOnly));
@@ -167,7 +194,7 @@ TEST_F(OutputRowsTest, AnExportLeavesAStepFileEnteredOnceAndAnEmptyNameFails)
     EXPECT_EQ(entryRows(), 1);
 
     openDrawing();
-    EXPECT_FALSE(offline::ExportDocument(*context, row(QString()), drawingPath, failure));
+    EXPECT_FALSE(offline::ExportDocument(*context, row(QString()), failure));
     EXPECT_EQ(failure, QStringLiteral("/ Die Datei konnte nicht gespeichert werden."));
     EXPECT_EQ(session->documentCount(), 0);
 }
@@ -204,7 +231,7 @@ TEST_F(OutputRowsTest, AnOutputNeverWritesThroughALinkBesideTheDrawing)
         const bool done = name.endsWith(QLatin1String(".tif"))
                               ? offline::SaveTiff(*context, row(name, QStringLiteral("Punkte pro Zoll = 100")),
                                                   drawingPath, failure, false)
-                              : offline::ExportDocument(*context, row(name), drawingPath, failure);
+                              : offline::ExportDocument(*context, row(name), failure);
         EXPECT_EQ(done, c.made) << failure.toStdString();
         EXPECT_EQ(QFileInfo(output).isFile() && !QFileInfo(output).isSymLink(), c.made);
         EXPECT_TRUE(QFileInfo(link).isSymLink());

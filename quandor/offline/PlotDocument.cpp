@@ -1,5 +1,6 @@
 #include "quandor/offline/PlotDocument.h"
 
+#include "common/orders/OrderDocument.h"
 #include "common/output/DriverNames.h"
 #include "common/output/FitPrinterPaper.h"
 #include "common/output/RegistryWriters.h"
@@ -60,20 +61,6 @@ namespace plot_document {
         return printer.mid(2 + computer.size() + 1);
     }
 
-    // The PDF folder's target of a row when it lies directly in the existing PDF folder
-    // the order names; else empty.
-    QString pdfFolderTarget(const PlotRowFields& row)
-    {
-        const QFileInfo target(row.PDFfilename);
-        const QString name = target.fileName();
-        if (row.PdfFolder.isEmpty() || name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-            return {};
-        const QFileInfo folder(row.PdfFolder);
-        if (!folder.isDir() || QDir::cleanPath(target.absolutePath()) != QDir::cleanPath(folder.absoluteFilePath()))
-            return {};
-        return target.absoluteFilePath();
-    }
-
     // The translation's PDF: path with "pdf" for its last three characters, where path is
     // an existing CAD file (its PDF beside it) or names that PDF in an existing folder (the
     // copy run's target in its order folder); empty for any other path.
@@ -119,14 +106,22 @@ namespace plot_document {
                 failureText = refusal.text;
             }
             closeDrawing();
-            // The entry does not decide the result: the PDF is made and stays.
-            if (result_ && pdf_ && !translation_ && storagePlace_ != 2)
-                EnterAdditionalDocument(context_.automation, context_.connection, path_, outputPath_, failureText);
+            // The entry does not decide the result: the PDF is made and stays, and so does the
+            // one beside the drawing when its copy into the PDF folder failed.
+            if (besideMade_) {
+                QString note;
+                EnterAdditionalDocument(context_.automation, context_.connection, *context_.document, outputPath_, note);
+                // A failed row keeps its own text.
+                if (result_)
+                    failureText = note;
+            }
             return result_;
         }
 
         bool result() const { return result_; }
         const QString& outputPath() const { return outputPath_; }
+        // The file a plot on the suite's PDF writer made; empty for any other output.
+        const QString& made() const { return made_; }
 
     private:
         Plan plan()
@@ -252,22 +247,34 @@ namespace plot_document {
                 result_ = true;
                 return;
             }
-            const QString folderTarget = storagePlace_ == 1 ? QString() : pdfFolderTarget(row_);
+            if (!translation_ && context_.document == nullptr)
+                throw Refusal{kNotMade.arg(notMadeName())};
+            // The PDF folder an order names takes the PDF only where the order's author could
+            // make it herself.
+            orders::AuthorFolder pdfFolder;
+            QString folderTarget;
+            if (!translation_ && storagePlace_ != 1) {
+                if (!os::isEntryName(row_.FormatName) || row_.FormatName.contains(QLatin1Char('\\')))
+                    throw Refusal{kNotMade.arg(notMadeName())};
+                pdfFolder = orders::writableFolderFor(row_.PdfFolder, os::AccountWalk(context_.document->author()));
+                if (!pdfFolder.admitted())
+                    throw Refusal{QStringLiteral("/ ") + pdfFolder.refusalText};
+                folderTarget = pdfFolder.folder->folder().filePath(row_.FormatName);
+            }
             outputPath_ = translation_         ? translationTarget(path_)
                           : storagePlace_ == 2 ? folderTarget
-                                               : RowOutputPath(row_);
-            if (outputPath_.isEmpty() || (storagePlace_ != 1 && folderTarget.isEmpty()))
+                                               : RowOutputPath(context_.document, row_.FormatName);
+            if (outputPath_.isEmpty())
                 throw Refusal{kNotMade.arg(notMadeName())};
             if (os::isReadOnly(outputPath_))
                 throw Unexpected{};  // a write-protected file is never replaced
             // The folders the PDF goes into, opened before the writer runs: it is placed through them.
             std::optional<os::OutputFolder> opened;
-            const os::OutputFolder& into = translation_ && context_.translationFolder != nullptr
+            const os::OutputFolder& into = !translation_ && storagePlace_ == 2 ? *pdfFolder.folder
+                                           : !translation_                     ? context_.document->ownFolder()
+                                           : context_.translationFolder != nullptr
                                                ? *context_.translationFolder
-                                               : opened.emplace(RowOutputFolder(outputPath_));
-            std::optional<os::OutputFolder> pdfFolder;
-            if (storagePlace_ == 3)
-                pdfFolder.emplace(RowOutputFolder(folderTarget));
+                                               : opened.emplace(os::OutputFolder::atRoot(QFileInfo(outputPath_).path()));
             writePdfWriterValues(plan);
             const os::PrivateOutput made(outputPath_);
             cad::PrintJob job{plan.printer, 1, plan.orientation, 0, plan.scale, made.path()};
@@ -280,30 +287,56 @@ namespace plot_document {
                 throw Refusal{runtime::withCause(QStringLiteral("/ Die Ausgabe auf den PDFWriter ergab einen Fehler."), cause)};
             int error = 0;
             const QString name = QFileInfo(outputPath_).fileName();
-            if (!PlaceRowOutput(made, into, name, row_.NumberedName, context_.swept, &error))
+            if (!place(made, into, name, outputPath_, error))
                 throw Refusal{runtime::withCause(kNotMade.arg(name), error)};
             result_ = true;
-            if (pdfFolder && !PlaceRowOutput(made, *pdfFolder, QFileInfo(folderTarget).fileName(), row_.NumberedName,
-                                             context_.swept, &error)) {
+            besideMade_ = !translation_ && storagePlace_ != 2;
+            if (!translation_ && storagePlace_ == 3 && !place(made, *pdfFolder.folder, name, folderTarget, error)) {
                 result_ = false;
-                throw Refusal{runtime::withCause(kNotMade.arg(QFileInfo(folderTarget).fileName()), error)};
+                throw Refusal{runtime::withCause(kNotMade.arg(name), error)};
             }
         }
 
+        // Puts the PDF under name in into (its path there target): a translation replaces its
+        // own older file in the order folder, a row's PDF goes as PlaceRowOutput places it.
+        bool place(const os::PrivateOutput& made, const os::OutputFolder& into, const QString& name,
+                   const QString& target, int& error) const
+        {
+            if (translation_) {
+                const os::PlaceOutcome placed = made.placeIn(into, name, os::Placement::Replace, context_.swept);
+                error = os::placeError(placed);
+                return placed == os::PlaceOutcome::Done;
+            }
+            return PlaceRowOutput(made, into, name, row_.NumberedName, {context_.connection, *context_.document, target},
+                                  context_.swept, &error);
+        }
+
         // A plot on the suite's PDF writer: its file is no output of the row, and is not entered.
+        // It goes beside the drawing as the row's check walked to it, a plot for a dispatch into
+        // the order's folder where the order's author could make it herself.
         void plotOnSuiteWriter(const Plan& plan)
         {
+            if (context_.document == nullptr)
+                throw Refusal{kNotMade.arg(output::PdfWriterPlotName(path_, 1))};
+            orders::AuthorFolder orderFolder;
+            const os::OutputFolder* into = &context_.document->ownFolder();
+            if (row_.PlotOrderNo.startsWith(QLatin1String("PlSeKVP"))) {
+                orderFolder = orders::writableFolderFor(row_.OrderFolder, os::AccountWalk(context_.document->author()));
+                if (!orderFolder.admitted())
+                    throw Refusal{QStringLiteral("/ ") + orderFolder.refusalText};
+                into = orderFolder.folder.get();
+            }
             cad::PrintJob job{plan.printer, plan.copies, plan.orientation, 0, plan.scale, QString()};
             job.black = plan.black;
             job.pagePoints = plan.page.points;
-            const output::WriterPlot plot = output::PlotOnPdfWriter(*context_.CurrentDraftDocument, path_,
-                                                                settings_.OrderDirectory, job);
+            const output::WriterPlot plot = output::PlotOnPdfWriter(*context_.CurrentDraftDocument, path_, *into, job);
             outputPath_ = plot.file;
             if (plot.outcome == output::WriterPlotOutcome::PrintFailed)
                 throw Refusal{runtime::withCause(
                     QStringLiteral("/ Die Ausgabe auf den Drucker '%1' ergab einen Fehler.").arg(plan.printer), plot.cause)};
             if (plot.outcome == output::WriterPlotOutcome::NotPlaced)
                 throw Refusal{runtime::withCause(kNotMade.arg(QFileInfo(plot.file).fileName()), plot.error)};
+            made_ = plot.file;
             result_ = true;
         }
 
@@ -365,7 +398,9 @@ namespace plot_document {
         const bool pdf_;
         const int storagePlace_;
         bool result_ = false;
+        bool besideMade_ = false;  // a row's PDF stands beside its drawing
         QString outputPath_;
+        QString made_;
     };
 
 }  // namespace plot_document
@@ -397,7 +432,7 @@ int PdfStoragePlace(const QString& plotOrderNo)
 }
 
 bool PlotDocument(OutputRowContext& context, const PlotSettings& settings, const PlotRowFields& row,
-                  const QString& path, QString& failureText, bool& PdfTranslation)
+                  const QString& path, QString& failureText, bool& PdfTranslation, QString* made)
 {
     const bool translation = PdfTranslation;
     plot_document::PlotRun run(context, settings, row, path, translation);
@@ -417,6 +452,8 @@ bool PlotDocument(OutputRowContext& context, const PlotSettings& settings, const
     }
     if (translation)
         PdfTranslation = result;
+    if (made != nullptr)
+        *made = run.made();
     return result;
 }
 

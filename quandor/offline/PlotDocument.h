@@ -21,13 +21,13 @@ struct PlotSettings {
     QString PdfWriterName;
     std::array<QString, 10> PrinterAssignment;  // DIN A0 to A4 in colour, then A0 to A4 in black
     int SolidEdgeVersion = 0;
-    QString OrderDirectory;  // the order directory in effect, where plots on the suite's PDF writer never go
+    QString OrderDirectory;  // the order directory in effect, whose order folders a plot for a dispatch goes into
 };
 
 // The fields of a plot or PDF row besides OutputRowFields: paper ("Wie SE", "DIN A0"..),
 // colour ("Schwarz"), orientation ("Hochformat", "Querformat"), copies (PDF: dots per
-// inch), scale, the order number (its storage place), the PDF folder's target and the
-// PDF folder the order names.
+// inch), scale, the order number (its storage place), the PDF folder's target, the PDF
+// folder the order names and the folder of the order's protocol (its own folder).
 struct PlotRowFields : OutputRowFields {
     QString PaperSize;
     QString ColorMode;
@@ -37,6 +37,7 @@ struct PlotRowFields : OutputRowFields {
     QString PlotOrderNo;
     QString PDFfilename;
     QString PdfFolder;
+    QString OrderFolder;
 };
 
 // The fields of the queue's current row (rsPlotAuftrag), its output name taken now
@@ -49,12 +50,16 @@ int PdfStoragePlace(const QString& plotOrderNo);
 
 // Prints CurrentDraftDocument (the drawing at path) on the row's printer and fitted paper,
 // or writes it as a PDF file (a row with a FormatName, or PdfTranslation: the drawing's
-// path ending in "pdf"), then closes the drawing on the handed-in application. A PDF of an
+// path ending in "pdf"), then closes the drawing on the handed-in application. An order
+// row's output is made only for the document its check admitted (context.document): a PDF
+// beside it, into the PDF folder the order names only where the order's author could write
+// herself; a plot on the suite's PDF writer beside it, or for a dispatch order ("PlSeKVP")
+// into the order's folder where the author could write, its file named in made. A PDF of an
 // order row at storage place 1 or 3 is entered as an additional document of the drawing.
 // True when the output was made, failureText then holding why its entry failed (empty
 // when it did not); else failureText tells why ("/ ...").
 // In translation PdfTranslation is set to the result.
 bool PlotDocument(OutputRowContext& context, const PlotSettings& settings, const PlotRowFields& row,
-                  const QString& path, QString& failureText, bool& PdfTranslation);
+                  const QString& path, QString& failureText, bool& PdfTranslation, QString* made = nullptr);
 
 }  // namespace offline

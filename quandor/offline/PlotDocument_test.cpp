@@ -14,7 +14,10 @@
 #include "platform/print/FakePrinterDriver.h"
 #include "platform/runtime/SystemErrorText.h"
 #include "testing/core/OutsideFolder.h"
+#include "common/orders/OrderDocumentFixture.h"
+#include "common/output/SuitePdfWriter.h"
 #include "testing/database/DatabaseTest.h"
+#include "testing/database/RegisteredFile.h"
 #include "testing/pdf/PdfPages.h"
 
 #include <QDir>
@@ -22,6 +25,7 @@
 #include <QFileInfo>
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -85,16 +89,26 @@ protected:
         settings.PrinterAssignment[8] = QStringLiteral("A3Mono");
         output::RegKeyCreate(os::Hive::CurrentUser, output::kPdfWriterKey);
         ASSERT_TRUE(QDir().mkpath(rootPath(QStringLiteral("pdf"))));
+        registerFile(connection, drawingPath);
+        judge();
+    }
+    // The drawing as an order of this account's names it, the row's document.
+    void judge()
+    {
+        document.emplace(orders_test::judgedForThisAccount(connection, drawingPath));
+        context->document = &*document;
     }
     void setSheetCode(int code)
     {
         cad::DocumentFile file = cad::DocumentFile::load(drawingPath);
         file.sheets().sheets.front().setup.sizeCode = code;
         file.save(drawingPath);
+        judge();
     }
     // Opens the drawing for the row; the test keeps it to read its print jobs.
     std::shared_ptr<RecordingDrawing> openDrawing()
     {
+        judge();  // each row's document judged as it stands
         auto drawing = std::make_shared<RecordingDrawing>(session->open(drawingPath));
         draft = drawing;
         return drawing;
@@ -149,6 +163,7 @@ protected:
     std::shared_ptr<cad::Session> session;
     std::shared_ptr<cad::Document> draft;
     std::unique_ptr<offline::OutputRowContext> context;
+    std::optional<orders::OrderDocument> document;
 };
 
 TEST_F(PlotDocumentTest, PlotRowsChooseThePrinterAndPaperAndPrintOnceOrFailWithTheirText)
@@ -297,9 +312,20 @@ TEST_F(PlotDocumentTest, StoragePlacesTwoAndThreeUseThePdfFolderAndOnlyThreeIsEn
     EXPECT_FALSE(QFile::exists(beside()));
     EXPECT_EQ(entryRows(), 0);
 
+    // The PDF folder's file is no additional document of the drawing: a fixed name never
+    // replaces it, the copy of a third place fails while the PDF beside the drawing is made
+    // and entered.
+    openDrawing();
+    EXPECT_FALSE(plot(pdfRow("Wie SE", "", "300", "PDF3KVP2612171200"), failure));
+    EXPECT_EQ(failure, QStringLiteral("/ Die Datei 'Welle.pdf' wurde nicht erstellt. (") + runtime::systemErrorText(EEXIST)
+                           + u')');
+    EXPECT_TRUE(QFile::exists(beside()));
+    EXPECT_EQ(entryRows(), 1);
+    ASSERT_TRUE(QFile::remove(rootPath(QStringLiteral("pdf/Welle.pdf"))));
     openDrawing();
     ASSERT_TRUE(plot(pdfRow("Wie SE", "", "300", "PDF3KVP2612171200"), failure)) << failure.toStdString();
     EXPECT_TRUE(QFile::exists(beside()));
+    EXPECT_TRUE(QFile::exists(rootPath(QStringLiteral("pdf/Welle.pdf"))));
     const QList<QVariantList> entries = connection.allRows(QStringLiteral("SELECT ZusDokufilename FROM VerbindungPartZusDoku"));
     ASSERT_EQ(entries.size(), 1);
     EXPECT_EQ(entries.front().front().toString(), beside());
@@ -310,7 +336,8 @@ TEST_F(PlotDocumentTest, StoragePlacesTwoAndThreeUseThePdfFolderAndOnlyThreeIsEn
         row.PDFfilename = rootPath(QStringLiteral("fehlt/Welle.pdf"));
         const std::shared_ptr<RecordingDrawing> drawing = openDrawing();
         EXPECT_FALSE(plot(row, failure));
-        EXPECT_EQ(failure, QStringLiteral("/ Die Datei 'Welle.pdf' wurde nicht erstellt.")) << orderNo.toStdString();
+        EXPECT_EQ(failure, QStringLiteral("/ Das Verzeichnis ") + row.PdfFolder + QStringLiteral(" ist nicht vorhanden!"))
+            << orderNo.toStdString();
         EXPECT_TRUE(drawing->jobs.empty());
         EXPECT_EQ(session->documentCount(), 0);
     }
@@ -479,18 +506,29 @@ TEST_F(PlotDocumentTest, APdfNeverWritesThroughALinkBesideTheDrawingOrInThePdfFo
 }
 
 // A plot row on the suite's PDF writer, named by the row (any letter case, also as a network
-// name of this computer) or by the assignment, is a PDF of its DIN page where the writer's
-// values say: beside the drawing while they name no file, one without its folder or one in the
-// order directory, else in the folder of the file they name. It replaces no file and writes through no link (the next free "#nn" is taken),
-// enters no additional document and leaves the writer's values as they were. A printer no
-// print system knows, the suite's TIFF writer among them, is refused as before.
-TEST_F(PlotDocumentTest, APlotOnTheSuitesPdfWriterIsAPdfOfItsPageWhereTheWriterValuesSay)
+// name of this computer) or by the assignment, is a PDF of its DIN page beside its drawing,
+// whatever the writer's values name (the folder of another drawing's PDF, an order folder),
+// a plot for a dispatch order in the order's folder. It takes a name of its own that no PDF
+// output takes ("@Plot#nn"), replaces no file and writes through no link (the next free number
+// is taken), enters no additional document, names the file it made and leaves the writer's
+// values as they were. A printer no print system knows, the suite's TIFF writer among them, is
+// refused as before.
+TEST_F(PlotDocumentTest, APlotOnTheSuitesPdfWriterIsAPdfOfItsPageBesideItsDrawingUnderANameOfItsOwn)
 {
     const OutsideFolder outside(rootPath(QStringLiteral("privat")));
-    ASSERT_TRUE(QFile::link(outside.profile(), rootPath(QStringLiteral("cad/Welle#01.pdf"))));
+    ASSERT_TRUE(QFile::link(outside.profile(), rootPath(QStringLiteral("cad/Welle@Plot#01.pdf"))));
+    QFile own(beside());
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+    own.write("eigen");
+    own.close();
     settings.PrinterAssignment[3] = QStringLiteral("Kelvana PDF");
     const QString choose = QStringLiteral("PLOTTER/DRUCKER ERMITTELN");
     const QSizeF a3(841.889, 1190.551), a4(595.275, 841.889);
+    const auto dispatch = [&](offline::PlotRowFields row) {
+        row.PlotOrderNo = QStringLiteral("PlSeKVP2612171200");
+        row.OrderFolder = rootPath(QStringLiteral("Auftraege/PC1/anna"));
+        return row;
+    };
     struct Case {
         const char* what;
         int sheetCode;
@@ -501,22 +539,20 @@ TEST_F(PlotDocumentTest, APlotOnTheSuitesPdfWriterIsAPdfOfItsPageWhereTheWriterV
     };
     const Case cases[] = {
         {"named, as the sheet", 30, plotRow(QStringLiteral("kelvana pdf"), QStringLiteral("Wie SE")), nullptr,
-         "cad/Welle.pdf", a3},
+         "cad/Welle@Plot#02.pdf", a3},
         {"assigned A3 in colour, turned", 30,
          plotRow(choose, QStringLiteral("DIN A3"), QStringLiteral("In Farbe"), QStringLiteral("Querformat")), nullptr,
-         "cad/Welle#02.pdf", a3.transposed()},
-        {"network name of this computer, black", 28,
+         "cad/Welle@Plot#03.pdf", a3.transposed()},
+        {"network name of this computer, black, after another drawing's PDF", 28,
          plotRow(QStringLiteral("\\\\RECHNER1\\Kelvana PDF"), QStringLiteral("Wie SE"), QStringLiteral("Schwarz")),
-         "pdf/Alt.pdf", "pdf/Welle.pdf", a4},
+         "pdf/Alt.pdf", "cad/Welle@Plot#04.pdf", a4},
         {"the last output in an order folder", 28, plotRow(QStringLiteral("Kelvana PDF"), QStringLiteral("Wie SE")),
-         "Auftraege/PC1/anna/VersandS01/Welle.pdf", "cad/Welle#03.pdf", a4},
-        {"the last output in the order directory reached through a link", 28,
-         plotRow(QStringLiteral("Kelvana PDF"), QStringLiteral("Wie SE")), "Versand/Welle.pdf", "cad/Welle#04.pdf", a4},
+         "Auftraege/PC1/anna/VersandS01/Welle.pdf", "cad/Welle@Plot#05.pdf", a4},
+        {"a plot for a dispatch", 28, dispatch(plotRow(QStringLiteral("Kelvana PDF"), QStringLiteral("Wie SE"))),
+         "pdf/Alt.pdf", "Auftraege/PC1/anna/Welle@Plot#01.pdf", a4},
         {"the TIFF writer", 28, plotRow(QStringLiteral("Kelvana TIFF"), QStringLiteral("Wie SE")), nullptr, nullptr, {}},
     };
-    settings.OrderDirectory = rootPath(QStringLiteral("Auftraege"));
     ASSERT_TRUE(QDir().mkpath(rootPath(QStringLiteral("Auftraege/PC1/anna/VersandS01"))));
-    ASSERT_TRUE(QFile::link(rootPath(QStringLiteral("Auftraege")), rootPath(QStringLiteral("Versand"))));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         os::Registry store(os::Hive::CurrentUser);
@@ -528,14 +564,19 @@ TEST_F(PlotDocumentTest, APlotOnTheSuitesPdfWriterIsAPdfOfItsPageWhereTheWriterV
         setSheetCode(c.sheetCode);
         const std::shared_ptr<RecordingDrawing> drawing = openDrawing();
         QString failure;
-        EXPECT_EQ(plot(c.row, failure), c.made != nullptr);
+        QString made;
+        bool translation = false;
+        EXPECT_EQ(offline::PlotDocument(*context, settings, c.row, drawingPath, failure, translation, &made),
+                  c.made != nullptr);
         if (!c.made) {
             EXPECT_EQ(failure, QStringLiteral("/ Der Drucker '%1' ist auf dem Server RECHNER1 nicht vorhanden!")
                                    .arg(c.row.Printer));
             EXPECT_TRUE(drawing->jobs.empty());
+            EXPECT_EQ(made, QString());
             continue;
         }
         EXPECT_EQ(failure, QString());
+        EXPECT_EQ(made, rootPath(QString::fromLatin1(c.made)));
         ASSERT_EQ(drawing->jobs.size(), 1u);
         EXPECT_EQ(drawing->jobs.front().black, c.row.ColorMode == u"Schwarz");
         const PdfPages pages = readPdfPages(rootPath(QString::fromLatin1(c.made)));
@@ -546,24 +587,23 @@ TEST_F(PlotDocumentTest, APlotOnTheSuitesPdfWriterIsAPdfOfItsPageWhereTheWriterV
                   c.lastOutput ? rootPath(QString::fromLatin1(c.lastOutput)) : QStringLiteral("-"));
         EXPECT_EQ(session->documentCount(), 0);
     }
-    // A file name without its folder names no place either.
-    ASSERT_TRUE(os::Registry(os::Hive::CurrentUser)
-                    .setString(output::kPdfWriterKey, QStringLiteral("PDFFileName"), QStringLiteral("Welle.pdf")));
-    openDrawing();
-    QString failure;
-    EXPECT_TRUE(plot(plotRow(QStringLiteral("Kelvana PDF"), QStringLiteral("Wie SE")), failure)) << failure.toStdString();
     EXPECT_EQ(QDir(rootPath(QStringLiteral("cad"))).entryList({QStringLiteral("Welle*.pdf")}, QDir::Files | QDir::System),
-              QStringList({QStringLiteral("Welle#01.pdf"), QStringLiteral("Welle#02.pdf"), QStringLiteral("Welle#03.pdf"),
-                           QStringLiteral("Welle#04.pdf"), QStringLiteral("Welle#05.pdf"), QStringLiteral("Welle.pdf")}));
+              QStringList({QStringLiteral("Welle.pdf"), QStringLiteral("Welle@Plot#01.pdf"), QStringLiteral("Welle@Plot#02.pdf"),
+                           QStringLiteral("Welle@Plot#03.pdf"), QStringLiteral("Welle@Plot#04.pdf"),
+                           QStringLiteral("Welle@Plot#05.pdf")}));
+    EXPECT_EQ(QDir(rootPath(QStringLiteral("pdf"))).entryList(QDir::Files), QStringList());
     EXPECT_EQ(QDir(rootPath(QStringLiteral("Auftraege/PC1/anna/VersandS01"))).entryList(QDir::Files), QStringList());
-    EXPECT_TRUE(QFileInfo(rootPath(QStringLiteral("cad/Welle#01.pdf"))).isSymLink());
+    ASSERT_TRUE(own.open(QIODevice::ReadOnly));
+    EXPECT_EQ(own.readAll(), "eigen");
+    EXPECT_TRUE(QFileInfo(rootPath(QStringLiteral("cad/Welle@Plot#01.pdf"))).isSymLink());
     EXPECT_TRUE(outside.unchanged());
     EXPECT_EQ(entryRows(), 0);
 }
 
 // The folder a PDF or TIFF goes into, swapped for a link to a folder of the run's account
 // while the drawing writes the file: the file lands neither there (its files keep their
-// bytes) nor in the folder moved away, the row fails naming why, and nothing is entered.
+// bytes) nor in the folder moved away, the row fails naming why, and nothing is entered but
+// the PDF a third place made beside the drawing before the swap.
 TEST_F(PlotDocumentTest, AFolderSwappedForALinkWhileThePdfOrTiffIsWrittenTakesNothing)
 {
     setSheetCode(28);
@@ -573,7 +613,6 @@ TEST_F(PlotDocumentTest, AFolderSwappedForALinkWhileThePdfOrTiffIsWrittenTakesNo
         ASSERT_TRUE(QDir().mkpath(secret) && file.open(QIODevice::WriteOnly));
         file.write("eigen");
     }
-    const QString notFound = QStringLiteral(" (Datei oder Verzeichnis nicht gefunden)");
     struct Case {
         const char* orderNo;  // "" for a TIFF row
         const char* swapped;
@@ -585,6 +624,7 @@ TEST_F(PlotDocumentTest, AFolderSwappedForALinkWhileThePdfOrTiffIsWrittenTakesNo
         {"PDF3KVP2612171200", "pdf", "/ Die Datei 'Welle.pdf' wurde nicht erstellt."},
         {"", "cad", "/ Die TIFF-Datei konnte nicht gespeichert werden."},
     };
+    bool besideEntered = false;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.orderNo) + " " + c.swapped);
         QFile::remove(beside());
@@ -603,7 +643,8 @@ TEST_F(PlotDocumentTest, AFolderSwappedForALinkWhileThePdfOrTiffIsWrittenTakesNo
             EXPECT_FALSE(offline::SaveTiff(*context, row, drawingPath, failure, false));
         }
         EXPECT_EQ(drawing->duringWrite, nullptr);
-        EXPECT_EQ(failure, QString::fromUtf8(c.failure) + notFound);
+        // The folder no longer stands: a link is where the run walked to it.
+        EXPECT_TRUE(failure.startsWith(QString::fromUtf8(c.failure) + QStringLiteral(" ("))) << failure.toStdString();
         ASSERT_TRUE(QFile::remove(folder));
         const QStringList left = QDir(folder + QStringLiteral(".weg")).entryList(QDir::Files | QDir::Hidden);
         ASSERT_TRUE(QDir().rename(folder + QStringLiteral(".weg"), folder));
@@ -618,7 +659,9 @@ TEST_F(PlotDocumentTest, AFolderSwappedForALinkWhileThePdfOrTiffIsWrittenTakesNo
         }
         EXPECT_EQ(QDir(secret).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                   QStringList({"Welle.pdf", "Welle.tif"}));
-        EXPECT_EQ(entryRows(), 0);
+        // The PDF beside the drawing that went in is entered, and only that one.
+        besideEntered = besideEntered || std::string(c.orderNo).starts_with("PDF3");
+        EXPECT_EQ(entryRows(), besideEntered ? 1 : 0);
         EXPECT_EQ(session->documentCount(), 0);
     }
 }

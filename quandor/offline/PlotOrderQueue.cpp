@@ -6,6 +6,7 @@
 #include "common/orders/OrderPaths.h"
 #include "common/orders/OrderProgress.h"
 #include "platform/db/Recordset.h"
+#include "platform/os/FilePresence.h"
 #include "platform/os/OpenFolder.h"
 #include "quandor/offline/OrderClaim.h"
 #include "quandor/offline/OrderStamping.h"
@@ -34,6 +35,7 @@ namespace plot_order_queue {
         int rank = 1;
         int rowNo = 0;
         std::optional<double> scale;
+        std::optional<quint32> owner;
     };
 
     // The last part of a path split at "/" or "\".
@@ -109,6 +111,8 @@ namespace plot_order_queue {
         queue[kNamingOption].setValue(row.namingOption);
         queue[kPdfFolder].setValue(row.pdfFolder);
         queue[kOrderRowNo].setValue(row.rowNo);
+        if (row.owner)
+            queue[kOrderOwner].setValue(qint64(*row.owner));
         queue.update();
     }
 
@@ -248,6 +252,7 @@ std::unique_ptr<db::Recordset> CreatePlotOrderRecordset()
     for (const QString& name : {kPlotFilename, kPDFfilename, kPlotMessageError, kNamingOption, kPdfFolder})
         queue->appendField(name, db::FieldType::Text);
     queue->appendField(kOrderRowNo, db::FieldType::Integer);
+    queue->appendField(kOrderOwner, db::FieldType::Integer);
     queue->open();
     return queue;
 }
@@ -282,7 +287,7 @@ namespace plot_order_queue {
     // Appends the rows of the order file's lines (after its header) under orderNo, each
     // numbered by its place in the file, except the rows done; the number appended.
     int appendRows(QueueReading& reading, const QStringList& lines, const QStringList& header, const QString& name,
-                   const QString& path, const QString& orderNo, const QSet<int>& done)
+                   const QString& path, const QString& orderNo, const QSet<int>& done, std::optional<quint32> owner)
     {
         const bool mail = name.startsWith(QLatin1String("E-MailM"));
         const bool plotType = runtime::lower(QFileInfo(name).suffix()) == QLatin1String("kvp");
@@ -291,6 +296,7 @@ namespace plot_order_queue {
         int rowNo = 0;
         const auto take = [&](RowValues& row) {
             row.rowNo = ++rowNo;
+            row.owner = owner;
             if (done.contains(rowNo))
                 return;
             append(reading.queue, header, orderNo, path, row);
@@ -305,7 +311,8 @@ namespace plot_order_queue {
                 if (runtime::lower(file).endsWith(QLatin1String("cfg")))
                     continue;
                 RowValues row;
-                if (!QFileInfo::exists(file)) {
+                // Looked at without following a link: the row's file is judged when it runs.
+                if (os::presenceAt(file) == os::Presence::Gone) {
                     row.state = kStateFailed;
                     row.message = QStringLiteral("Pfad- u. Dateiname ist im Verzeichnis nicht mehr vorhanden.");
                 }
@@ -348,7 +355,9 @@ namespace plot_order_queue {
         const QString path = folder.filePath(name);
         const bool mail = name.startsWith(QLatin1String("E-MailM"));
         QStringList read;
-        const orders::LinesRead result = orders::readBoundedLines(folder, fileName, read);
+        // The file's owner is the order's author: its rows act only as she could.
+        std::optional<quint32> owner;
+        const orders::LinesRead result = orders::readBoundedLines(folder, fileName, read, &owner);
         if (result == orders::LinesRead::TooLong) {
             const QString aside = setAsideIn(folder, fileName);
             if (aside.isEmpty()) {
@@ -375,11 +384,11 @@ namespace plot_order_queue {
         if (mail)
             reading.mailOrderRead = true;
         if (fileName == name)
-            return appendRows(reading, read, header, name, path, orderNo, {});
+            return appendRows(reading, read, header, name, path, orderNo, {}, owner);
         // A claim taken up runs only what its protocol does not record done.
         const orders::OrderProgress progress = progressOf(folder, header, orderNo);
         const int appended = progress.readable && !progress.closed
-                                 ? appendRows(reading, read, header, name, path, orderNo, progress.doneRows)
+                                 ? appendRows(reading, read, header, name, path, orderNo, progress.doneRows, owner)
                                  : 0;
         if (appended == 0)
             EndTakenUpOrder(reading.queue, {header.value(0), header.value(1), orderNo, path}, folder.path(),

@@ -42,6 +42,9 @@ inline const QString kPdfFolder = QStringLiteral("PdfFolder");
 // A hidden field: the row's number in its order file (from 1), by which its protocol
 // records it done.
 inline const QString kOrderRowNo = QStringLiteral("OrderRowNo");
+// A hidden field: the user id of the owner of the order file the row was read from, its
+// author, for whom the row is judged (Null: not known, and the row runs nothing).
+inline const QString kOrderOwner = QStringLiteral("OrderOwner");
 
 // The row states.
 inline const QString kStateOpen = QStringLiteral("Offen");

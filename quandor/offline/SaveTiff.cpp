@@ -1,6 +1,7 @@
 #include "quandor/offline/SaveTiff.h"
 
 #include "quandor/offline/SheetSize.h"
+#include "common/orders/OrderDocument.h"
 #include "platform/cad/Application.h"
 #include "platform/cad/Document.h"
 #include "platform/os/OutputFolder.h"
@@ -84,16 +85,18 @@ bool SaveTiff(OutputRowContext& context, const OutputRowFields& row, const QStri
         } else {
             if (row.FormatName.isEmpty())
                 return faultEnd(QStringLiteral("/ Keine Angabe zur Art des Dateinamens."));
-            output = RowOutputPath(row);
+            output = RowOutputPath(context.document, row.FormatName);
             if (output.isEmpty())
                 return faultEnd(QStringLiteral("/ Die Datei '%1' wurde nicht erstellt.").arg(row.FormatName));
         }
 
-        // The image's folder, opened before the writer runs: it is placed through it.
+        // The image's folder, opened before the writer runs: the copy run's order folder, beside
+        // the drawing translated, or the row's document's folder as its check walked it.
         std::optional<os::OutputFolder> opened;
-        const os::OutputFolder& into = translation && context.translationFolder != nullptr
-                                           ? *context.translationFolder
-                                           : opened.emplace(RowOutputFolder(output));
+        const os::OutputFolder& into = !translation                            ? context.document->ownFolder()
+                                       : context.translationFolder != nullptr ? *context.translationFolder
+                                                                              : opened.emplace(os::OutputFolder::atRoot(
+                                                                                    QFileInfo(output).path()));
         bool saved = true;
         QString cause;
         const os::PrivateOutput made(output);
@@ -102,7 +105,16 @@ bool SaveTiff(OutputRowContext& context, const OutputRowFields& row, const QStri
             request.dotsPerInch = dpi;
             context.CurrentDraftDocument->saveAsImage(request);
             int error = 0;
-            saved = PlaceRowOutput(made, into, QFileInfo(output).fileName(), row.NumberedName, context.swept, &error);
+            const QString name = QFileInfo(output).fileName();
+            if (translation) {
+                // A translation replaces its own older file in the order folder.
+                const os::PlaceOutcome placed = made.placeIn(into, name, os::Placement::Replace, context.swept);
+                saved = placed == os::PlaceOutcome::Done;
+                error = os::placeError(placed);
+            } else {
+                saved = PlaceRowOutput(made, into, name, row.NumberedName, {context.connection, *context.document, output},
+                                       context.swept, &error);
+            }
             if (error != 0)
                 cause = runtime::systemErrorText(error);
         } catch (const runtime::Error& error) {
@@ -119,7 +131,7 @@ bool SaveTiff(OutputRowContext& context, const OutputRowFields& row, const QStri
         if (!saved)
             return false;
         // The entry does not decide the result: the image is made and stays.
-        EnterAdditionalDocument(context.automation, context.connection, documentPath, output, failure);
+        EnterAdditionalDocument(context.automation, context.connection, *context.document, output, failure);
         return true;
     } catch (const runtime::Error&) {
         return faultEnd(QString());

@@ -1,6 +1,8 @@
 #include "quandor/offline/StandardRowOutputs.h"
 
+#include "common/orders/OrderDocument.h"
 #include "platform/cad/LockedFile.h"
+#include "platform/os/OpenFolder.h"
 #include "quandor/offline/ExportDocument.h"
 #include "quandor/offline/PlotDocument.h"
 #include "quandor/offline/SaveTiff.h"
@@ -12,29 +14,44 @@ namespace offline {
 RowOutputs StandardRowOutputs(RowOutputSources& sources, db::Recordset& queue)
 {
     RowOutputs outputs;
-    outputs.open = [&sources](const QString& path) {
-        return OpenOrderDocument(sources.output.SEApplication, sources.output.CurrentDraftDocument, path,
+    outputs.open = [&sources](const orders::OrderDocument& document) {
+        return OpenOrderDocument(sources.output.SEApplication, sources.output.CurrentDraftDocument, document,
                                  sources.output.ChMessageSECopy);
     };
-    outputs.plot = [&sources, &queue](const QString& path, QString& failure) {
+    outputs.plot = [&sources, &queue](const orders::OrderDocument& document, QString& failure, QString& made) {
         bool translation = false;
-        return PlotDocument(sources.output, sources.plot, PlotRowFieldsOf(queue, sources.ZusDokuSeparator), path, failure, translation);
+        sources.output.document = &document;
+        PlotRowFields row = PlotRowFieldsOf(queue, sources.ZusDokuSeparator);
+        row.OrderFolder = os::splitPath(orderProtocolPath(sources.plot.OrderDirectory, currentOrderOfRow(queue))).folder;
+        const bool plotted = PlotDocument(sources.output, sources.plot, row, document.path(), failure, translation, &made);
+        sources.output.document = nullptr;
+        return plotted;
     };
-    outputs.tiff = [&sources, &queue](const QString& path, QString& failure) {
-        return SaveTiff(sources.output, PlotRowFieldsOf(queue, sources.ZusDokuSeparator), path, failure, false);
+    outputs.tiff = [&sources, &queue](const orders::OrderDocument& document, QString& failure) {
+        sources.output.document = &document;
+        const bool saved = SaveTiff(sources.output, PlotRowFieldsOf(queue, sources.ZusDokuSeparator), document.path(), failure, false);
+        sources.output.document = nullptr;
+        return saved;
     };
-    outputs.exportFile = [&sources, &queue](const QString& path, QString& failure) {
-        return ExportDocument(sources.output, PlotRowFieldsOf(queue, sources.ZusDokuSeparator), path, failure);
+    outputs.exportFile = [&sources, &queue](const orders::OrderDocument& document, QString& failure) {
+        sources.output.document = &document;
+        const bool saved = ExportDocument(sources.output, PlotRowFieldsOf(queue, sources.ZusDokuSeparator), failure);
+        sources.output.document = nullptr;
+        return saved;
     };
-    outputs.bom = [&sources, &queue](const QString& path, QString& failure) {
-        return WriteBomForOrder(sources.bom, sources.bill, sources.BomKind, sources.UserName, PlotRowFieldsOf(queue, sources.ZusDokuSeparator),
-                                path, failure);
+    outputs.bom = [&sources, &queue](const orders::OrderDocument& document, QString& failure) {
+        sources.bom.document = &document;
+        const bool written = WriteBomForOrder(sources.bom, sources.bill, sources.BomKind, sources.UserName,
+                                              PlotRowFieldsOf(queue, sources.ZusDokuSeparator), document.path(), failure);
+        sources.bom.document = nullptr;
+        return written;
     };
-    outputs.receiver = [&sources](const QString& path, const QString& receiver, const QString& protocol,
-                                  QString& failure) {
-        const send::ReceiverWriteContext context{sources.output.connection, sources.output.automation,
-                                                 sources.SEFileProperties, sources.events, cad::kBriefHoldWait};
-        return send::WriteReceiverProperty(context, path, receiver, protocol, failure);
+    outputs.receiver = [&sources](const orders::OrderDocument& document, const QString& receiver,
+                                  const QString& protocol, QString& failure) {
+        send::ReceiverWriteContext context{sources.output.connection, sources.output.automation,
+                                           sources.SEFileProperties, sources.events, cad::kBriefHoldWait};
+        context.judged = &document;
+        return send::WriteReceiverProperty(context, document.path(), receiver, protocol, failure);
     };
     return outputs;
 }

@@ -1,5 +1,7 @@
 #include "quandor/orderoverview/OrderProtocol.h"
 
+#include "platform/os/OpenFolder.h"
+
 #include "common/orders/FirstLine.h"
 #include "platform/runtime/Text.h"
 
@@ -25,6 +27,16 @@ namespace order_protocol {
     }
 
 }  // namespace order_protocol
+
+std::optional<ProtocolRead> readProtocolWithOwner(const QString& path)
+{
+    const os::PathParts parts = os::splitPath(path);
+    ProtocolRead read;
+    if (orders::readBoundedLines(os::OpenFolder::openRoot(parts.folder), parts.name, read.lines, &read.owner)
+        != orders::LinesRead::Done)
+        return std::nullopt;
+    return read;
+}
 
 std::optional<QString> readHeaderLine(const QString& path)
 {

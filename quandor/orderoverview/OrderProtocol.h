@@ -16,6 +16,13 @@ namespace orderoverview {
 
 // The lines of a protocol, read as every program reads order files.
 using orders::readProtocolLines;
+// The lines of the protocol at path, read as readProtocolLines reads them, with the user id
+// of the file's owner (the order's author); nothing when the file cannot be read or is too long.
+struct ProtocolRead {
+    QStringList lines;
+    std::optional<quint32> owner;
+};
+std::optional<ProtocolRead> readProtocolWithOwner(const QString& path);
 // Line 1 of the file; nothing when the file cannot be read, is empty or its first line is
 // longer than a header can be.
 std::optional<QString> readHeaderLine(const QString& path);

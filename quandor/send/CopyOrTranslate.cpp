@@ -27,7 +27,7 @@ constexpr int kMostFolderLevels = 25;
 CopyRun& runOf(CopyContext& context)
 {
     if (!context.run)
-        context.run = std::make_shared<CopyRun>(context.OrderDirectory, context.OrderFolder);
+        context.run = std::make_shared<CopyRun>(context.OrderDirectory, context.OrderFolder, context.author);
     return *context.run;
 }
 
@@ -37,6 +37,37 @@ void refuse(CopyContext& context, const QString& path)
 {
     context.showMessage(QStringLiteral("Nicht gelesen, nicht kopiert: ") + path);
     context.Refused.append(path);
+}
+
+// Ends the row of a file the order's author could not read herself.
+void refuseForAuthor(CopyContext& context, const QString& path)
+{
+    context.showMessage(QStringLiteral("Nicht gelesen, nicht kopiert: ") + path);
+    context.NotPermitted.append(path);
+}
+
+// Ends the row of a document the order's check refused, unread, in the list of its cause;
+// false for one admitted, or one that is missing or unreadable, which its row tells.
+bool endedUnread(CopyContext& context, const orders::OrderDocument& document)
+{
+    switch (document.refusal()) {
+    case orders::Refusal::NotRegistered:
+        context.showMessage(QStringLiteral("Nicht in der Datenbank eingetragen, nicht kopiert: ") + document.path());
+        context.NotRegistered.append(document.path());
+        return true;
+    case orders::Refusal::NotRegular:
+        refuse(context, document.path());
+        return true;
+    case orders::Refusal::Denied:
+    case orders::Refusal::UnknownAuthor:
+        refuseForAuthor(context, document.path());
+        return true;
+    case orders::Refusal::None:
+    case orders::Refusal::Missing:
+    case orders::Refusal::Unreadable:
+        break;
+    }
+    return false;
 }
 
 void resetAfterStop(CopyContext& context)
@@ -88,16 +119,11 @@ const CopyRun::CopyFolder* copyFolder(CopyContext& context, const QString& fullP
     return runOf(context).copyFolder(parts.mid(0, kMostFolderLevels));
 }
 
-bool plainCopy(CopyContext& context, const QString& fileName, const QString& fullPath, const QString& commonFolder)
+bool plainCopy(CopyContext& context, const orders::OrderDocument& source, const QString& fileName,
+               const QString& fullPath, const QString& commonFolder)
 {
-    // The source is judged first, so that a file the run does not read leaves no folder behind.
+    // The source was judged first, so that a file the run does not read leaves no folder behind.
     CopyRun& run = runOf(context);
-    os::ReadOutcome opened = os::ReadOutcome::Failed;
-    const os::OpenFile source = run.readSource(fullPath, opened);
-    if (opened == os::ReadOutcome::NotRegular) {
-        refuse(context, fullPath);
-        return true;
-    }
     const CopyRun::CopyFolder* copy = copyFolder(context, fullPath, commonFolder);
     const QString target = context.OrderFolder + (copy ? copy->relative : QString()) + QLatin1Char('/') + fileName;
     const os::EntryKind kind = copy && isPlainName(fileName) ? copy->folder.kind(fileName) : os::EntryKind::Unknown;
@@ -110,9 +136,9 @@ bool plainCopy(CopyContext& context, const QString& fileName, const QString& ful
     }
     int cause = 0;
     if (kind == os::EntryKind::Missing) {
-        if (source.isOpen() && run.stage(copy->folder, source, fileName, fullPath))
+        if (source.admitted() && run.stage(copy->folder, source.file(), fileName, fullPath))
             return true;
-        cause = source.isOpen() ? errno : os::readError(opened);
+        cause = source.admitted() ? errno : source.error();
     }
     return goOnAfter(context, QStringLiteral("Von:\r\n") + fullPath + QStringLiteral("\r\nNach:\r\n") + target
                                   + kTwoBreaks + QStringLiteral("Das Dokument ")
@@ -120,40 +146,46 @@ bool plainCopy(CopyContext& context, const QString& fileName, const QString& ful
 }
 
 // Copies the translation existing beside the source over the target name in the order
-// folder; a translation the run does not read (readSource) is refused instead.
+// folder; a translation the run does not read (a link, no regular file) or that the order's
+// author could not read herself is refused instead.
 void copyExistingTranslation(CopyContext& context, const QString& existing, const QString& name,
                              const QString& target, const QString& document)
 {
     CopyRun& run = runOf(context);
-    os::ReadOutcome opened = os::ReadOutcome::Failed;
-    const os::OpenFile source = run.readSource(existing, opened);
-    if (opened == os::ReadOutcome::NotRegular) {
+    const os::AccountFile source = run.besideFile(existing);
+    if (source.outcome == os::AccountOutcome::NotRegular) {
         refuse(context, existing);
+        return;
+    }
+    if (source.outcome == os::AccountOutcome::Denied || source.outcome == os::AccountOutcome::Unknown) {
+        refuseForAuthor(context, existing);
         return;
     }
     const os::OpenFolder& orderFolder = run.orderFolder();
     if (!orderFolder.removeFile(name))
         throw runtime::systemError(70, QStringLiteral("Quandor"), QStringLiteral("Zugriff verweigert: ") + target, errno);
-    if (!source.isOpen() || !run.stage(orderFolder, source, name, document))
+    if (!source.file.isOpen() || !run.stage(orderFolder, source.file, name, document))
         throw runtime::systemError(75, QStringLiteral("Quandor"), QStringLiteral("Fehler beim Zugriff auf Pfad/Datei: ") + target,
-                                   source.isOpen() ? errno : os::readError(opened));
+                                   source.file.isOpen() ? errno : source.error);
 }
 
-// Opens the document at fullPath on the application, which reads it by its path; nothing
-// unless the door found a regular file there (readable).
+// Opens the document judged on the application: a private copy of the file the check opened,
+// so that the application reads that file whatever its path names meanwhile; nothing unless
+// the check admitted it.
 std::shared_ptr<cad::Document> openInApplication(CopyContext& context, cad::Application* application,
-                                                 const QString& fullPath, bool readable)
+                                                 const orders::OrderDocument& judged)
 {
     context.showMessage(QStringLiteral("Dokument wird geöffnet"));
     context.showStatus(1, QStringLiteral("Dokument wird geöffnet"));
-    context.showStatus(2, fullPath);
-    if (application == nullptr || !readable)
+    context.showStatus(2, judged.path());
+    const QString copy = judged.privateCopy();
+    if (application == nullptr || copy.isEmpty())
         return nullptr;
     std::shared_ptr<cad::Document> document;
     try {
         application->idle();
         application->setDisplayAlerts(context.ChMessageSECopy);
-        document = application->open(fullPath, false);
+        document = application->open(copy, false);
     } catch (const std::exception&) {
         document.reset();
     }
@@ -218,17 +250,11 @@ bool keptTranslationLies(CopyContext& context, const QString& fileName, const QS
            && run.sourceKind(orders::translationPathOf(fullPath, extension)) == os::EntryKind::File;
 }
 
-// Sends the translation beside the source as it lies there, over its name in the order
-// folder; a source the run does not read ends its row instead.
+// Sends the translation beside the source (judged before) as it lies there, over its name in
+// the order folder.
 bool keepTranslation(CopyContext& context, const QString& fullPath, const QString& translatedName,
                      const QString& extension)
 {
-    os::ReadOutcome opened = os::ReadOutcome::Failed;
-    runOf(context).readSource(fullPath, opened);
-    if (opened == os::ReadOutcome::NotRegular) {
-        refuse(context, fullPath);
-        return true;
-    }
     copyExistingTranslation(context, orders::translationPathOf(fullPath, extension), translatedName,
                             context.OrderFolder + QLatin1Char('/') + translatedName, fullPath);
     return true;
@@ -266,31 +292,17 @@ bool translate(CopyContext& context, cad::Application* application, const QStrin
     }
     // The source is judged as it stands now, after the question: its path walked from the
     // root afresh. One the run does not read ends its row unopened.
-    const CopyRun::JudgedSource judged = CopyRun::judgeSource(fullPath);
-    if (judged.outcome == os::ReadOutcome::NotRegular) {
-        refuse(context, fullPath);
+    const orders::OrderDocument judged = run.judgeAfresh(*context.connection, fullPath);
+    if (endedUnread(context, judged))
         return true;
-    }
     if (!anew && orderFolder.kind(translatedName) != os::EntryKind::Missing)
         return true;
-    const std::shared_ptr<cad::Document> document =
-        openInApplication(context, application, fullPath, judged.outcome == os::ReadOutcome::Done);
+    const std::shared_ptr<cad::Document> document = openInApplication(context, application, judged);
     if (!document) {
         const QString cause = os::isReadOnly(fullPath)
                                   ? QStringLiteral("Dokument ist schreibgeschützt und konnte nicht geöffnet werden!")
                                   : QStringLiteral("Dokument konnte nicht geöffnet werden!");
         return goOnAfter(context, fileName + kTwoBreaks + cause);
-    }
-    // The application opened the path by itself: the file its path names now must be the one
-    // judged, else it may have read another file swapped in meanwhile, which goes nowhere.
-    if (CopyRun::judgeSource(fullPath).identity != judged.identity) {
-        try {
-            document->close(false);
-        } catch (const std::exception&) {
-            // Refused all the same: nothing of it is saved.
-        }
-        refuse(context, fullPath);
-        return true;
     }
     if (row.action == SendAction::Pdf || row.action == SendAction::Tiff) {
         const bool pdf = row.action == SendAction::Pdf;
@@ -332,12 +344,15 @@ bool CopyOrTranslateDocument(CopyContext& context, cad::Application* application
 {
     namespace cot = copy_or_translate;
     try {
-        // Judged at the row, before anything of the file is opened: the database as it is now.
-        if (context.connection == nullptr || !cot::runOf(context).isCopyable(*context.connection, fullPath)) {
+        // Judged at the row by the order's one check, before anything of the file is read.
+        if (context.connection == nullptr) {
             context.showMessage(QStringLiteral("Nicht in der Datenbank eingetragen, nicht kopiert: ") + fullPath);
             context.NotRegistered.append(fullPath);
             return true;
         }
+        const orders::OrderDocument document = cot::runOf(context).judge(*context.connection, fullPath);
+        if (cot::endedUnread(context, document))
+            return true;
         const SendFormatRow row = sendFormatRow(fullPath, context.OrderSendFormat);
         if (row.action == SendAction::Refused) {
             cot::resetAfterStop(context);
@@ -346,7 +361,7 @@ bool CopyOrTranslateDocument(CopyContext& context, cad::Application* application
             return false;
         }
         if (row.action == SendAction::PlainCopy)
-            return cot::plainCopy(context, fileName, fullPath, commonFolder);
+            return cot::plainCopy(context, document, fileName, fullPath, commonFolder);
         return cot::translate(context, application, fileName, fullPath, row, keptTranslation);
     } catch (const std::exception& caught) {
         if (context.restorePointer)
@@ -362,13 +377,13 @@ bool CopyOrTranslateDocument(CopyContext& context, cad::Application* application
 void JudgeDocuments(CopyContext& context, const QStringList& fullPaths)
 {
     if (context.connection != nullptr)
-        copy_or_translate::runOf(context).judge(*context.connection, fullPaths);
+        copy_or_translate::runOf(context).lookUp(*context.connection, fullPaths);
 }
 
 FinishedCopies FinishCopies(CopyContext& context)
 {
     const std::shared_ptr<CopyRun> run = std::exchange(context.run, nullptr);
-    return run ? run->finish() : CopyRun(context.OrderDirectory, context.OrderFolder).finish();
+    return run ? run->finish() : CopyRun(context.OrderDirectory, context.OrderFolder, context.author).finish();
 }
 
 }  // namespace send

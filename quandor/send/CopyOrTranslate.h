@@ -1,12 +1,13 @@
 #pragma once
 // One document of the copy run put into the order folder: copied, or translated by the
-// CAD application into the order's send format. Sources are only read, each opened from the
-// file system's root without a link in its path and never through a second name: nothing
-// beside a source is deleted, and every copy, translation and folder made lies inside the
-// order folder, which is reached from the order directory without a link and is no link itself:
-// all of them go through the folder the run opened, and nothing more once it no longer stands
-// there. A translation's source is judged after any question, and again once the CAD
-// application has opened it.
+// CAD application into the order's send format. Sources pass the order's one check
+// (orders::OrderDocument): registered, opened once from the file system's root without a link
+// in their path and never through a second name, and readable by the order's author herself;
+// what is read of them comes from that open file (the CAD application opens a private copy
+// of it). Nothing beside a source is deleted, and every copy, translation and folder made
+// lies inside the order folder, which is reached from the order directory without a link and
+// is no link itself: all of them go through the folder the run opened, and nothing more once
+// it no longer stands there. A translation's source is judged after any question.
 
 #include "quandor/send/CopyRun.h"
 
@@ -16,6 +17,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QWidget;
 namespace db { class Connection; }
@@ -39,6 +41,7 @@ struct CopyContext {
     ui::Ui& ui;
     QWidget* mainWindow = nullptr;
     const db::Connection* connection = nullptr;  // judges which documents may be copied (none without it)
+    std::optional<quint32> author{};  // the owner of the order's protocol, as whom files are judged; none: nothing read
     QString OrderDirectory{};  // the root the order folder is opened from
     QString OrderFolder{};
     QString OrderSendFormat{};
@@ -56,6 +59,7 @@ struct CopyContext {
     // The paths this run refused to read: no regular file, a link or a "." or ".." on the way to
     // it, or a file with a second name (a hard link may reach a file the account alone may read).
     QStringList Refused{};
+    QStringList NotPermitted{};  // the paths this run refused: the order's author could not read them herself
     // What the run keeps from document to document until FinishCopies: its judgement of the
     // documents, the folders it opened, its copies waiting to take their names together.
     std::shared_ptr<CopyRun> run{};
@@ -72,14 +76,15 @@ void JudgeDocuments(CopyContext& context, const QStringList& fullPaths);
 
 // CopyOrTranslateDocument: puts the document at fullPath (named fileName) into the order
 // folder, below it in the document's folders under commonFolder for a copy ("" for none).
-// A path that is no copyable document (CopyableDocument.h) ends its row unread: the status
-// line names it, it joins NotRegistered, and the run goes on. So does a file the run refuses
-// to read (no regular file, a link or a "." or ".." on its way, a second name), joining Refused.
+// A path that the order's check refuses ends its row unread: the status line names it, it
+// joins NotRegistered (no file the database registers for sending), Refused (no regular file, a
+// link or a "." or ".." on its way, a second name) or NotPermitted (one the order's author could
+// not read), and the run goes on.
 // A translation the order keeps (keptTranslation, the extension of the mark, taken only when
 // it is the one the send format makes) goes into the folder as it lies beside the document,
-// without a question, and is made anew only when it is gone. A document the CAD application
-// opened that is not the file judged just before (its path swapped meanwhile) is closed
-// unsaved and refused as a file the run does not read.
+// without a question, and is made anew only when it is gone. The CAD application
+// reads a private copy of the file the check opened after any question, whatever the path
+// names meanwhile.
 // True to go on with the next document (done, already there, or skipped after Yes);
 // false to stop the run. application is used only for translations.
 bool CopyOrTranslateDocument(CopyContext& context, cad::Application* application, const QString& fileName,

@@ -13,6 +13,8 @@
 #include "platform/ui/ScriptedUi.h"
 #include "quandor/send/SendFormats.h"
 #include "testing/database/DatabaseTest.h"
+#include "testing/core/OfficeAccounts.h"
+#include "testing/core/OpenWatch.h"
 #include "testing/core/SmallFileSystem.h"
 #include "testing/database/RegisteredFile.h"
 #include "testing/syscalls/FileCalls.h"
@@ -23,40 +25,17 @@
 #include <QFileInfo>
 
 #include <atomic>
+#include <functional>
 #include <cerrno>
 #include <chrono>
 #include <thread>
 
-#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 const QString kTitle = QStringLiteral("Kopieren Dokumente in neues Verzeichnis");
-
-// Whether anything opened the file at path since the watch began (an inotify watch on it).
-class OpenWatch {
-public:
-    explicit OpenWatch(const QString& path) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
-    {
-        watching_ = fd_ >= 0 && ::inotify_add_watch(fd_, QFile::encodeName(path).constData(), IN_OPEN | IN_ACCESS) >= 0;
-    }
-    ~OpenWatch() { ::close(fd_); }
-    OpenWatch(const OpenWatch&) = delete;
-    OpenWatch& operator=(const OpenWatch&) = delete;
-
-    bool watching() const { return watching_; }
-    bool opened() const
-    {
-        alignas(inotify_event) char events[4096];
-        return ::read(fd_, events, sizeof events) > 0;
-    }
-
-private:
-    int fd_;
-    bool watching_ = false;
-};
 
 // Swaps the folder at path for a link to target, the folder moved to path + ".weg".
 void swapForLink(const QString& path, const QString& target)
@@ -78,6 +57,7 @@ protected:
     {
         DatabaseTest::SetUp();
         context.connection = &connection;
+        context.author = quint32(::geteuid());
         order = rootPath("Auftraege/VersandS1");
         QDir().mkpath(order);
         context.OrderDirectory = rootPath("Auftraege");
@@ -267,6 +247,7 @@ TEST_F(CopyOrTranslateTest, ADocumentEmptiedByASaveWhileItIsCopiedIsAskedAboutAn
     answers.queueAnswer(ui::Answer::Yes);
     send::CopyContext during{answers};
     during.connection = &connection;
+    during.author = context.author;
     during.OrderDirectory = context.OrderDirectory;
     during.OrderFolder = order;
     during.OrderSendFormat = context.OrderSendFormat;
@@ -515,12 +496,26 @@ TEST_F(CopyOrTranslateTest, AnOrderFolderSwappedForALinkAfterTheFirstOutputTakes
 // While the question whether to translate anew is open, the source's folder is swapped for a
 // link to a folder of the run's account holding a document of the same name: the source is
 // judged after the answer, so that document is never opened and the row is refused. A swap
-// while the CAD application opens the document is seen once it is open: the document is
-// closed unsaved and refused. With the kernel's openat2 and without it.
-TEST_F(CopyOrTranslateTest, ASourceSwappedInTheQuestionOrWhileItOpensIsNeitherOpenedNorTranslated)
+// made once the source is judged, just before the CAD application opens it, and put back once
+// it is open reaches nothing: the application opens a private copy of the file judged, the
+// account's document is never opened, and the translation is made. With the kernel's openat2
+// and without it.
+TEST_F(CopyOrTranslateTest, ASourceSwappedInTheQuestionOrForTheOpenAndBackIsNeverOpened)
 {
     const QString secret = rootPath("Quandor/geheim");
     context.OrderSendFormat = "STEP";
+    // The application as the run drives it: what the test does just before a document is
+    // opened (the run lets the application idle first) and once it is open.
+    struct SwappingSession : cad::Session {
+        std::function<void()> beforeOpen;
+        void idle() override
+        {
+            if (beforeOpen)
+                std::exchange(beforeOpen, nullptr)();
+            cad::Session::idle();
+        }
+    };
+    const auto swapping = std::make_shared<SwappingSession>();
     struct Swapper : cad::ApplicationEvents {
         std::function<void()> swap;
         void afterActiveDocumentChange() override
@@ -529,7 +524,7 @@ TEST_F(CopyOrTranslateTest, ASourceSwappedInTheQuestionOrWhileItOpensIsNeitherOp
                 std::exchange(swap, nullptr)();
         }
     } swapper;
-    const std::unique_ptr<cad::EventHook> hook = session.hookApplicationEvents(swapper);
+    const std::unique_ptr<cad::EventHook> hook = swapping->hookApplicationEvents(swapper);
     const auto runBoth = [&](const QString& pass) {
         SCOPED_TRACE(pass.toStdString());
         const QString name = "Welle" + pass;
@@ -546,20 +541,26 @@ TEST_F(CopyOrTranslateTest, ASourceSwappedInTheQuestionOrWhileItOpensIsNeitherOp
         const QString title = "Übersetzen der Datei " + name + ".par";
         ui.whileBoxOpen(title, [&] { swapForLink(folder, secret); });
         ui.expectBox(title, retranslateText(name + ".par", "stp"), ui::Answer::Yes);
-        EXPECT_TRUE(run(welle));
+        EXPECT_TRUE(send::CopyOrTranslateDocument(context, swapping.get(), name + ".par", welle, QString()));
+        finished = send::FinishCopies(context);
         EXPECT_FALSE(watch.opened());
         swapBack(folder);
         EXPECT_EQ(context.Refused, QStringList{welle});
-
-        // No translation beside it, no question: the swap comes while the application opens it.
-        ASSERT_TRUE(QFile::remove(folder + "/" + name + ".stp"));
-        swapper.swap = [&] { swapForLink(folder, secret); };
-        EXPECT_TRUE(run(welle));
-        EXPECT_EQ(swapper.swap, nullptr);
-        swapBack(folder);
-        EXPECT_EQ(context.Refused, QStringList({welle, welle}));
         EXPECT_TRUE(orderFiles().isEmpty());
-        EXPECT_EQ(session.documentCount(), 0);
+
+        // No translation beside it, no question: the swap comes for the open and goes back.
+        ASSERT_TRUE(QFile::remove(folder + "/" + name + ".stp"));
+        swapping->beforeOpen = [&] { swapForLink(folder, secret); };
+        swapper.swap = [&] { swapBack(folder); };
+        EXPECT_TRUE(send::CopyOrTranslateDocument(context, swapping.get(), name + ".par", welle, QString()));
+        finished = send::FinishCopies(context);
+        EXPECT_EQ(swapping->beforeOpen, nullptr);
+        EXPECT_EQ(swapper.swap, nullptr);
+        EXPECT_FALSE(watch.opened());
+        EXPECT_EQ(context.Refused, QStringList{welle});
+        EXPECT_EQ(orderFiles(), QStringList{name + ".stp"});
+        ASSERT_TRUE(QFile::remove(order + "/" + name + ".stp"));
+        EXPECT_EQ(swapping->documentCount(), 0);
         EXPECT_TRUE(finished.ok());
     };
     runBoth("mit");
@@ -567,6 +568,57 @@ TEST_F(CopyOrTranslateTest, ASourceSwappedInTheQuestionOrWhileItOpensIsNeitherOp
     EXPECT_TRUE(ui.unusedAnswers().isEmpty());
     if (!hidden)
         GTEST_SKIP() << "no seccomp filter here: the run without openat2 is not tried";
+}
+
+// A copy order of an author of her own, in an office of three real accounts (the run's, the
+// author's, a colleague's): the run copies only what she could read herself. A link in her
+// folder to a file of the run's private folder, that private file named directly, a
+// colleague's file the database does not register and a colleague's registered one she may
+// not read are not copied, each named in its list, and keep their bytes; a colleague's file
+// she reads through their group is copied.
+TEST_F(CopyOrTranslateTest, ACopyOrderCopiesOnlyWhatItsAuthorCouldRead)
+{
+    OfficeAccounts accounts;
+    if (!accounts.available())
+        GTEST_SKIP() << accounts.whyNot().toStdString();
+    const QString office = accounts.addGroup("buero");
+    const OfficeAccount* author = accounts.addAccount("autorin", {office});
+    const OfficeAccount* colleague = accounts.addAccount("kollege", {office});
+    ASSERT_NE(author, nullptr) << accounts.whyNot().toStdString();
+    ASSERT_NE(colleague, nullptr) << accounts.whyNot().toStdString();
+    const auto own = [&](const QString& path, uid_t uid, gid_t gid, mode_t mode) {
+        EXPECT_EQ(::chown(QFile::encodeName(path).constData(), uid, gid), 0) << path.toStdString();
+        EXPECT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0) << path.toStdString();
+    };
+    own(root(), 0, 0, 0755);
+    const gid_t group = accounts.groupId(office);
+    const auto file = [&](const QString& relative, uid_t uid, gid_t gid, mode_t mode, bool enter) {
+        const QString path = rootPath(relative);
+        write(path, relative.toUtf8());
+        own(QFileInfo(path).path(), uid, gid, gid == group ? 02750 : 0755);
+        own(path, uid, gid, mode);
+        return enter ? registered(path) : path;
+    };
+    const QString secret = file("Quandor/Plan.par", 0, 0, 0600, true);
+    own(rootPath("Quandor"), 0, 0, 0700);
+    QDir().mkpath(rootPath("autorin"));
+    own(rootPath("autorin"), author->uid, author->gid, 0755);
+    const QString linked = registered(rootPath("autorin/Spion.par"));
+    ASSERT_TRUE(QFile::link(secret, linked));
+    const QString unregistered = file("kollege/Offen/Lager.par", colleague->uid, colleague->gid, 0644, false);
+    const QString unreadable = file("kollege/Geheim/Plan.par", colleague->uid, colleague->gid, 0600, true);
+    const QString grouped = file("kollege/Gruppe/Rahmen.par", colleague->uid, group, 0640, true);
+    context.author = author->uid;
+    for (const QString& path : {linked, secret, unregistered, unreadable, grouped})
+        EXPECT_TRUE(run(path)) << path.toStdString();
+    EXPECT_EQ(context.NotRegistered, QStringList{unregistered});
+    EXPECT_EQ(context.Refused, QStringList{linked});
+    EXPECT_EQ(context.NotPermitted, (QStringList{secret, unreadable}));
+    EXPECT_EQ(orderFiles(), QStringList{"Rahmen.par"});
+    EXPECT_EQ(read(order + "/Rahmen.par"), "kollege/Gruppe/Rahmen.par");
+    for (const char* relative : {"Quandor/Plan.par", "kollege/Offen/Lager.par", "kollege/Geheim/Plan.par"})
+        EXPECT_EQ(read(rootPath(relative)), relative);
+    EXPECT_TRUE(finished.ok());
 }
 
 TEST_F(CopyOrTranslateTest, TheSendFormatTableDecidesTheWay)

@@ -1,13 +1,12 @@
 #include "quandor/send/CopyRun.h"
 
-#include "quandor/send/CopyableDocument.h"
 #include "quandor/send/OrderFolderWalkers.h"
 
 #include <algorithm>
 #include <cerrno>
 
 #include <sys/resource.h>
-#include <sys/stat.h>
+
 
 namespace send {
 
@@ -52,22 +51,39 @@ namespace copy_run {
 
 }  // namespace copy_run
 
-CopyRun::CopyRun(QString orderDirectory, QString orderFolder)
-    : orderDirectory_(std::move(orderDirectory)), orderFolderPath_(std::move(orderFolder))
+CopyRun::CopyRun(QString orderDirectory, QString orderFolder, std::optional<quint32> author)
+    : orderDirectory_(std::move(orderDirectory)), orderFolderPath_(std::move(orderFolder)),
+      author_(orders::authorWalk(author))
 {
 }
 
-void CopyRun::judge(const db::Connection& connection, const QStringList& fullPaths)
+const orders::RegisteredFiles& CopyRun::registered(const db::Connection& connection)
 {
-    const QSet<QString> copyable = CopyableDocuments(connection, fullPaths);
-    for (const QString& path : fullPaths)
-        copyable_.insert(path, copyable.contains(path));
+    if (!registered_ || &registered_->connection() != &connection)
+        registered_.emplace(connection, orders::Registration::SentFile);
+    return *registered_;
 }
 
-bool CopyRun::isCopyable(const db::Connection& connection, const QString& path) const
+void CopyRun::lookUp(const db::Connection& connection, const QStringList& fullPaths)
 {
-    const auto judged = copyable_.constFind(path);
-    return judged != copyable_.cend() ? *judged : IsCopyableDocument(connection, path);
+    registered(connection);
+    registered_->lookUp(fullPaths);
+}
+
+orders::OrderDocument CopyRun::judge(const db::Connection& connection, const QString& path)
+{
+    return orders::OrderDocument::judge(registered(connection), path, author_);
+}
+
+orders::OrderDocument CopyRun::judgeAfresh(const db::Connection& connection, const QString& path)
+{
+    os::AccountWalk afresh(author_.account());
+    return orders::OrderDocument::judge(registered(connection), path, afresh);
+}
+
+os::AccountFile CopyRun::besideFile(const QString& path)
+{
+    return author_.file(path);
 }
 
 const os::OpenFolder& CopyRun::orderFolder()
@@ -115,27 +131,9 @@ const os::OpenFolder& CopyRun::sourceFolder(const QString& path)
     return copy_run::keep(sourceFolders_, folder, os::OpenFolder::openFromRoot(folder));
 }
 
-os::OpenFile CopyRun::readSource(const QString& path, os::ReadOutcome& outcome)
-{
-    return sourceFolder(path).openFile(copy_run::nameOf(path), &outcome);
-}
-
 os::EntryKind CopyRun::sourceKind(const QString& path)
 {
     return sourceFolder(path).kind(copy_run::nameOf(path));
-}
-
-CopyRun::JudgedSource CopyRun::judgeSource(const QString& path)
-{
-    JudgedSource judged;
-    const os::OpenFile file
-        = os::OpenFolder::openFromRoot(copy_run::folderOf(path)).openFile(copy_run::nameOf(path), &judged.outcome);
-    struct stat status {};
-    if (file.isOpen() && ::fstat(file.fd(), &status) == 0)
-        judged.identity = os::FileIdentity{quint64(status.st_dev), quint64(status.st_ino)};
-    else if (judged.outcome == os::ReadOutcome::Done)
-        judged.outcome = os::ReadOutcome::Failed;
-    return judged;
 }
 
 bool CopyRun::stage(const os::OpenFolder& folder, const os::OpenFile& source, const QString& name,

@@ -1,15 +1,17 @@
 #pragma once
 // What one copy run keeps from document to document, so that it asks the database once for
-// the run, opens each folder once and waits for the disk once per batch: the judgement of its
-// documents, the order folder and the copies' folders below it, the folders its sources lie
-// in, and its copies, staged beside their names until they are flushed together and renamed.
+// the run, opens each folder once and waits for the disk once per batch: the registrations of
+// its documents, the order folder and the copies' folders below it, the folders its sources
+// lie in as the order's author reaches them, and its copies, staged beside their names until
+// they are flushed together and renamed.
 
+#include "common/orders/OrderDocument.h"
+#include "platform/os/AccountAccess.h"
 #include "platform/os/NewFile.h"
 #include "platform/os/OpenFolder.h"
 #include "platform/os/OutputFolder.h"
 #include "platform/os/StagedFiles.h"
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -37,13 +39,19 @@ public:
         QString relative;
     };
 
-    // A run into the order folder at orderFolder of the order directory.
-    CopyRun(QString orderDirectory, QString orderFolder);
+    // A run into the order folder at orderFolder of the order directory for the order of
+    // author (the user id of its protocol's owner; none: not known, and nothing is read).
+    CopyRun(QString orderDirectory, QString orderFolder, std::optional<quint32> author);
 
-    // Judges fullPaths against the database at once, in one read snapshot (CopyableDocuments).
-    void judge(const db::Connection& connection, const QStringList& fullPaths);
-    // Whether the database registers the document at path: as judged, else judged now.
-    bool isCopyable(const db::Connection& connection, const QString& path) const;
+    // Looks up the registrations of fullPaths at once, in one read snapshot.
+    void lookUp(const db::Connection& connection, const QStringList& fullPaths);
+    // The document at path as the order's one check judges it (orders::OrderDocument): a file
+    // a dispatch may send, for the author, its folders kept for the run's next documents.
+    orders::OrderDocument judge(const db::Connection& connection, const QString& path);
+    // The same, its folders walked from the root afresh.
+    orders::OrderDocument judgeAfresh(const db::Connection& connection, const QString& path);
+    // A file beside a document (a translation kept there) opened to read as the author could.
+    os::AccountFile besideFile(const QString& path);
 
     // The order folder (OpenOrderFolder), opened on the first call.
     const os::OpenFolder& orderFolder();
@@ -55,20 +63,9 @@ public:
     // or anything but a folder, or the order folder is not open.
     const CopyFolder* copyFolder(const QStringList& parts);
 
-    // The source at path opened to read through the door: its folder, the text before its
-    // last "/", from the root without a link on the way (kept for the run's next sources
-    // there), the file itself as OpenFolder::openFile opens it. NotRegular for what the run
-    // does not read: no regular file, a link or a "." or ".." on the way, a second name.
-    os::OpenFile readSource(const QString& path, os::ReadOutcome& outcome);
-    // What stands at path, looked at in its folder as readSource reaches it.
+    // What stands at path, looked at in its folder (the text before its last "/") reached from
+    // the root without a link on the way, kept for the run's next looks there.
     os::EntryKind sourceKind(const QString& path);
-    // The source at path as it stands now, judged as readSource judges it but with its folders
-    // walked from the root afresh (not the run's kept ones), with the identity of the file.
-    struct JudgedSource {
-        os::ReadOutcome outcome = os::ReadOutcome::Failed;
-        std::optional<os::FileIdentity> identity{};  // when Done
-    };
-    static JudgedSource judgeSource(const QString& path);
 
     // Stages a copy of the open source under name in folder for the run's document (its
     // path), named with the run's others (finish(), or once enough wait) while the order
@@ -82,9 +79,12 @@ private:
     void placeStaged();
     const os::OpenFolder& sourceFolder(const QString& path);
 
+    const orders::RegisteredFiles& registered(const db::Connection& connection);
+
     QString orderDirectory_;
     QString orderFolderPath_;
-    QHash<QString, bool> copyable_;
+    os::AccountWalk author_;
+    std::optional<orders::RegisteredFiles> registered_;
     std::optional<os::OutputFolder> orderFolder_;
     std::map<QString, CopyFolder> copyFolders_;
     std::map<QString, os::OpenFolder> sourceFolders_;

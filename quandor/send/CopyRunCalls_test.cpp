@@ -66,6 +66,7 @@ protected:
         QDir().mkpath(order);
         send::CopyContext context{ui};
         context.connection = &connection;
+        context.author = quint32(::geteuid());
         context.OrderDirectory = rootPath(QStringLiteral("Auftraege"));
         context.OrderFolder = order;
         context.OrderSendFormat = QStringLiteral("Solid Edge");

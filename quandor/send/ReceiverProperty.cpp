@@ -1,6 +1,7 @@
 #include "quandor/send/ReceiverProperty.h"
 
 #include "common/orders/AddressTable.h"
+#include "common/orders/OrderDocument.h"
 #include "common/records/DocumentTables.h"
 #include "common/records/DocumentTypes.h"
 #include "common/settings/ChangeTimeSignal.h"
@@ -23,6 +24,7 @@ namespace receiver_property {
 const QString kBothFailed = QStringLiteral(" Fehler bei Eintrag in Datenbank und in Solid Edge-Datei.");
 const QString kNoRow = QStringLiteral(" Datei ist nicht in der Datenbank eingetragen.");
 const QString kFileFailed = QStringLiteral(" Fehler bei Eintrag in Solid Edge-Datei.");
+const QString kNotYours = QStringLiteral(" Der Auftraggeber darf die Datei nicht ändern.");
 constexpr int kNameLength = 50;
 constexpr int kValueLength = 255;
 
@@ -59,6 +61,13 @@ void writeReceiverRow(const db::Connection& connection, const QString& documentT
                         cut(5), cut(6), cut(3)});
 }
 
+// Whether the open properties hold the very file the check opened.
+bool holds(const cad::FileProperties& properties, const orders::OrderDocument& judged)
+{
+    const cad::LockedFile::Identity held = properties.identity();
+    return held.device == judged.identity().device && held.inode == judged.identity().inode;
+}
+
 }  // namespace receiver_property
 
 bool WriteReceiverProperty(const ReceiverWriteContext& context, const QString& documentPath, const QString& receiver,
@@ -66,7 +75,7 @@ bool WriteReceiverProperty(const ReceiverWriteContext& context, const QString& d
 {
     namespace rp = receiver_property;
     reasonText = rp::kBothFailed;
-    if (!QFileInfo(documentPath).isFile()) {
+    if (context.judged ? !context.judged->stillStands() : !QFileInfo(documentPath).isFile()) {
         context.SEFileProperties.reset();
         return false;
     }
@@ -85,6 +94,11 @@ bool WriteReceiverProperty(const ReceiverWriteContext& context, const QString& d
             reasonText = rp::kNoRow;
             return false;
         }
+        // Changed only as the order's author could change it herself.
+        if (context.judged && !context.judged->authorMayWrite()) {
+            reasonText = rp::kNotYours;
+            return false;
+        }
         // Declared before the file is opened, so that a failure lets go of the file before
         // the change puts it back.
         maintenance::JournaledChange change(context.log, context.connection);
@@ -95,6 +109,9 @@ bool WriteReceiverProperty(const ReceiverWriteContext& context, const QString& d
         reasonText = rp::kFileFailed;
         context.SEFileProperties = context.automation.createFileProperties();
         context.SEFileProperties->open(documentPath, false, context.openWait);
+        // Written only into the file judged: one swapped in since is left as it is.
+        if (context.judged && !rp::holds(*context.SEFileProperties, *context.judged))
+            return false;
         reasonText = rp::kBothFailed;
         db::Transaction transaction(context.connection);
         rp::writeReceiverRow(context.connection, documentTable, *document, receiver.left(rp::kNameLength),

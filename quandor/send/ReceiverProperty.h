@@ -13,6 +13,7 @@ class AutomationFactory;
 class FileProperties;
 }  // namespace cad
 namespace db { class Connection; }
+namespace orders { class OrderDocument; }
 struct EventLog;
 
 namespace send {
@@ -27,13 +28,18 @@ struct ReceiverWriteContext {
     std::shared_ptr<cad::FileProperties>& SEFileProperties;
     EventLog& log;
     std::chrono::milliseconds openWait{};
+    // The document as its order's check admitted it: the entry goes only into the file it
+    // opened, while its path still names it with no link on the way, and only where the
+    // order's author could change it herself.
+    const orders::OrderDocument* judged = nullptr;
 };
 
 // WriteReceiverProperty: sets or adds the receiver in the file and its database row
 // (name cut to 50, value to 255 characters), the row and the change time committed only
 // after the file was saved, through the journal: a commit that fails puts the file back.
 // True when both are written or the path is no CAD document;
-// false with reasonText (beginning with a blank) when nothing was written: a missing file,
+// false with reasonText (beginning with a blank) when nothing was written: a missing file (or
+// one that is no longer the file judged),
 // a receiver that is no Kennung of the address table, a document without a row, a
 // database or file failure. Shows nothing. A journal that cannot be written
 // (filejournal::JournalNotWritten) is thrown on, nothing written, so that the run stops at it.

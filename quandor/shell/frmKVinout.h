@@ -49,6 +49,7 @@ namespace dbimport { struct ImportSettings; }
 namespace maintenance { struct MissingCheck; }
 namespace offline { struct OfflineRunValues; }
 namespace orders { struct DocumentLine; }
+namespace os { class AccountWalk; }
 namespace print { class PrinterDriver; }
 namespace runtime { class Error; }
 namespace mainwindow { class FixedWindowSize; }
@@ -743,7 +744,7 @@ private:
     void buildReceiverControls(QWidget* page, QFormLayout* form);
     void buildMailControls(QWidget* page, QFormLayout* form);
     void connectMailHandlers();
-    QList<orders::DocumentLine> copyRunDocuments() const;
+    QList<orders::DocumentLine> copyRunDocuments(std::optional<quint32>& author) const;
     void finishCopyRun(bool fromWorkList);
     // Tells once, after a copy run, the paths it did not copy (the first ten, and how many
     // more) after why it did not (the database registers no such file, or it was not read);
@@ -761,7 +762,8 @@ private:
     void setUpZipPage();
     void setUpReceiverPage();
     void showReceiverSource(bool fromWorkList);
-    bool writeReceiverGoesOn(const QString& path, const QString& receiver, const QString& protocol);
+    bool writeReceiverGoesOn(const QString& path, const QString& receiver, const QString& protocol,
+                             os::AccountWalk& author);
     void reportCopyRunFailure(const std::exception& caught);
     int copySendPage_ = 0;  // the page of SSTabCopySend shown before a change
     bool zipAbort_ = false;

@@ -37,6 +37,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <unistd.h>
+
 namespace kvinout_copy_page {
 
 const QString kTitle = QStringLiteral("Kopieren Dokumente in neues Verzeichnis");
@@ -83,20 +85,24 @@ void frmKVinout::OpDokuIn_Click(int option)
     Label[91]->setText(QString::number(rows));
 }
 
-// The run's documents: the order's "||" lines, or the work list's paths from its first row.
-QList<orders::DocumentLine> frmKVinout::copyRunDocuments() const
+// The run's documents: the order's "||" lines, or the work list's paths from its first row;
+// author becomes whose rights the run acts with: the owner of the order's protocol, or for
+// the work list the user at this window.
+QList<orders::DocumentLine> frmKVinout::copyRunDocuments(std::optional<quint32>& author) const
 {
     if (OpDokuIn[1]->isChecked()) {
+        author = quint32(::geteuid());
         QList<orders::DocumentLine> documents;
         db::Recordset& list = *state_.IntermediateTable;
         for (int row = 0; row < list.recordCount(); ++row)
             documents.append({list.textAt(row, list.fieldIndex(worklist::kPathField)), {}});
         return documents;
     }
-    const std::optional<QStringList> lines = orderoverview::readProtocolLines(order.SelectedOrderFile);
-    if (!lines)
+    const std::optional<orderoverview::ProtocolRead> read = orderoverview::readProtocolWithOwner(order.SelectedOrderFile);
+    if (!read)
         throw runtime::Error(53, state_.ui->programName(), QStringLiteral("Datei nicht gefunden: ") + order.SelectedOrderFile);
-    return orderoverview::orderDocuments(*lines, false).lines;
+    author = read->owner;
+    return orderoverview::orderDocuments(read->lines, false).lines;
 }
 
 void frmKVinout::CmCreateSendTo_Click()
@@ -133,7 +139,8 @@ void frmKVinout::CmCreateSendTo_Click()
             Label[99]->setStyleSheet(QStringLiteral("color: #000000"));
         }
         state_.ui->setBusy(true);
-        const QList<orders::DocumentLine> documents = copyRunDocuments();
+        std::optional<quint32> author;
+        const QList<orders::DocumentLine> documents = copyRunDocuments(author);
         QString commonFolder;
         std::shared_ptr<cad::Application> application;
         bool started = false;
@@ -199,6 +206,7 @@ void frmKVinout::CmCreateSendTo_Click()
         send::CopyContext context{*state_.ui};
         context.mainWindow = this;
         context.connection = &state_.DbConnection;
+        context.author = author;
         context.OrderDirectory = state_.OrderDirectory;
         context.OrderFolder = order.OrderFolder;
         context.OrderSendFormat = order.OrderSendFormat;
@@ -247,6 +255,9 @@ void frmKVinout::CmCreateSendTo_Click()
                                      "Verknüpfung oder aus seinem Ordner hinaus, sie sind keine gewöhnliche Datei, oder "
                                      "sie tragen einen zweiten Namen:"),
                       context.Refused);
+        tellNotCopied(QStringLiteral("Diese Dateien wurden nicht gelesen und nicht kopiert: Der Auftraggeber darf sie "
+                                     "nicht lesen:"),
+                      context.NotPermitted);
         if (started)
             closeStartedSolidEdge(*application);
         finishCopyRun(fromWorkList);

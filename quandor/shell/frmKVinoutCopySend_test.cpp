@@ -639,9 +639,12 @@ TEST_F(CopySendTest, TheReceiverRunFollowsOrderKindScopeAndAnswers)
     fillWorkList({p1, missing, p2});
     window->OpDokuInReceiver[1]->setChecked(true);
     EXPECT_FALSE(window->OpReceiverAll[0]->isEnabled());
+    // The order's check tells why first.
     ui.expectBox("Empfänger bei den benutzerdef. Eigenschaften eintragen",
-                 missing + "\r\n\r\nDer Empfänger des Dokuments 'Kunde A'\r\n konnte nicht eingetragen werden!"
-                           "\r\n\r\nMöchten Sie fortfahren?",
+                 missing + "\r\n\r\nDie Datei " + missing
+                     + " ist in der Datenbank nicht eingetragen und wird nicht bearbeitet!"
+                       "\r\n\r\nDer Empfänger des Dokuments 'Kunde A'\r\n konnte nicht eingetragen werden!"
+                       "\r\n\r\nMöchten Sie fortfahren?",
                  ui::Answer::No);
     window->CmReceiver->click();
     EXPECT_EQ(receiverOf(p1), path);

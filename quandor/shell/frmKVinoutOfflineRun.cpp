@@ -223,7 +223,8 @@ offline::RowOutcome frmKVinout::executeOfflineRow(const QString& path, offline::
                               [this] { return state_.ui->escapePressed(); },
                               [this](const QString& text) { setOfflineStatus(text); },
                               offline::StandardRowOutputs(sources, *rsPlotAuftrag),
-                              offlineEnding()};
+                              offlineEnding(),
+                              &state_.DbConnection};
     return offline::ExecuteOrderRow(step, path, kind);
 }
 

@@ -18,6 +18,7 @@
 #include "quandor/offline/PlotOrderQueue.h"
 #include "testing/core/ComboRoads.h"
 #include "testing/core/ExecutorProcess.h"
+#include "testing/database/RegisteredFile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -41,6 +42,7 @@ protected:
         FrmKVinoutTest::SetUp();
         runtime::Clock::set(QDateTime(QDate(2026, 3, 4), QTime(21, 0, 0)));
         samples = cad::writeSampleDocuments(rootPath(QStringLiteral("cad")), 0);
+        registerFiles(connection, samples.parts + samples.assemblies + samples.drawings + QStringList{samples.weldment});
         output::RegKeyCreate(os::Hive::CurrentUser, output::kPdfWriterKey);
     }
     void TearDown() override
@@ -456,7 +458,7 @@ TEST_F(OrderToolbarTest, ARefreshAfterStopKeepsTheOrderThisQuandorHolds)
     EXPECT_EQ(field(0, offline::kPlotFilename), drawings[1]);
     const QString log = rootPath(QStringLiteral("plots.log"));
     EXPECT_EQ(ExecutorProcess(QStringLiteral(KELVANA_CLAIM_HOLDER), orderDirectory, QStringLiteral("PC8"),
-                              QStringLiteral("run"), log)
+                              QStringLiteral("run"), log, databasePath())
                   .waitForEnd(),
               0);
     EXPECT_FALSE(QFile::exists(log));

@@ -4,6 +4,7 @@
 #include "quandor/shell/frmKVinout.h"
 
 #include "common/orders/DocumentLine.h"
+#include "common/orders/OrderDocument.h"
 #include "common/records/PathParts.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/Error.h"
@@ -12,6 +13,7 @@
 #include "quandor/orderoverview/OrderOverview.h"
 #include "quandor/orderoverview/OrderProtocol.h"
 #include "quandor/send/ReceiverProperty.h"
+#include "quandor/send/SendFormats.h"
 #include "quandor/shell/ErrorBoxes.h"
 #include "quandor/shell/QuandorState.h"
 #include "quandor/worklist/WorkListTable.h"
@@ -21,6 +23,10 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QRadioButton>
+
+#include <optional>
+
+#include <unistd.h>
 
 namespace kvinout_receiver_page {
 
@@ -94,19 +100,30 @@ void frmKVinout::OpReceiverAll_Click(int option)
     }
 }
 
-// Writes the receiver into one document; false when it failed and the user stops.
-bool frmKVinout::writeReceiverGoesOn(const QString& path, const QString& receiver, const QString& protocol)
+// Writes the receiver into one document, a CAD document only as the order's check admits it
+// for author; false when it failed and the user stops.
+bool frmKVinout::writeReceiverGoesOn(const QString& path, const QString& receiver, const QString& protocol,
+                                     os::AccountWalk& author)
 {
     StatusBarDatei->setPanelText(2, path);
     StatusBarDatei->repaint();
-    const send::ReceiverWriteContext context{state_.DbConnection, *state_.automation, state_.SEFileProperties,
-                                             state_.events};
+    send::ReceiverWriteContext context{state_.DbConnection, *state_.automation, state_.SEFileProperties,
+                                       state_.events};
+    std::optional<orders::OrderDocument> judged;
+    QString refusal;
+    if (send::isCadDocument(path)) {
+        judged.emplace(orders::OrderDocument::judge(
+            orders::RegisteredFiles(state_.DbConnection, orders::Registration::DocumentRow), path, author));
+        context.judged = &*judged;
+        if (!judged->admitted())
+            refusal = QStringLiteral("\r\n\r\n") + judged->refusalText();
+    }
     QString reason;
-    if (send::WriteReceiverProperty(context, path, receiver, protocol, reason))
+    if (refusal.isEmpty() && send::WriteReceiverProperty(context, path, receiver, protocol, reason))
         return true;
     state_.ui->focus(this);
     return state_.ui->askYesNo(QStringLiteral("Empfänger bei den benutzerdef. Eigenschaften eintragen"),
-                               path + QStringLiteral("\r\n\r\nDer Empfänger des Dokuments '") + receiver
+                               path + refusal + QStringLiteral("\r\n\r\nDer Empfänger des Dokuments '") + receiver
                                    + QStringLiteral("'\r\n konnte nicht eingetragen werden!\r\n\r\nMöchten Sie fortfahren?"));
 }
 
@@ -131,9 +148,14 @@ void frmKVinout::CmReceiver_Click()
         StatusBarDatei->setPanelText(1, QStringLiteral("Pfad- und Dateiname"));
         const QString kind = orderName.toUpper();
         if (!kind.startsWith(QLatin1String("KOPIES"))) {
-            const std::optional<QStringList> lines = orderoverview::readProtocolLines(protocol);
-            if (!lines)
+            const std::optional<orderoverview::ProtocolRead> read = orderoverview::readProtocolWithOwner(protocol);
+            if (!read)
                 throw runtime::Error(53, state_.ui->programName(), QStringLiteral("Datei nicht gefunden: ") + protocol);
+            const QStringList* lines = &read->lines;
+            // The receiver goes into what the order's author (its protocol's owner) could
+            // read, or for the work list the user at this window.
+            os::AccountWalk author =
+                orders::authorWalk(OpDokuInReceiver[0]->isChecked() ? read->owner : std::optional<quint32>(::geteuid()));
             const QStringList header = lines->isEmpty() ? QStringList() : lines->first().split(QLatin1Char('/'));
             const auto receiver = [&] {
                 if (header.size() < 3)
@@ -147,7 +169,7 @@ void frmKVinout::CmReceiver_Click()
                         break;
                     if (!orders::isDocumentLine(line))
                         continue;
-                    if (!writeReceiverGoesOn(orders::readDocumentLine(line).path, receiver(), protocol))
+                    if (!writeReceiverGoesOn(orders::readDocumentLine(line).path, receiver(), protocol, author))
                         break;
                     krp::countDown(PrgBarReceiver);
                     if (firstOnly)
@@ -160,7 +182,7 @@ void frmKVinout::CmReceiver_Click()
                     if (state_.ui->escapePressed())
                         break;
                     list.moveFirst();
-                    if (!writeReceiverGoesOn(list[worklist::kPathField].textOrEmpty(), receiver(), protocol))
+                    if (!writeReceiverGoesOn(list[worklist::kPathField].textOrEmpty(), receiver(), protocol, author))
                         break;
                     list.moveFirst();
                     list.deleteRow();

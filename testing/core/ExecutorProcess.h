@@ -7,11 +7,12 @@
 
 class ExecutorProcess {
 public:
-    // Starts program on directory as computer in mode, its plots logged to log.
+    // Starts program on directory as computer in mode, its plots logged to log, its documents
+    // those the database registers.
     ExecutorProcess(const QString& program, const QString& directory, const QString& computer, const QString& mode,
-                    const QString& log = {})
+                    const QString& log, const QString& database)
     {
-        process_.start(program, {directory, computer, mode, log});
+        process_.start(program, {directory, computer, mode, log, database});
     }
     ~ExecutorProcess()
     {

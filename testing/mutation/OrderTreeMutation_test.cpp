@@ -44,6 +44,8 @@
 
 #include <sys/stat.h>
 
+#include <unistd.h>
+
 namespace ordermanager_test {
 namespace {
 
@@ -705,6 +707,7 @@ protected:
 
         send::CopyContext copy{swapping};
         copy.connection = &connection;
+        copy.author = quint32(::geteuid());
         copy.OrderDirectory = orderDirectory;
         copy.OrderFolder = orderFolder();
         copy.OrderSendFormat = QStringLiteral("Solid Edge");

@@ -109,7 +109,7 @@ QString OrderRoadsTest::runExecutor()
 {
     using namespace order_roads_fixture;
     const QString log = rootPath(QStringLiteral("quandor.log"));
-    ExecutorProcess executor(QStringLiteral(KELVANA_ROAD_EXECUTOR), root(), kServer, QStringLiteral("run"), log);
+    ExecutorProcess executor(QStringLiteral(KELVANA_ROAD_EXECUTOR), root(), kServer, QStringLiteral("run"), log, QString());
     EXPECT_EQ(executor.waitForEnd(), 0);
     QFile file(log);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();

@@ -64,7 +64,7 @@ protected:
                     EXPECT_TRUE(protocol.faultyRows.contains(failure) && protocol.faultyRows.contains(document))
                         << failure.toStdString() << " " << document.toStdString() << "\n" << protocol.text.toStdString();
                 } else if (roads::isPlotOrder(order)) {
-                    ++plots[document];
+                    ++plots[QFileInfo(document).fileName()];
                 }
                 expectOutputs(order, protocol, outputs, document, failure.isEmpty());
                 if (roads::isReceiverOrder(order))

@@ -184,11 +184,12 @@ QString pagesFault(const QString& output, const QString& source, int dotsPerInch
     if (extension == u"xlsx")
         return {};
     if (extension != u"pdf" && extension != u"tif") {
+        // The CAD application saved a private copy of the source, named like it.
         QFile file(output);
-        const QString named = QStringLiteral("Quelle: ") + source + QLatin1Char('\n');
-        return file.open(QIODevice::ReadOnly) && QString::fromUtf8(file.readAll()).contains(named)
-                   ? QString()
-                   : QStringLiteral("does not name its source");
+        static const QRegularExpression named(QStringLiteral("^Quelle: /.*/([^/\\n]+)$"), QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch match = named.match(file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString());
+        return match.hasMatch() && match.captured(1) == QFileInfo(source).fileName() ? QString()
+                                                                                     : QStringLiteral("does not name its source");
     }
     const cad::DocumentFile drawing = cad::DocumentFile::load(source);
     const cad::DrawingSheet* sheet = drawing.sheets().active();

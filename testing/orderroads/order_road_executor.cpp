@@ -4,7 +4,8 @@
 // names, as the computer named second, with a CAD stand-in session that records its print
 // jobs and the office's one printer "Laser". "run" (third) presses Start and passes the
 // run's pauses and waits at once until it waits for orders with none queued, then ends.
-// Every print job for a printer goes to the log (fourth) as "plot <printer> <document>",
+// Every print job for a printer goes to the log (fourth) as "plot <printer> <document's name>"
+// (the CAD application prints a private copy of the document, named like it),
 // every box as "box <title>: <text>". Exit code 3: no database opened; 4: the run stopped by
 // itself, or still had rows queued after the hang limit.
 
@@ -75,7 +76,7 @@ public:
         const std::vector<cad::PrintJob>& jobs = session_.printedJobs();
         for (; logged_ < jobs.size(); ++logged_)
             if (jobs[logged_].outputFile.isEmpty())
-                log_.append(QStringLiteral("plot ") + jobs[logged_].printer + QLatin1Char(' ') + document->fullName());
+                log_.append(QStringLiteral("plot ") + jobs[logged_].printer + QLatin1Char(' ') + document->name());
     }
 
 private:

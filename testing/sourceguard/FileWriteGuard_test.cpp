@@ -52,7 +52,7 @@ const QStringList kWriters{
     QStringLiteral("platform/os/OpenFolder.cpp"),      QStringLiteral("platform/os/NoReplaceRename.cpp"),
     QStringLiteral("platform/os/NoReplaceRename.h"),   QStringLiteral("platform/os/FileCopy.cpp"),
     QStringLiteral("platform/os/OpenedCopies.cpp"),    QStringLiteral("platform/os/AnsiTextFile.cpp"),
-    QStringLiteral("platform/os/MadeFile.cpp"),
+    QStringLiteral("platform/os/MadeFile.cpp"),        QStringLiteral("platform/os/PrivateCopy.cpp"),
 };
 
 // Sources of the production folders that only test programs compile: hooks and stand-ins of

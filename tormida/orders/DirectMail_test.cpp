@@ -5,6 +5,7 @@
 #include "platform/runtime/Clock.h"
 #include "testing/archive/SevenZip.h"
 #include "testing/core/ExecutorProcess.h"
+#include "testing/database/RegisteredFile.h"
 #include "testing/core/QueuedClicks.h"
 #include "tormida/orders/SendPageTest.h"
 
@@ -150,14 +151,17 @@ TEST_F(DirectMailTest, QuandorEntersEveryReceiverOnceAndTheOrderEndsAlsoAfterAKi
     };
     const QString orders = rootPath("auftraege");
     const auto executor = [&](const char* computer, const char* mode, const QString& log) {
-        return ExecutorProcess(QStringLiteral(KELVANA_CLAIM_HOLDER), orders, QLatin1String(computer), QLatin1String(mode), log);
+        return ExecutorProcess(QStringLiteral(KELVANA_CLAIM_HOLDER), orders, QLatin1String(computer), QLatin1String(mode), log,
+                               connection.path());
     };
     choose("DirectMail", "Kunde", "DXF");
     QStringList protocols;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.receivers.toStdString());
         for (const QString& name : c.documents) {
-            addRow("Zeichnung " + name, makeFile("cad/" + name + ".dft", "drawing"));
+            const QString drawing = makeFile("cad/" + name + ".dft", "drawing");
+            registerFile(connection, drawing);
+            addRow("Zeichnung " + name, drawing);
             makeFile("cad/" + name + ".dxf", "dxf");
         }
         runtime::Clock::advance(60000);
