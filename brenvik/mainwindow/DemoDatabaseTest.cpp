@@ -26,12 +26,22 @@ bool DemoDatabaseTest::runTool(const QString& program, const QStringList& argume
 
 void DemoDatabaseTest::openDemo(const QString& demoPath, const QString& samplesFolder, const QString& templatesFolder)
 {
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(demoPath).absolutePath()));
     QStringList arguments{QStringLiteral("demo"), demoPath, samplesFolder};
     if (!templatesFolder.isEmpty())
         arguments << templatesFolder;
+    makeAndOpen(demoPath, arguments);
+}
+
+void DemoDatabaseTest::openCreated(const QString& path)
+{
+    makeAndOpen(path, {QStringLiteral("create"), path});
+}
+
+void DemoDatabaseTest::makeAndOpen(const QString& path, const QStringList& arguments)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
     ASSERT_TRUE(runTool(QStringLiteral(KELVANA_DB_TOOL), arguments));
-    state.DbPath = demoPath;
+    state.DbPath = path;
     state.UserName = os::loginName();
     state.SolidEdgeVersion = 15;  // the stand-in's installation record
     ui.queueAnswer(ui::Answer::Ok);

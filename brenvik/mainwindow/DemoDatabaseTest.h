@@ -1,6 +1,6 @@
 #pragma once
-// Fixture of the tests on a demo database made by kelvana-db: the CAD event fixture, and
-// the database opened with the login user's settings as at a start.
+// Fixture of the tests on a database made by kelvana-db (a demo or a new office's): the
+// CAD event fixture, and the database opened with the login user's settings as at a start.
 
 #include "brenvik/mainwindow/CadEventsTest.h"
 
@@ -12,4 +12,10 @@ protected:
     // Makes the demo database at demoPath over the documents in samplesFolder (and the
     // templates in templatesFolder, when given) and opens it as Brenvik's start does.
     void openDemo(const QString& demoPath, const QString& samplesFolder, const QString& templatesFolder = QString());
+    // Makes a new office's database at path as `kelvana-db create` does and opens it so.
+    void openCreated(const QString& path);
+
+private:
+    // Runs kelvana-db with arguments for the database at path and opens it as Brenvik's start does.
+    void makeAndOpen(const QString& path, const QStringList& arguments);
 };

@@ -424,16 +424,15 @@ namespace open_folder {
         return ::close(fd.release()) == 0;
     }
 
-    // Gives the folder made just now, open as made, the rights for the group that its parent,
-    // open as parent, grants, where the parent is a group's (set-group-ID): the system gives
-    // it the parent's group and that bit, the umask takes the group's write away. Every
-    // account of the group may then make its own folders in it.
+    // Gives the folder made just now, open as made, the mode of its parent, open as parent,
+    // where the parent is a group's (set-group-ID): the system gives it the parent's group
+    // and that bit, but the umask takes the group's write away. Every account of the group
+    // may then make its own folders in it.
     void shareLikeGroupFolder(int parent, int made)
     {
         struct stat above {};
-        struct stat own {};
-        if (::fstat(parent, &above) == 0 && (above.st_mode & S_ISGID) != 0 && ::fstat(made, &own) == 0)
-            ::fchmod(made, (own.st_mode & 07777) | (above.st_mode & S_IRWXG) | S_ISGID);
+        if (::fstat(parent, &above) == 0 && (above.st_mode & S_ISGID) != 0)
+            ::fchmod(made, above.st_mode & 07777);
     }
 
 }  // namespace open_folder
