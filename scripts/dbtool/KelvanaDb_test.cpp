@@ -96,6 +96,13 @@ TEST_F(KelvanaDbTest, CreatesAnEmptyDatabaseAndNeverOverwritesOne)
     EXPECT_EQ(officeValue(path, "Bezeichnung", "Stichwörter"), "Stichwörter");
     EXPECT_EQ(officeValue(path, "Tabelle", "Sondertabelle3"), "Sondertabelle3");
     EXPECT_EQ(officeValue(path, "OnOff", "CheckInOut"), "0");
+    // The rows the status bars and the workbench point to: no watch, no general name yet.
+    EXPECT_EQ(officeValue(path, "WriteDB", "Timeinterval"), "0");
+    EXPECT_EQ(db::Connection::open(path).allRows("SELECT Feld3 FROM Ini WHERE Feld1 = '!KV_Ini' AND Feld2 = 'Dimension'"),
+              (QList<QVariantList>{{QString("")}}));
+    // The order directory is marked, and the database names it so.
+    EXPECT_EQ(officeValue(path, "Plot", "Kennzeichen", "Feld5"), orders);
+    EXPECT_TRUE(QFileInfo(orders + "/" + officeValue(path, "Plot", "Kennzeichen")).isFile());
 
     QFile::resize(path, 0);
     EXPECT_NE(run({"create", path}), 0);
