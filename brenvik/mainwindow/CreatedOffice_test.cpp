@@ -5,7 +5,6 @@
 #include "brenvik/attributes/AttributeRegisters.h"
 #include "brenvik/mainwindow/DemoDatabaseTest.h"
 #include "brenvik/workbench/FormDozezazAZ.h"
-#include "testing/core/FocusRoads.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -21,12 +20,10 @@ using CreatedOfficeTest = DemoDatabaseTest;
 TEST_F(CreatedOfficeTest, HauptwerteOpensWithoutAWarningAndOffersNoGeneralNameYet)
 {
     openCreated(rootPath(QStringLiteral("Buero/Kelvana.kvdb")));
-    MDIBrenvik& main = openMain();
-    const QString screw = sample(QStringLiteral("Schraube_M8.par"));
-    const auto document = session->open(screw);
-    FormDozezazAZ& workbench = main.formDozezazAZ();
-    ASSERT_EQ(workbench.Txtfilename->text(), screw);
-    ASSERT_TRUE(testing_focus::activated(*workbench.window()));
+    std::shared_ptr<cad::Document> document;
+    FormDozezazAZ* shown = showOnWorkbench(QStringLiteral("Schraube_M8.par"), document);
+    ASSERT_NE(shown, nullptr);
+    FormDozezazAZ& workbench = *shown;
     auto* registers = workbench.findChild<attributes::AttributeRegisters*>();
     ASSERT_NE(registers, nullptr);
 

@@ -42,12 +42,11 @@ protected:
 TEST_F(DemoCharacteristicsTest, PassingThroughTheListsKeepsTheDocumentsValuesInFileAndRow)
 {
     openDemo(rootPath(QStringLiteral("Demo/Kelvana-Demo.kvdb")), samples.folder);
-    MDIBrenvik& main = openMain();
     const QString screw = sample(QStringLiteral("Schraube_M8.par"));
-    const auto document = session->open(screw);
-    FormDozezazAZ& workbench = main.formDozezazAZ();
-    ASSERT_EQ(workbench.Txtfilename->text(), screw);
-    ASSERT_TRUE(testing_focus::activated(*workbench.window()));
+    std::shared_ptr<cad::Document> document;
+    FormDozezazAZ* shown = showOnWorkbench(QStringLiteral("Schraube_M8.par"), document);
+    ASSERT_NE(shown, nullptr);
+    FormDozezazAZ& workbench = *shown;
     auto* registers = workbench.findChild<attributes::AttributeRegisters*>();
     ASSERT_NE(registers, nullptr);
 

@@ -1,7 +1,10 @@
 #include "brenvik/mainwindow/DemoDatabaseTest.h"
 
+#include "brenvik/mainwindow/MDIBrenvik.h"
 #include "brenvik/startup/SettingsLoader.h"
+#include "brenvik/workbench/FormDozezazAZ.h"
 #include "platform/os/Identity.h"
+#include "testing/core/FocusRoads.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -47,4 +50,15 @@ void DemoDatabaseTest::makeAndOpen(const QString& path, const QStringList& argum
     ui.queueAnswer(ui::Answer::Ok);
     ASSERT_TRUE(startup::OpenDatabaseAndLoadSettings(state));
     ASSERT_TRUE(boxShownContaining(QStringLiteral("Brenvik"), QStringLiteral("Sie werden als Anwender:")));
+}
+
+FormDozezazAZ* DemoDatabaseTest::showOnWorkbench(const QString& fileName, std::shared_ptr<cad::Document>& document)
+{
+    MDIBrenvik& main = openMain();
+    const QString path = sample(fileName);
+    document = session->open(path);
+    FormDozezazAZ& workbench = main.formDozezazAZ();
+    EXPECT_EQ(workbench.Txtfilename->text(), path);
+    EXPECT_TRUE(testing_focus::activated(*workbench.window()));
+    return workbench.Txtfilename->text() == path ? &workbench : nullptr;
 }

@@ -4,6 +4,10 @@
 
 #include "brenvik/mainwindow/CadEventsTest.h"
 
+#include <memory>
+
+class FormDozezazAZ;
+
 class DemoDatabaseTest : public CadEventsTest {
 protected:
     // Runs a program of the build with the arguments; true when it ended with 0 (a failure
@@ -14,6 +18,10 @@ protected:
     void openDemo(const QString& demoPath, const QString& samplesFolder, const QString& templatesFolder = QString());
     // Makes a new office's database at path as `kelvana-db create` does and opens it so.
     void openCreated(const QString& path);
+    // Opens the main window and the sample document of fileName in the CAD session, which
+    // the workbench then shows, its window the active one; the workbench, null (with a
+    // failure added) when it does not show it. document holds the open document.
+    FormDozezazAZ* showOnWorkbench(const QString& fileName, std::shared_ptr<cad::Document>& document);
 
 private:
     // Runs kelvana-db with arguments for the database at path and opens it as Brenvik's start does.

@@ -457,26 +457,17 @@ int writeRefusal(const QString& path)
     return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
 }
 
-// The name of the account uid, its number where it has none.
-QString accountName(uid_t uid)
+// The name of the account or group id as the system's entry of it (looked up by lookUp)
+// tells it, its number where it has none.
+template <typename Entry, typename Id>
+QString nameOf(Id id, int (*lookUp)(Id, Entry*, char*, size_t, Entry**), char* Entry::*name)
 {
     std::array<char, 4096> buffer{};
-    struct passwd entry {};
-    struct passwd* found = nullptr;
-    if (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found)
-        return QString::fromLocal8Bit(found->pw_name);
-    return QString::number(uid);
-}
-
-// The name of the group gid, its number where it has none.
-QString groupName(gid_t gid)
-{
-    std::array<char, 4096> buffer{};
-    struct group entry {};
-    struct group* found = nullptr;
-    if (::getgrgid_r(gid, &entry, buffer.data(), buffer.size(), &found) == 0 && found)
-        return QString::fromLocal8Bit(found->gr_name);
-    return QString::number(gid);
+    Entry entry{};
+    Entry* found = nullptr;
+    if (lookUp(id, &entry, buffer.data(), buffer.size(), &found) == 0 && found)
+        return QString::fromLocal8Bit(found->*name);
+    return QString::number(id);
 }
 
 // The failure of a journal beside the database at path that this user cannot use, with why:
@@ -500,11 +491,14 @@ Error journalError(const QString& path)
         runtime::withCause(QStringLiteral("Das Journal der Datenbank kann nicht geöffnet werden: %1").arg(journal), cause)
         + u'.';
     struct stat database {};
-    if (cause == EACCES && ::stat(QFile::encodeName(path).constData(), &database) == 0)
+    if (cause == EACCES && ::stat(QFile::encodeName(path).constData(), &database) == 0) {
+        const auto groupOf = [](gid_t gid) { return nameOf(gid, ::getgrgid_r, &group::gr_name); };
         text += QStringLiteral(" Es gehört %1 (Gruppe %2), die Datenbank gehört der Gruppe %3. Geben Sie dem Journal die "
                                "Gruppe und die Rechte der Datenbank, oder lassen Sie %1 die Programme von Kelvana "
                                "beenden, die die Datenbank geöffnet haben.")
-                    .arg(accountName(standing.st_uid), groupName(standing.st_gid), groupName(database.st_gid));
+                    .arg(nameOf(standing.st_uid, ::getpwuid_r, &passwd::pw_name), groupOf(standing.st_gid),
+                         groupOf(database.st_gid));
+    }
     return Error(Error::Kind::General, text);
 }
 
