@@ -64,6 +64,13 @@ void createOfficeDatabase(const QString& path, const std::function<void(const db
     const QString markName = QString::fromUtf16(settings::kOrderDirectoryMarkName);
     const os::OpenFolder ordersFolder = os::OpenFolder::openRoot(orders);
     const bool markExisted = ordersFolder.kind(markName) != os::EntryKind::Missing;
+    // What a failed build made here goes again: the mark, and the directory while empty.
+    const auto removeMade = [&] {
+        if (!markExisted)
+            ordersFolder.removeFile(markName);
+        if (!ordersExisted)
+            QDir().rmdir(orders);
+    };
     try {
         // Its folders below are the group's too: each takes the group and its rights.
         if (group && !ordersExisted)
@@ -78,13 +85,13 @@ void createOfficeDatabase(const QString& path, const std::function<void(const db
             },
             group);
     } catch (const runtime::Error& error) {
-        if (!markExisted)
-            ordersFolder.removeFile(markName);
-        if (!ordersExisted)
-            QDir().rmdir(orders);
+        removeMade();
         if (error.description().startsWith(notCreated))
             throw;
         throw runtime::Error(error.number(), error.source(), notCreated + error.description(), error.cause());
+    } catch (...) {
+        removeMade();
+        throw;
     }
 }
 
