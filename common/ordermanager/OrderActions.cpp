@@ -11,6 +11,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/os/OpenFolder.h"
 #include "platform/os/SharedFolders.h"
+#include "platform/runtime/Error.h"
 #include "platform/ui/Ui.h"
 
 #include <QDir>
@@ -79,7 +80,18 @@ namespace order_actions {
         return os::openFolderFrom(orderDirectory, parts.folder).removeFile(parts.name);
     }
 
-    // Moves the protocol into the archive's month and recipient folders, each made and
+    // The order directory to make the archive's folders in, judged now; not open, so that
+    // nothing is made, where it is missing or lacks its mark (a share that is away).
+    os::OpenFolder writableOrderDirectory(const orders::OrderContext& context)
+    {
+        try {
+            return orders::OpenOrderDirectoryToWrite(context);
+        } catch (const runtime::Error&) {
+            return {};
+        }
+    }
+
+    // Moves the protocol into the archive's month and recipient folders, made before and
     // reached from the order directory without a link, never replacing an entry there.
     bool moveIntoArchive(const QString& orderDirectory, const QString& protocol, const QString& recipientFolder)
     {
@@ -88,7 +100,7 @@ namespace order_actions {
         const os::PathParts parts = os::splitPath(protocol);
         const os::OpenFolder from = os::openFolderFrom(orderDirectory, parts.folder);
         const os::OpenFolder target = os::OpenFolder::openRoot(orderDirectory)
-                                          .makeFolder(QDir(orderDirectory).relativeFilePath(recipientFolder));
+                                          .openFolder(QDir(orderDirectory).relativeFilePath(recipientFolder));
         return target.isOpen() && from.rename(parts.name, target, parts.name) == os::WriteOutcome::Done;
     }
 
@@ -236,7 +248,7 @@ void OrderManager::runBulk(const ActionPlan& plan, Form form)
             return;
     }
     if (form == Form::Archive)
-        os::OpenFolder::openRoot(context_.OrderDirectory).makeFolder(QStringLiteral("Auftragsarchiv"));
+        order_actions::writableOrderDirectory(context_).makeFolder(QStringLiteral("Auftragsarchiv"));
     QList<Row> rows;
     OrderListBusy = true;
     for (rsOrders_->moveFirst(); !rsOrders_->eof(); rsOrders_->moveNext())
@@ -301,7 +313,7 @@ bool OrderManager::runSteps(const ActionPlan& plan, const Row& row, bool singleR
     const bool targetReady =
         !archiving
         || (!row.target.isEmpty() && os::isPathUnder(context_.OrderDirectory, row.recipientFolder)
-            && os::OpenFolder::openRoot(context_.OrderDirectory)
+            && order_actions::writableOrderDirectory(context_)
                    .makeFolder(QDir(context_.OrderDirectory).relativeFilePath(row.recipientFolder))
                    .isOpen());
     for (const ActionStep& step : plan.steps) {

@@ -4,6 +4,7 @@
 #include "common/orders/FirstLine.h"
 #include "common/orders/OrderContext.h"
 #include "common/orders/StandardDirectory.h"
+#include "common/settings/OrderDirectoryMark.h"
 #include "common/startup/Failure.h"
 #include "platform/os/AnsiTextFile.h"
 #include "platform/os/OpenFolder.h"
@@ -131,22 +132,33 @@ namespace order_files {
 
 }  // namespace order_files
 
+os::OpenFolder OpenOrderDirectoryToWrite(const OrderContext& context)
+{
+    // The order directory is never made here: one that is missing may lie on a share that
+    // is away, and a folder made in its empty mount point would take the orders no other
+    // workstation sees; nor is anything made in a marked one whose mark is missing, which is
+    // such a mount point.
+    os::OpenFolder root = os::OpenFolder::openRoot(context.OrderDirectory);
+    if (!root.isOpen())
+        throw runtime::systemError(76, context.ui.programName(),
+                                   QStringLiteral("Das Plot- und Versandverzeichnis ist nicht vorhanden: ")
+                                       + QDir::toNativeSeparators(context.OrderDirectory),
+                                   root.error());
+    if (context.connection != nullptr)
+        if (const QString missing = settings::missingOrderDirectoryMark(*context.connection, context.OrderDirectory, root);
+            !missing.isEmpty())
+            throw runtime::Error(76, context.ui.programName(), missing);
+    return root;
+}
+
 QString GetUserOrderDirectory(OrderContext& context)
 {
     try {
         if (context.OrderDirectory.isEmpty() && !askForStandardDirectory(context, StandardDirectoryAsker::OrderWriter))
             return {};
         const QString userFolder = QDir(context.OrderDirectory).filePath(context.ComputerName + QLatin1Char('/') + context.UserName);
-        // The order directory is never made here: one that is missing may lie on a share that
-        // is away, and a folder made in its empty mount point would take the orders no other
-        // workstation sees. Only the computer and user folders below it are made, without
-        // following a link.
-        const os::OpenFolder root = os::OpenFolder::openRoot(context.OrderDirectory);
-        if (!root.isOpen())
-            throw runtime::systemError(76, context.ui.programName(),
-                                       QStringLiteral("Das Plot- und Versandverzeichnis ist nicht vorhanden: ")
-                                           + QDir::toNativeSeparators(context.OrderDirectory),
-                                       root.error());
+        // Only the computer and user folders below it are made, without following a link.
+        const os::OpenFolder root = OpenOrderDirectoryToWrite(context);
         const os::OpenFolder user = root.makeFolder(context.ComputerName + QLatin1Char('/') + context.UserName);
         if (!user.isOpen())
             throw runtime::systemError(76, context.ui.programName(),

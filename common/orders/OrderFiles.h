@@ -29,10 +29,15 @@ inline constexpr QChar kStatusFaulty = QLatin1Char('9');
 // stamp and the order managers' "Erledigt".
 inline const QString kDoneStatusText = QStringLiteral("Statusänderung auf 'Erledigt' am: ");
 
+// The order directory opened to make folders or files in it, judged as it is now; throws
+// runtime::Error (76) naming it when it is no folder, or when the database marks it and its
+// mark is missing (settings/OrderDirectoryMark.h: a share that is away).
+os::OpenFolder OpenOrderDirectoryToWrite(const OrderContext& context);
+
 // <OrderDirectory>/<computer>/<user>, created computer level first below the order directory,
-// which must exist (it is never made); asks once for the local folder when OrderDirectory is
-// empty. Empty, after its failure boxes, when the user declines, the order directory is
-// missing or a folder cannot be made.
+// which must exist (it is never made) and bear its mark where it is marked; asks once for the
+// local folder when OrderDirectory is empty. Empty, after its failure boxes, when the user
+// declines, the order directory is missing or lacks its mark, or a folder cannot be made.
 QString GetUserOrderDirectory(OrderContext& context);
 
 // The file-name part of the order file's first "||" line; empty when it has none or the

@@ -18,7 +18,7 @@ namespace start_rows {
         const char16_t* value;  // Feld4
     };
 
-    // The rows whose value stands in Feld4: what the loaders take while the group is missing.
+    // The rows whose value stands in Feld4: what the loaders take while the row is missing.
     constexpr Row kRows[] = {
         {u"Allgemein", u"AbStatus", u"0"},
         {u"Allgemein", u"DiffUhr", u"1"},
@@ -30,6 +30,7 @@ namespace start_rows {
         {u"Allgemein", u"TxtStichTrenn", u";"},
         {u"OnOff", u"CheckInOut", u"0"},
         {u"OnOff", u"Forward", u"0"},
+        {u"WriteDB", u"Timeinterval", u"0"},
     };
 
 }  // namespace start_rows
@@ -45,6 +46,8 @@ void insertStartRows(const db::Connection& connection, const QString& orderDirec
         insertIniRow(connection, {kSuiteMarker, QStringLiteral("Bezeichnung"), name, name});
     for (const QString& name : defaultSpecialTableNames())
         insertIniRow(connection, {kSuiteMarker, QStringLiteral("Tabelle"), name, name});
+    // A name list without names: the workbench offers none, as without the row, but does not warn.
+    insertIniRow(connection, {kSuiteMarker, QStringLiteral("Dimension"), QStringLiteral("")});
     insertIniRow(connection, {kSuiteMarker, QStringLiteral("Plot"), QStringLiteral("Pfadname"), QVariant(), orderDirectory});
     transaction.commit();
 }

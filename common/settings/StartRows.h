@@ -1,8 +1,10 @@
 #pragma once
-// The office's rows ('!KV_Ini') that every program reads at its start and warns about when
-// they are missing, with the values the programs take without them: the general values,
-// the display names, the captions of the special tables, the check-in/out and forwarding
-// switches (off) and the order directory. A new database gets them from the database tool.
+// The office's rows ('!KV_Ini') that the programs read at their start or in the workbench
+// and warn about or point to when they are missing, with the values the programs take
+// without them: the general values, the display names, the captions of the special tables,
+// the check-in/out and forwarding switches (off), the watch interval 'Timeinterval' (0: no
+// watch), one 'Dimension' row without a name (the general names of the main values, none
+// yet) and the order directory. A new database gets them from the database tool.
 
 #include <QString>
 

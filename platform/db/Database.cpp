@@ -1,5 +1,6 @@
 #include "platform/db/Database.h"
 
+#include "platform/db/BesideFiles.h"
 #include "platform/db/Collation.h"
 #include "platform/db/Connection.h"
 #include "platform/db/EarlierCollation.h"
@@ -24,7 +25,10 @@
 #include <optional>
 
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace db {
@@ -292,7 +296,8 @@ Database::Database(const QString& path, Mode mode, int busyTimeoutMs, bool stand
                                                   .arg(path, file.exists() ? QStringLiteral("Sie ist bereits vorhanden.")
                                                                            : file.errorString()));
     }
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                                   besideFilesVfs());
     try {
         if (rc != SQLITE_OK) {
             if (!db_)
@@ -426,11 +431,23 @@ void Database::installDateRule()
 
 namespace {
 
-// Whether SQLite failed for want of a rollback journal it may write: the folder refused a
-// new one, or the one standing there opened for reading alone (a write on it is EBADF).
-bool journalRefused(int code, int systemError)
+// The rollback journal of the database at path.
+QString journalOf(const QString& path)
 {
-    return code == SQLITE_READONLY_DIRECTORY || ((code & 0xff) == SQLITE_IOERR && systemError == EBADF);
+    return QFileInfo(path + QStringLiteral("-journal")).absoluteFilePath();
+}
+
+// Whether SQLite failed for want of a rollback journal it may write: the folder refused a
+// new one, the one standing there opened for reading alone (a write on it is EBADF), or
+// one standing there that could not be opened to write (another account's, of its own group).
+bool journalRefused(const QString& path, int code, int systemError)
+{
+    if (code == SQLITE_READONLY_DIRECTORY || ((code & 0xff) == SQLITE_IOERR && systemError == EBADF))
+        return true;
+    const QByteArray journal = QFile::encodeName(journalOf(path));
+    struct stat standing {};
+    return (code & 0xff) == SQLITE_CANTOPEN && ::lstat(journal.constData(), &standing) == 0
+           && ::faccessat(AT_FDCWD, journal.constData(), R_OK | W_OK, AT_EACCESS) != 0;
 }
 
 // Why this user may not write the file at path (an errno: a file system mounted read-only,
@@ -440,21 +457,49 @@ int writeRefusal(const QString& path)
     return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
 }
 
-// The failure of a journal that cannot be made beside the database at path, with why: its
-// folder, or the journal standing there, that this user may not write.
+// The name of the account or group id as the system's entry of it (looked up by lookUp)
+// tells it, its number where it has none.
+template <typename Entry, typename Id>
+QString nameOf(Id id, int (*lookUp)(Id, Entry*, char*, size_t, Entry**), char* Entry::*name)
+{
+    std::array<char, 4096> buffer{};
+    Entry entry{};
+    Entry* found = nullptr;
+    if (lookUp(id, &entry, buffer.data(), buffer.size(), &found) == 0 && found)
+        return QString::fromLocal8Bit(found->*name);
+    return QString::number(id);
+}
+
+// The failure of a journal beside the database at path that this user cannot use, with why:
+// the journal standing there that it may not write (with its owner, and what makes it
+// usable), or the folder that refuses a new one.
 Error journalError(const QString& path)
 {
-    const QFileInfo journal(path + QStringLiteral("-journal"));
-    int cause = writeRefusal(journal.absolutePath());
-    if (cause == 0)
-        cause = writeRefusal(journal.absoluteFilePath());
+    const QString journal = journalOf(path);
+    struct stat standing {};
+    if (::lstat(QFile::encodeName(journal).constData(), &standing) != 0) {
+        const int cause = writeRefusal(QFileInfo(journal).absolutePath());
+        return Error(Error::Kind::General,
+                     runtime::withCause(QStringLiteral("Das Journal der Datenbank kann nicht angelegt werden: %1").arg(journal),
+                                        cause != 0 ? cause : EACCES)
+                         + u'.');
+    }
+    int cause = writeRefusal(journal);
     if (cause == 0)
         cause = EACCES;
-    return Error(Error::Kind::General,
-                 runtime::withCause(QStringLiteral("Das Journal der Datenbank kann nicht angelegt werden: %1")
-                                        .arg(journal.absoluteFilePath()),
-                                    cause)
-                     + u'.');
+    QString text =
+        runtime::withCause(QStringLiteral("Das Journal der Datenbank kann nicht geöffnet werden: %1").arg(journal), cause)
+        + u'.';
+    struct stat database {};
+    if (cause == EACCES && ::stat(QFile::encodeName(path).constData(), &database) == 0) {
+        const auto groupOf = [](gid_t gid) { return nameOf(gid, ::getgrgid_r, &group::gr_name); };
+        text += QStringLiteral(" Es gehört %1 (Gruppe %2), die Datenbank gehört der Gruppe %3. Geben Sie dem Journal die "
+                               "Gruppe und die Rechte der Datenbank, oder lassen Sie %1 die Programme von Kelvana "
+                               "beenden, die die Datenbank geöffnet haben.")
+                    .arg(nameOf(standing.st_uid, ::getpwuid_r, &passwd::pw_name), groupOf(standing.st_gid),
+                         groupOf(database.st_gid));
+    }
+    return Error(Error::Kind::General, text);
 }
 
 }  // namespace
@@ -467,7 +512,7 @@ void Database::fail() const
     // then fails: the file tells it.
     if ((code & 0xff) == SQLITE_READONLY && systemError == 0)
         systemError = writeRefusal(path_);
-    Error error = journalRefused(code, systemError)
+    Error error = journalRefused(path_, code, systemError)
                       ? journalError(path_)
                       : translate(code, QString::fromUtf8(sqlite3_errmsg(db_)), systemError);
     // SQLite ends a transaction by itself after some failures (a full disk among them).

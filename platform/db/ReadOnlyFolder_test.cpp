@@ -15,6 +15,8 @@
 
 #include <cerrno>
 
+#include <grp.h>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -66,26 +68,34 @@ TEST_F(ReadOnlyFolderTest, AWriteWhoseJournalCannotBeMadeNamesTheJournal)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "another user takes root's rights";
-    const QString refused = QStringLiteral("Das Journal der Datenbank kann nicht angelegt werden: ") + path
-                            + QStringLiteral("-journal (") + runtime::systemErrorText(EACCES) + QStringLiteral(").");
+    const QString journal = path + QStringLiteral("-journal");
+    const QString denied = QStringLiteral(" (") + runtime::systemErrorText(EACCES) + QStringLiteral(").");
     // No journal stands there.
     ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
-    EXPECT_EQ(writeAsOtherUser().toStdString(), refused.toStdString());
-    // The journal that stands there is another user's, and SQLite opens it to read alone.
+    const QString notMade = QStringLiteral("Das Journal der Datenbank kann nicht angelegt werden: ") + journal + denied;
+    EXPECT_EQ(writeAsOtherUser().toStdString(), notMade.toStdString());
+    // The journal that stands there is another account's of its own group, as an earlier
+    // version left it: SQLite opens it to read alone (0644), or not at all (0600).
     ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
-    {
+    const QString unopened = QStringLiteral("Das Journal der Datenbank kann nicht geöffnet werden: ") + journal + denied
+                             + QStringLiteral(" Es gehört root (Gruppe root), die Datenbank gehört der Gruppe ")
+                             + QString::fromLocal8Bit(::getgrgid(kOtherUser)->gr_name)
+                             + QStringLiteral(". Geben Sie dem Journal die Gruppe und die Rechte der Datenbank, oder "
+                                              "lassen Sie root die Programme von Kelvana beenden, die die Datenbank "
+                                              "geöffnet haben.");
+    for (const mode_t mode : {0644, 0600}) {
+        SCOPED_TRACE(mode);
         const db::Connection byRoot = db::Connection::open(path);
         db::Transaction write(byRoot);
         byRoot.execute("INSERT INTO Ini (Feld1) VALUES ('alt')");
         write.commit();
-        const QByteArray journal = QFile::encodeName(path + QStringLiteral("-journal"));
-        ASSERT_EQ(::chown(journal.constData(), 0, 0), 0);
-        ASSERT_EQ(::chmod(journal.constData(), 0644), 0);
-        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
-        EXPECT_EQ(writeAsOtherUser().toStdString(), refused.toStdString());
+        const QByteArray journalName = QFile::encodeName(journal);
+        ASSERT_EQ(::chown(journalName.constData(), 0, 0), 0);
+        ASSERT_EQ(::chmod(journalName.constData(), mode), 0);
+        EXPECT_EQ(writeAsOtherUser().toStdString(), unopened.toStdString());
     }
-    // Once the folder may be written, so may the database.
-    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+    // Once the journal's program has closed the database, the journal is gone and the
+    // database may be written.
     EXPECT_EQ(writeAsOtherUser().toStdString(), "");
 }
 

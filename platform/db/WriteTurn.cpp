@@ -1,5 +1,6 @@
 #include "platform/db/WriteTurn.h"
 
+#include "platform/db/BesideFiles.h"
 #include "platform/runtime/Clock.h"
 
 #include <QFile>
@@ -103,14 +104,10 @@ bool WriteTurn::open()
         return fd_ >= 0;
     tried_ = true;
     // No link is followed, no fifo waited on, nothing written. A new file gets the
-    // database's group (where this user is one of it) and permissions, so that whoever
-    // may write the database may take turns.
+    // database's group and permissions, so that whoever may write the database may take turns.
     fd_ = ::open(path_.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-    struct stat database {};
-    if (fd_ >= 0 && ::stat(databasePath_.constData(), &database) == 0) {
-        [[maybe_unused]] const int grouped = ::fchown(fd_, uid_t(-1), database.st_gid);
-        ::fchmod(fd_, database.st_mode & 0666);
-    }
+    if (fd_ >= 0)
+        shareLikeDatabase(fd_, databasePath_.constData());
     if (fd_ < 0 && errno == EEXIST)
         fd_ = ::open(path_.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     struct stat info {};

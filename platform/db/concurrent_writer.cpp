@@ -12,10 +12,15 @@
 // then runs one command per line of its standard input until it closes: "write" (one
 // such transaction; "written" or "locked"), "abort-write" (the same, its wait cut short
 // by an exception at its first nap: "aborted"), "read" (counts the rows: "read N" or
-// "locked"). Prints "waiting" each time it finds the file locked.
+// "locked"), "add" (one row tagged so in a transaction of its own, whatever the table holds
+// besides: "added"). Prints "waiting" each time it finds the file locked.
 // concurrent_writer DATABASE soak TAG TIMEOUT_MS: with that busy timeout, writes such
 // transactions until its standard input closes, printing "done I" after the commit of
 // write I and "failed I" when it found the file locked too long.
+// concurrent_writer DATABASE midwrite TAG: begins one transaction and adds rows tagged so
+// until their pages no longer fit its small page cache and reach the database file (its
+// journal is hot from then), prints "midwrite", and commits once its standard input closes
+// (the test kills it before).
 
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
@@ -113,6 +118,13 @@ int serve(const QString& path, const QString& tag, int timeoutMs)
                 std::fflush(stdout);
                 continue;
             }
+            if (command == "add") {
+                db::Transaction transaction(connection);
+                connection.execute(QStringLiteral("INSERT INTO Ini (Feld1, Feld2) VALUES (?, ?)"), {tag, index});
+                transaction.commit();
+                say("added");
+                continue;
+            }
             writeNextRow(connection, tag, index);
             say("written");
         } catch (const db::Error& error) {
@@ -159,12 +171,27 @@ int soak(const QString& path, const QString& tag, int timeoutMs)
     return 0;
 }
 
+// The midwrite mode: a transaction whose pages are in the database file, held open.
+int midWrite(const db::Connection& connection, const QString& tag)
+{
+    connection.execute(QStringLiteral("PRAGMA cache_size = 8"));
+    db::Transaction transaction(connection);
+    for (int i = 0; i < 2000; ++i)
+        connection.execute(QStringLiteral("INSERT INTO Ini (Feld1, Feld2, Feld4) VALUES (?, ?, ?)"),
+                           {tag, i, QString(200, u'x')});
+    say("midwrite");
+    while (!inputClosed())
+        ::usleep(10000);
+    transaction.commit();
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     if (argc != 4 && argc != 5) {
-        std::fprintf(stderr, "usage: concurrent_writer DATABASE COUNT|stream|wait|serve|soak TAG [TIMEOUT_MS]\n");
+        std::fprintf(stderr, "usage: concurrent_writer DATABASE COUNT|stream|wait|serve|soak|midwrite TAG [TIMEOUT_MS]\n");
         return 2;
     }
     const QString path = QString::fromLocal8Bit(argv[1]);
@@ -185,6 +212,8 @@ int main(int argc, char** argv)
         const db::Connection connection = db::Connection::open(path);
         if (mode == QLatin1String("stream"))
             return stream(connection, tag);
+        if (mode == QLatin1String("midwrite"))
+            return midWrite(connection, tag);
         const int count = mode.toInt();
         for (int i = 0; i < count; ++i)
             writeNextRow(connection, tag, i);

@@ -425,6 +425,17 @@ namespace open_folder {
         return ::close(fd.release()) == 0;
     }
 
+    // Gives the folder made just now, open as made, the mode of its parent, open as parent,
+    // where the parent is a group's (set-group-ID): the system gives it the parent's group
+    // and that bit, but the umask takes the group's write away. Every account of the group
+    // may then make its own folders in it.
+    void shareLikeGroupFolder(int parent, int made)
+    {
+        struct stat above {};
+        if (::fstat(parent, &above) == 0 && (above.st_mode & S_ISGID) != 0)
+            ::fchmod(made, above.st_mode & 07777);
+    }
+
 }  // namespace open_folder
 
 bool isEntryName(const QString& name)
@@ -578,10 +589,13 @@ OpenFolder OpenFolder::makeFolder(const QString& relative) const
         if (current.get() < 0)
             return notOpened(filePath(relative), errno);
         const QByteArray name = open_folder::encoded(step);
-        if (::mkdirat(current.get(), name.constData(), 0777) != 0 && errno != EEXIST)
+        const bool made = ::mkdirat(current.get(), name.constData(), 0777) == 0;
+        if (!made && errno != EEXIST)
             return notOpened(filePath(relative), errno);
         const int next = ::openat(current.get(), name.constData(), open_folder::kFolderFlags);
         const int error = errno;
+        if (made && next >= 0)
+            open_folder::shareLikeGroupFolder(current.get(), next);
         current = open_folder::Fd(next);
         errno = error;
     }

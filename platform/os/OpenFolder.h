@@ -152,7 +152,10 @@ public:
     // an empty relative opens this folder again. Not open when any step fails: then it
     // keeps its path and why (error()), and lists as a failure.
     OpenFolder openFolder(const QString& relative) const;
-    // As openFolder, creating every missing step (mode 0777 less the umask) first.
+    // As openFolder, creating every missing step (mode 0777 less the umask) first. A step
+    // made in a folder of a group (set-group-ID, as an office's order directory) takes that
+    // folder's group and mode, so that every account of the group may make its own folders
+    // in it.
     OpenFolder makeFolder(const QString& relative) const;
 
     // What stands under name here, without following a link: Missing only where this

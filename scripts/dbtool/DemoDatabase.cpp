@@ -182,6 +182,8 @@ void writeDemoClassification(const db::Connection& connection)
                                           "Hauptmerkmal_E, Benennung_a, Benennung_b) VALUES (?, ?, ?, ?, ?)"),
                            {QString::fromUtf8(path[0]), QString::fromUtf8(path[1]), QString::fromUtf8(path[2]),
                             QString::fromUtf8(path[3]), QString::fromUtf8(path[4])});
+    // The demo's names take the place of the created database's row without a name.
+    connection.execute(QStringLiteral("DELETE FROM Ini WHERE Feld1 = '!KV_Ini' AND Feld2 = 'Dimension'"));
     for (const char* name : {"Länge", "Breite", "Höhe", "Durchmesser"})
         connection.execute(QStringLiteral("INSERT INTO Ini (Feld1, Feld2, Feld3) VALUES ('!KV_Ini', 'Dimension', ?)"),
                            {QString::fromUtf8(name)});

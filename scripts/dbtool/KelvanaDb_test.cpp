@@ -8,7 +8,10 @@
 #include "platform/db/Recordset.h"
 #include "platform/os/Identity.h"
 #include "platform/os/ProcessStart.h"
+#include "platform/runtime/SystemErrorText.h"
+#include "testing/core/HandMount.h"
 #include "testing/core/KelvanaTest.h"
+#include "testing/core/OfficeAccounts.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -16,6 +19,8 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
+
+#include <cerrno>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -91,6 +96,13 @@ TEST_F(KelvanaDbTest, CreatesAnEmptyDatabaseAndNeverOverwritesOne)
     EXPECT_EQ(officeValue(path, "Bezeichnung", "Stichwörter"), "Stichwörter");
     EXPECT_EQ(officeValue(path, "Tabelle", "Sondertabelle3"), "Sondertabelle3");
     EXPECT_EQ(officeValue(path, "OnOff", "CheckInOut"), "0");
+    // The rows the status bars and the workbench point to: no watch, no general name yet.
+    EXPECT_EQ(officeValue(path, "WriteDB", "Timeinterval"), "0");
+    EXPECT_EQ(db::Connection::open(path).allRows("SELECT Feld3 FROM Ini WHERE Feld1 = '!KV_Ini' AND Feld2 = 'Dimension'"),
+              (QList<QVariantList>{{QString("")}}));
+    // The order directory is marked, and the database names it so.
+    EXPECT_EQ(officeValue(path, "Plot", "Kennzeichen", "Feld5"), orders);
+    EXPECT_TRUE(QFileInfo(orders + "/" + officeValue(path, "Plot", "Kennzeichen")).isFile());
 
     QFile::resize(path, 0);
     EXPECT_NE(run({"create", path}), 0);
@@ -124,6 +136,63 @@ TEST_F(KelvanaDbTest, AFailedCreateLeavesNothingAndARerunWorks)
 // A create ended between placing the key file and the database leaves the key alone: the
 // next create takes it over and seals the new database with it. What killed creates of this
 // computer left goes; what a running one or another computer's holds stays.
+// A folder the database cannot be made in is named with the database and the system's
+// cause, never with the temporary name the tool builds it under; nothing is left in it.
+TEST_F(KelvanaDbTest, ARefusedCreateNamesTheDatabaseAndTheSystemsCause)
+{
+    OfficeAccounts accounts;
+    const OfficeAccount* clerk = accounts.available() ? accounts.addAccount(QStringLiteral("clerk")) : nullptr;
+    const QString share = rootPath(QStringLiteral("server"));
+    const QString mountPoint = rootPath(QStringLiteral("Laufwerk"));
+    HandMount readOnly(share, mountPoint);
+    if (!clerk || !readOnly.mounted())
+        GTEST_SKIP() << "takes root's rights: " << accounts.whyNot().toStdString() << readOnly.whyNot().toStdString();
+    ASSERT_TRUE(QDir().mkpath(share + QStringLiteral("/MitAuftraegen/Auftraege")));
+    ASSERT_TRUE(readOnly.makeReadOnly());
+    // The clerk may go through the test's root, but not write its folders.
+    ASSERT_EQ(::chmod(QFile::encodeName(root()).constData(), 0755), 0);
+    ASSERT_TRUE(QDir().mkpath(rootPath(QStringLiteral("Gesperrt/Auftraege"))));
+    ASSERT_TRUE(QDir().mkpath(rootPath(QStringLiteral("Leer"))));
+
+    struct Case {
+        QString folder;
+        bool asClerk;
+        int cause;
+    };
+    const Case cases[] = {
+        {rootPath(QStringLiteral("fehlt")), false, ENOENT},
+        {rootPath(QStringLiteral("Leer")), true, EACCES},
+        {rootPath(QStringLiteral("Gesperrt")), true, EACCES},
+        {mountPoint, false, EROFS},
+        {mountPoint + QStringLiteral("/MitAuftraegen"), false, EROFS},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder.toStdString());
+        const QString path = c.folder + QStringLiteral("/Neu.kvdb");
+        const QStringList before = QDir(c.folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QByteArray said;
+        int exitCode = -1;
+        if (c.asClerk) {
+            const AccountRun run =
+                runProgramAs(*clerk, KELVANA_DB_TOOL, {"create", path}, QProcessEnvironment::systemEnvironment());
+            said = run.output;
+            exitCode = run.exitCode;
+        } else {
+            QProcess tool;
+            tool.start(KELVANA_DB_TOOL, {"create", path});
+            ASSERT_TRUE(tool.waitForFinished(120000));
+            said = tool.readAllStandardError();
+            exitCode = tool.exitCode();
+        }
+        EXPECT_EQ(exitCode, 1);
+        const QString expected = QStringLiteral("kelvana-db: Die Datenbank %1 kann nicht angelegt werden: In den Ordner %2 "
+                                                "kann nicht geschrieben werden (%3)\n")
+                                     .arg(path, c.folder, runtime::systemErrorText(c.cause));
+        EXPECT_EQ(QString::fromLocal8Bit(said).toStdString(), expected.toStdString());
+        EXPECT_EQ(QDir(c.folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+    }
+}
+
 TEST_F(KelvanaDbTest, AKeyWithoutItsDatabaseIsTakenOverAndWhatKilledCreatesLeftGoes)
 {
     QDir().mkpath(rootPath("Daten"));

@@ -5,6 +5,9 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
+
+#include <sys/types.h>
 
 namespace db { class Connection; }
 
@@ -15,9 +18,13 @@ QString orderDirectoryOf(const QString& path);
 
 // Builds the new database at path as `create` does (buildDatabase): the zip defaults, the
 // start rows naming the order directory "<database folder>/Auftraege" (made here when it is
-// missing, and removed again, while empty, when the build fails), then what fill writes.
-// Throws runtime::Error (db::Error included).
-void createOfficeDatabase(const QString& path, const std::function<void(const db::Connection&)>& fill = {});
+// missing, and removed again when the build fails) and its mark (settings/OrderDirectoryMark),
+// then what fill writes. With a group the office is the group's: the database 0660, its key
+// 0640 and an order directory made here 2770 (its folders the group's too), all of that
+// group. Throws runtime::Error (db::Error included), whose text names path and the system's
+// cause.
+void createOfficeDatabase(const QString& path, const std::function<void(const db::Connection&)>& fill = {},
+                          std::optional<gid_t> group = std::nullopt);
 
 // Writes the demo office's further rows into connection: check-in/out and forwarding
 // switched on, a watch interval of ten seconds and the five change-time rows. Throws

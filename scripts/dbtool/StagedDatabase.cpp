@@ -9,6 +9,7 @@
 #include "platform/os/OpenFolder.h"
 #include "platform/os/ProcessStart.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/SystemErrorText.h"
 #include "schema/Schema.h"
 
 #include <QFile>
@@ -109,7 +110,28 @@ void moveIntoPlace(const QString& from, const QString& to)
                                                                        : QString::fromLocal8Bit(std::strerror(errno))));
 }
 
+// The failure of a build of path under the temporary name staging, told by path alone.
+runtime::Error toldByPath(const runtime::Error& error, const QString& staging, const QString& path)
+{
+    QString description = error.description();
+    description.replace(staging, path);
+    return runtime::Error(error.number(), error.source(), description, error.cause());
+}
+
 }  // namespace
+
+void shareWithGroup(const QString& path, gid_t group, unsigned mode)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    // The mode goes last: a change of group may clear its set-id bits.
+    const bool given = fd >= 0 && ::fchown(fd, uid_t(-1), group) == 0 && ::fchmod(fd, mode) == 0;
+    const int error = errno;
+    if (fd >= 0)
+        ::close(fd);
+    if (!given)
+        throw runtime::systemError(kStagingFileAccessNumber, QStringLiteral("kelvana-db"),
+                                   QStringLiteral("Die Gruppe kann nicht gegeben werden: ") + path, error);
+}
 
 KeyWithoutDatabase keyWithoutDatabase(const QString& path)
 {
@@ -130,7 +152,8 @@ KeyWithoutDatabase keyWithoutDatabase(const QString& path)
     }
 }
 
-void buildDatabase(const QString& path, const std::function<void(const db::Connection&)>& fill)
+void buildDatabase(const QString& path, const std::function<void(const db::Connection&)>& fill,
+                   std::optional<gid_t> group)
 {
     removeLeftStagings(path);
     const KeyWithoutDatabase key = keyWithoutDatabase(path);
@@ -154,19 +177,26 @@ void buildDatabase(const QString& path, const std::function<void(const db::Conne
             fill(connection);
             transaction.commit();
         }
+        if (group) {
+            shareWithGroup(secrets::keyFileOf(takeOver ? path : staging), *group, 0640);
+            shareWithGroup(staging, *group, 0660);
+        }
         // The key first: a key without its database is taken over by the next build, a
         // database without its key would load no settings.
         if (!takeOver)
             moveIntoPlace(secrets::keyFileOf(staging), secrets::keyFileOf(path));
+    } catch (const runtime::Error& error) {
+        removeDatabaseFiles(staging, !takeOver);
+        throw toldByPath(error, staging, path);
     } catch (...) {
         removeDatabaseFiles(staging, !takeOver);
         throw;
     }
     try {
         moveIntoPlace(staging, path);
-    } catch (...) {
+    } catch (const runtime::Error& error) {
         removeDatabaseFiles(staging, false);
-        throw;
+        throw toldByPath(error, staging, path);
     }
 }
 

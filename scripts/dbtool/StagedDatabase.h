@@ -8,6 +8,9 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
+
+#include <sys/types.h>
 
 namespace db { class Connection; }
 
@@ -26,10 +29,17 @@ KeyWithoutDatabase keyWithoutDatabase(const QString& path);
 // Creates the schema's empty database with key file and default zip password, lets fill
 // write the rest into it, and then moves key file and database to path and its key file
 // name (neither replacing an existing file); a key file to take over stays in its place
-// and seals the new database. First it removes the files that builds of path killed on
-// this computer left. Any failure before the key file took its name removes what was made,
-// so that nothing is left and a rerun starts afresh; after that the key file stays for the
-// next build to take over. It throws runtime::Error (db::Error included).
-void buildDatabase(const QString& path, const std::function<void(const db::Connection&)>& fill);
+// and seals the new database. With a group, the database (0660) and its key file (0640)
+// are the group's before they take their names. First it removes the files that builds of
+// path killed on this computer left. Any failure before the key file took its name removes
+// what was made, so that nothing is left and a rerun starts afresh; after that the key file
+// stays for the next build to take over. It throws runtime::Error, whose text names path
+// and never the temporary name.
+void buildDatabase(const QString& path, const std::function<void(const db::Connection&)>& fill,
+                   std::optional<gid_t> group = std::nullopt);
+
+// Gives the file or folder at path (never a link) group and mode; throws runtime::Error
+// with the system's cause when it cannot.
+void shareWithGroup(const QString& path, gid_t group, unsigned mode);
 
 }  // namespace tools

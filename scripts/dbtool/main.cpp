@@ -1,16 +1,19 @@
 // kelvana-db: the database tool of the suite.
 //
-//   kelvana-db create PATH   creates a new, empty Kelvana database file (extension .kvdb)
+//   kelvana-db create [--group GROUP] PATH
+//                            creates a new, empty Kelvana database file (extension .kvdb)
 //                            from the schema; an existing file is never overwritten.
 //                            Beside it the key file PATH.key (mode 0640), which seals the
 //                            zip passwords, and a random default zip password; in it the
 //                            settings rows every program reads at its start, with the
-//                            order directory PATH's folder/Auftraege (made when missing).
-//                            All or nothing: a failure leaves neither file, except a key
-//                            file that took its name just before the failure, which the
-//                            next create takes over (as it takes over any key file of the
-//                            user's that no database has); what a killed create left the
-//                            next one removes.
+//                            order directory PATH's folder/Auftraege (made when missing,
+//                            and marked). With --group the office is that group's: the
+//                            database 0660, the key 0640 and a new order directory 2770,
+//                            all of GROUP. All or nothing: a failure leaves neither file,
+//                            except a key file that took its name just before the failure,
+//                            which the next create takes over (as it takes over any key
+//                            file of the user's that no database has); what a killed
+//                            create left the next one removes.
 //   kelvana-db demo PATH SAMPLES [TEMPLATES]
 //                            creates a new database as create does, writes the further
 //                            settings rows of a configured office and enters every CAD
@@ -27,12 +30,15 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <optional>
+
+#include <grp.h>
 
 namespace {
 
 int usage()
 {
-    std::fprintf(stderr, "usage: kelvana-db create PATH.kvdb\n"
+    std::fprintf(stderr, "usage: kelvana-db create [--group GROUP] PATH.kvdb\n"
                          "       kelvana-db demo PATH.kvdb SAMPLES [TEMPLATES]\n");
     return 2;
 }
@@ -62,12 +68,12 @@ int refusedPath(const QString& path)
     return 0;
 }
 
-int create(const QString& path)
+int create(const QString& path, std::optional<gid_t> group)
 {
     if (const int refused = refusedPath(path))
         return refused;
     try {
-        tools::createOfficeDatabase(path);
+        tools::createOfficeDatabase(path, {}, group);
     } catch (const runtime::Error& error) {
         std::fprintf(stderr, "kelvana-db: %s\n", qPrintable(error.description()));
         return 1;
@@ -104,7 +110,15 @@ int main(int argc, char** argv)
     QCoreApplication application(argc, argv);
     const QStringList arguments = application.arguments().mid(1);
     if (arguments.size() == 2 && arguments[0] == QLatin1String("create"))
-        return create(arguments[1]);
+        return create(arguments[1], std::nullopt);
+    if (arguments.size() == 4 && arguments[0] == QLatin1String("create") && arguments[1] == QLatin1String("--group")) {
+        const struct group* office = ::getgrnam(arguments[2].toLocal8Bit().constData());
+        if (office == nullptr) {
+            std::fprintf(stderr, "kelvana-db: there is no group %s\n", qPrintable(arguments[2]));
+            return 2;
+        }
+        return create(arguments[3], office->gr_gid);
+    }
     if ((arguments.size() == 3 || arguments.size() == 4) && arguments[0] == QLatin1String("demo"))
         return demo(arguments[1], arguments[2], arguments.value(3));
     return usage();

@@ -157,21 +157,24 @@ bool runAsAccount(const OfficeAccount& account, const std::function<void()>& wor
     return became;
 }
 
-AccountRun runProgramAs(const OfficeAccount& account, const QString& program, const QStringList& arguments,
-                        const QProcessEnvironment& environment, int timeoutMs)
+void startProgramAs(QProcess& process, const OfficeAccount& account, const QString& program,
+                    const QStringList& arguments, const QProcessEnvironment& environment)
 {
-    const std::vector<gid_t> groups = allGroups(account);
-    const uid_t uid = account.uid;
-    const gid_t gid = account.gid;
-    QProcess process;
     process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.setChildProcessModifier([&groups, uid, gid] {
+    process.setChildProcessModifier([groups = allGroups(account), uid = account.uid, gid = account.gid] {
         if (!becomeAccount(uid, gid, groups))
             ::_exit(127);
         ::umask(022);
     });
     process.start(program, arguments);
+}
+
+AccountRun runProgramAs(const OfficeAccount& account, const QString& program, const QStringList& arguments,
+                        const QProcessEnvironment& environment, int timeoutMs)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    startProgramAs(process, account, program, arguments, environment);
     AccountRun outcome;
     if (!process.waitForStarted(30000))
         return outcome;

@@ -14,6 +14,8 @@
 
 #include <sys/types.h>
 
+class QProcess;
+
 // One account made for a test.
 struct OfficeAccount {
     QString name;
@@ -63,7 +65,11 @@ struct AccountRun {
     int exitCode = -1;  // -1 when it did not start or did not end normally
     QByteArray output;  // its standard output and error
 };
-// Runs program with arguments as account (user, personal group, further groups, umask 022)
-// in environment, and waits at most timeoutMs for it to end (then kills it).
+// Starts program with arguments as account (user, personal group, further groups, umask 022)
+// in environment, as process; not waited for.
+void startProgramAs(QProcess& process, const OfficeAccount& account, const QString& program,
+                    const QStringList& arguments, const QProcessEnvironment& environment);
+// Runs program with arguments as account (as startProgramAs starts it) in environment, and
+// waits at most timeoutMs for it to end (then kills it).
 AccountRun runProgramAs(const OfficeAccount& account, const QString& program, const QStringList& arguments,
                         const QProcessEnvironment& environment, int timeoutMs = 120000);

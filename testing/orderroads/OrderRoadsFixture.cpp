@@ -2,6 +2,7 @@
 
 #include "brenvik/mainwindow/MDIBrenvik.h"
 #include "common/ordermanager/OrderOverview.h"
+#include "common/settings/OrderDirectoryMark.h"
 #include "platform/cad/Installation.h"
 #include "platform/cad/Session.h"
 #include "platform/db/Recordset.h"
@@ -49,9 +50,15 @@ void OrderRoadsTest::SetUp()
     tool.start(QStringLiteral(KELVANA_DB_TOOL), {QStringLiteral("demo"), database, samples.folder});
     ASSERT_TRUE(tool.waitForFinished(kProgramWaitMs));
     ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
-    // The demo's sample orders are not the writers' own: the office starts with none.
+    // The demo's sample orders are not the writers' own: the office starts with none, in
+    // the order directory the tool marked.
     orderDirectory = QFileInfo(database).absolutePath() + QStringLiteral("/Auftraege");
-    ASSERT_TRUE(QDir(orderDirectory).removeRecursively() && QDir().mkpath(orderDirectory));
+    const QDir orders(orderDirectory);
+    for (const QFileInfo& entry : orders.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        if (entry.fileName() != QString::fromUtf16(settings::kOrderDirectoryMarkName)) {
+            ASSERT_TRUE(entry.isDir() ? QDir(entry.filePath()).removeRecursively() : QFile::remove(entry.filePath()));
+        }
+    }
     ASSERT_TRUE(writePathFile(database));
     if (!demoPrinters)
         assignPrinters();
@@ -230,7 +237,8 @@ QStringList OrderRoadsTest::leftInOrderDirectory() const
     while (it.hasNext()) {
         const QString path = it.next();
         const QString relative = QDir(orderDirectory).relativeFilePath(path);
-        if (relative.startsWith(QLatin1String("Auftragsarchiv/")) || relative.endsWith(QLatin1String("Part.txt")))
+        if (relative.startsWith(QLatin1String("Auftragsarchiv/")) || relative.endsWith(QLatin1String("Part.txt"))
+            || relative == QString::fromUtf16(settings::kOrderDirectoryMarkName))
             continue;
         if (std::any_of(orders.begin(), orders.end(), [&](const roads::WrittenOrder& order) {
                 return !roads::isManaged(order) && order.protocol == path;

@@ -79,6 +79,9 @@ const AllowedForm kAllowed[] = {
     {"platform/db/WriteTurn.cpp", "::unlink in db::WriteTurn::~WriteTurn",
      "the writers' lock file goes with the last writer, who holds its every lock and finds the name still naming "
      "the file it holds"},
+    {"platform/db/BesideFiles.cpp", "::open for writing in db::beside_files::prepare",
+     "makes the database's rollback journal empty, with the database's group and mode, just before SQLite opens "
+     "it to write it itself; nothing is written into it here"},
     {"platform/os/FileLock.cpp", "::open for writing in os::FileLock::FileLock", "a lock file: nothing is written into it"},
     {"platform/os/InstanceLock.cpp", "::open for writing in os::InstanceLock::take",
      "a lock file: nothing is written into it"},

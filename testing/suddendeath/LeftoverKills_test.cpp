@@ -140,7 +140,7 @@ TEST_F(LeftoverKillTest, ACreateAfterAKilledOneWorksAndLeavesOnlyTheDatabaseAndI
                 QFile::remove(path);
                 QFile::remove(secrets::keyFileOf(path));
             }
-            QDir(folder).rmdir(QStringLiteral("Auftraege"));
+            QDir(folder + QStringLiteral("/Auftraege")).removeRecursively();
             QProcess tool;
             tool.start(create.program, create.arguments);
             if (!tool.waitForFinished(120000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
@@ -148,9 +148,9 @@ TEST_F(LeftoverKillTest, ACreateAfterAKilledOneWorksAndLeavesOnlyTheDatabaseAndI
             const bool sealed = !secrets::ZipPasswordSeal(db::Connection::open(path)).DefaultZipPassword().isEmpty();
             QFile::remove(path);
             QFile::remove(secrets::keyFileOf(path));
-            // The order directory the create makes beside its database goes too, so that
-            // every run begins as the traced one did.
-            QDir(folder).rmdir(QStringLiteral("Auftraege"));
+            // The order directory the create makes and marks beside its database goes too,
+            // so that every run begins as the traced one did.
+            QDir(folder + QStringLiteral("/Auftraege")).removeRecursively();
             return sealed;
         },
         [&] { return entriesOf(folder, {QStringLiteral("*")}); });
