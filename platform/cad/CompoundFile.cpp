@@ -2,6 +2,7 @@
 
 #include "platform/cad/CadError.h"
 #include "platform/cad/CompoundReader.h"
+#include "platform/cad/GsfPtr.h"
 
 #include <gsf/gsf-infile-msole.h>
 #include <gsf/gsf-infile.h>
@@ -19,17 +20,6 @@
 namespace cad {
 
 namespace {
-
-struct ObjectUnref {
-    void operator()(gpointer object) const
-    {
-        if (object != nullptr)
-            g_object_unref(object);
-    }
-};
-
-template <typename T>
-using GsfPtr = std::unique_ptr<T, ObjectUnref>;
 
 bool writeOutput(GsfOutput* output, const QByteArray& bytes)
 {

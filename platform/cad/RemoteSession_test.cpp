@@ -219,6 +219,23 @@ bool lockHeld(const QString& path)
     return false;
 }
 
+// The programs tagged A and B handle the events of the one session at socket, whose
+// cadhost alone serves it; the session quits then.
+void expectOneSessionServingBoth(const QString& socket)
+{
+    const std::shared_ptr<Application> application = DesktopConnector(socket).attachRunning();
+    ASSERT_NE(application, nullptr);
+    application->setDefaultFilePath(QString());
+    application->add(DocumentType::Part);
+    const QString handled = application->defaultFilePath();
+    EXPECT_TRUE(handled.contains(QStringLiteral("A:AfterWindowActivate;"))
+                && handled.contains(QStringLiteral("B:AfterWindowActivate;")))
+        << handled.toStdString();
+    EXPECT_TRUE(waitUntil([&] { return cadhostsAt(socket).size() == 1; }));
+    application->quit();
+    EXPECT_TRUE(waitUntil([&] { return cadhostsAt(socket).empty(); }));
+}
+
 // Ends the cadhosts still serving a socket when the scope ends, so that a failed round
 // leaves no hidden session behind.
 class CadhostsEndedAtExit {
@@ -576,19 +593,7 @@ TEST_F(SessionServerTest, OfTwoCadhostsStartedAtOnceOneStaysAndBothProgramsAttac
         ClientProcesses programs;
         ASSERT_TRUE(programs.startCadTogether({program(QStringLiteral("A")), program(QStringLiteral("B"))}));
 
-        DesktopConnector connector(socket);
-        const std::shared_ptr<Application> application = connector.attachRunning();
-        ASSERT_NE(application, nullptr);
-        application->setDefaultFilePath(QString());
-        application->add(DocumentType::Part);
-        const QString handled = application->defaultFilePath();
-        EXPECT_TRUE(handled.contains(QStringLiteral("A:AfterWindowActivate;"))
-                    && handled.contains(QStringLiteral("B:AfterWindowActivate;")))
-            << handled.toStdString();
-        ASSERT_TRUE(waitUntil([&] { return cadhostsAt(socket).size() == 1; }));
-
-        application->quit();
-        EXPECT_TRUE(waitUntil([&] { return cadhostsAt(socket).empty(); }));
+        expectOneSessionServingBoth(socket);
     }
 }
 
@@ -665,17 +670,7 @@ TEST_F(SessionServerTest, AProgramWhoseCadhostFindsTheNameHeldAttachesOnceItsHol
     ASSERT_TRUE(programs.awaitReady(1));
     ASSERT_TRUE(programs.awaitReady(0));
 
-    const std::shared_ptr<Application> application = DesktopConnector(socket).attachRunning();
-    ASSERT_NE(application, nullptr);
-    application->setDefaultFilePath(QString());
-    application->add(DocumentType::Part);
-    const QString handled = application->defaultFilePath();
-    EXPECT_TRUE(handled.contains(QStringLiteral("A:AfterWindowActivate;"))
-                && handled.contains(QStringLiteral("B:AfterWindowActivate;")))
-        << handled.toStdString();
-    EXPECT_TRUE(waitUntil([&] { return cadhostsAt(socket).size() == 1; }));
-    application->quit();
-    EXPECT_TRUE(waitUntil([&] { return cadhostsAt(socket).empty(); }));
+    expectOneSessionServingBoth(socket);
 }
 
 // A start whose cadhost ends at once (it found the name taken, or failed) is told at once,

@@ -1,5 +1,6 @@
 #include "testing/cadfiles/SectorSizes.h"
 
+#include "platform/cad/GsfPtr.h"
 #include "platform/runtime/Error.h"
 
 #include <gsf/gsf-infile-msole.h>
@@ -12,31 +13,19 @@
 #include <QFile>
 #include <QtEndian>
 
-#include <memory>
-
 namespace cadfiles {
 
 namespace {
-
-struct Unref {
-    void operator()(gpointer object) const
-    {
-        if (object != nullptr)
-            g_object_unref(object);
-    }
-};
-template <typename T>
-using Owned = std::unique_ptr<T, Unref>;
 
 [[noreturn]] void fail(const QString& what)
 {
     throw runtime::Error(75, QStringLiteral("SectorSizes"), what);
 }
 
-Owned<GsfInfile> readRoot(const QByteArray& compound, Owned<GsfInput>& input)
+cad::GsfPtr<GsfInfile> readRoot(const QByteArray& compound, cad::GsfPtr<GsfInput>& input)
 {
     input.reset(gsf_input_memory_new(reinterpret_cast<const guint8*>(compound.constData()), compound.size(), FALSE));
-    Owned<GsfInfile> root(gsf_infile_msole_new(input.get(), nullptr));
+    cad::GsfPtr<GsfInfile> root(gsf_infile_msole_new(input.get(), nullptr));
     if (!root)
         fail(QStringLiteral("libgsf cannot read the compound file"));
     return root;
@@ -50,9 +39,9 @@ bool isStorage(GsfInput* child)
 void copyChildren(GsfInfile* from, GsfOutfile* to)
 {
     for (int i = 0; i < gsf_infile_num_children(from); ++i) {
-        Owned<GsfInput> child(gsf_infile_child_by_index(from, i));
+        cad::GsfPtr<GsfInput> child(gsf_infile_child_by_index(from, i));
         const bool storage = isStorage(child.get());
-        Owned<GsfOutput> copy(gsf_outfile_new_child(to, gsf_infile_name_by_index(from, i), storage));
+        cad::GsfPtr<GsfOutput> copy(gsf_outfile_new_child(to, gsf_infile_name_by_index(from, i), storage));
         if (!child || !copy)
             fail(QStringLiteral("an entry cannot be copied"));
         if (storage) {
@@ -71,7 +60,7 @@ void copyChildren(GsfInfile* from, GsfOutfile* to)
 void listChildren(GsfInfile* storage, const QString& prefix, std::map<QString, QByteArray>& entries)
 {
     for (int i = 0; i < gsf_infile_num_children(storage); ++i) {
-        Owned<GsfInput> child(gsf_infile_child_by_index(storage, i));
+        cad::GsfPtr<GsfInput> child(gsf_infile_child_by_index(storage, i));
         const QString path = prefix + QString::fromUtf8(gsf_infile_name_by_index(storage, i));
         if (isStorage(child.get())) {
             guint8 classId[16] = {};
@@ -92,10 +81,10 @@ void listChildren(GsfInfile* storage, const QString& prefix, std::map<QString, Q
 
 QByteArray inSectorsOf(const QByteArray& compound, unsigned sectorSize)
 {
-    Owned<GsfInput> input;
-    const Owned<GsfInfile> from = readRoot(compound, input);
-    Owned<GsfOutput> sink(gsf_output_memory_new());
-    Owned<GsfOutfile> to(gsf_outfile_msole_new_full(sink.get(), sectorSize, 64));
+    cad::GsfPtr<GsfInput> input;
+    const cad::GsfPtr<GsfInfile> from = readRoot(compound, input);
+    cad::GsfPtr<GsfOutput> sink(gsf_output_memory_new());
+    cad::GsfPtr<GsfOutfile> to(gsf_outfile_msole_new_full(sink.get(), sectorSize, 64));
     if (!to)
         fail(QStringLiteral("libgsf refuses the sector size"));
     guint8 classId[16];
@@ -128,8 +117,8 @@ unsigned sectorSizeOf(const QByteArray& compound)
 
 std::map<QString, QByteArray> compoundEntries(const QByteArray& compound)
 {
-    Owned<GsfInput> input;
-    const Owned<GsfInfile> root = readRoot(compound, input);
+    cad::GsfPtr<GsfInput> input;
+    const cad::GsfPtr<GsfInfile> root = readRoot(compound, input);
     std::map<QString, QByteArray> entries;
     guint8 classId[16] = {};
     gsf_infile_msole_get_class_id(GSF_INFILE_MSOLE(root.get()), classId);
