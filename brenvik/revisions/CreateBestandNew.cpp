@@ -286,7 +286,7 @@ bool CreateBestandNew(BrenvikState& state, FormDozezazAZ& workbench, const NewDo
                                                                                                   key.dokuBez);
             fileMade = true;
             made = os::MadeFile::noteAt(key.path);
-            os::setReadOnly(key.path, false);
+            made.makeWritable();
             switch (stampCopiedFile(state, key, way, made)) {
             case StampOutcome::Replaced:
                 return refuseNameTaken(state, workbench, key.path);
@@ -310,7 +310,7 @@ bool CreateBestandNew(BrenvikState& state, FormDozezazAZ& workbench, const NewDo
                                        copied != os::WriteOutcome::Failed ? 0 : folder.isOpen() ? errno : folder.error()));
             fileMade = true;
             made = os::MadeFile::noteAt(key.path);
-            os::setReadOnly(key.path, false);
+            made.makeWritable();
             const StampOutcome stamped = stampCopiedFile(state, key, way, made);
             if (stamped == StampOutcome::Replaced)
                 refuseNameTaken(state, workbench, key.path);

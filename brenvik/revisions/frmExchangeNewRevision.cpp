@@ -32,7 +32,6 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "platform/os/MadeFile.h"
-#include "platform/os/ReadOnlyAttribute.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/Ui.h"
 
@@ -176,7 +175,7 @@ bool frmExchange::CreateExchange(const QString& sourcePath, int type, const QStr
     os::MadeFile made = os::MadeFile::noteAt(newPath);
     const auto undo = [&made] { made.undo(); };
     try {
-        os::setReadOnly(newPath, false);
+        made.makeWritable();
         records::DocumentRecord& record = state_.WhereUsedNewRevision;
         {
             cad::FileProperties file;

@@ -2,6 +2,7 @@
 
 #include "platform/cad/CadError.h"
 #include "platform/cad/CompoundReader.h"
+#include "platform/cad/GsfPtr.h"
 
 #include <gsf/gsf-infile-msole.h>
 #include <gsf/gsf-infile.h>
@@ -19,17 +20,6 @@
 namespace cad {
 
 namespace {
-
-struct ObjectUnref {
-    void operator()(gpointer object) const
-    {
-        if (object != nullptr)
-            g_object_unref(object);
-    }
-};
-
-template <typename T>
-using GsfPtr = std::unique_ptr<T, ObjectUnref>;
 
 bool writeOutput(GsfOutput* output, const QByteArray& bytes)
 {
@@ -148,12 +138,18 @@ bool copyChildren(GsfInfile* from, GsfOutfile* to, const std::function<bool(cons
     return true;
 }
 
-// Builds a compound file in memory; fill writes the entries below the root.
+// The sizes of the sectors a new file is written in, and of the mini stream's.
+constexpr qsizetype kNewSectorSize = 512;
+constexpr qsizetype kMiniSectorSize = 64;
+
+// Builds a compound file in memory with sectors of sectorSize; fill writes the entries below
+// the root.
 template <typename Fill>
-QByteArray build(const guint8* rootClassId, Fill fill, void (*failed)() = writeFailed)
+QByteArray build(const guint8* rootClassId, Fill fill, void (*failed)() = writeFailed,
+                 qsizetype sectorSize = kNewSectorSize)
 {
     GsfPtr<GsfOutput> sink(gsf_output_memory_new());
-    GsfPtr<GsfOutfile> root(gsf_outfile_msole_new(sink.get()));
+    GsfPtr<GsfOutfile> root(gsf_outfile_msole_new_full(sink.get(), guint(sectorSize), guint(kMiniSectorSize)));
     if (!root)
         writeFailed();
     if (rootClassId != nullptr)
@@ -238,7 +234,10 @@ std::optional<QByteArray> CompoundFile::stream(const QString& name) const
             return std::nullopt;
         // A copy of its own: the stream outlives the file's bytes.
         const std::optional<QByteArray> bytes = reader.streamBytes(number);
-        return bytes ? QByteArray(bytes->constData(), bytes->size()) : QByteArray();
+        if (!bytes)
+            throw runtime::Error(errors::FileAccess, data_->source,
+                                 damagedFileText(QStringLiteral("Der Datenstrom \"%1\" ist nicht lesbar.").arg(name)));
+        return QByteArray(bytes->constData(), bytes->size());
     }
     return std::nullopt;
 }
@@ -305,7 +304,7 @@ QByteArray CompoundFile::rewritten(const Changes& changes) const
             }
             return true;
         },
-        damagedStructure);
+        damagedStructure, data_->reader->sectorSize());
     std::sort(read.begin(), read.end());
     if (read != directoryOf(data_->reader))
         damagedStructure();

@@ -35,7 +35,8 @@ public:
     const QByteArray& bytes() const;
     // The names of the top-level streams (storages left out), in directory order.
     QStringList streamNames() const;
-    // The bytes of a top-level stream, or nothing when there is no such stream.
+    // The bytes of a top-level stream, or nothing when there is no such stream; throws
+    // runtime::Error (FileAccess, a damaged file) when the file does not hold them.
     std::optional<QByteArray> stream(const QString& name) const;
     // The top-level streams whose names start with prefix, with their bytes, in
     // directory order.
@@ -49,9 +50,9 @@ public:
     // Whether libgsf reads every storage and stream that the file's own directory lists
     // (names, kinds and sizes alike), each stream whole: false for a damaged structure.
     bool isWhole() const;
-    // A copy of the whole file with the changes applied to its top-level streams. Throws
-    // runtime::Error (FileAccess, a damaged file) when the file is not whole: the copy
-    // would lose what libgsf cannot read.
+    // A copy of the whole file, in sectors of its size, with the changes applied to its
+    // top-level streams. Throws runtime::Error (FileAccess, a damaged file) when the file is
+    // not whole: the copy would lose what libgsf cannot read.
     QByteArray rewritten(const Changes& changes) const;
 
     // A new compound file holding the given top-level streams in this order.

@@ -80,7 +80,8 @@ std::optional<CompoundReader> CompoundReader::read(const QByteArray& bytes, QStr
     }
     reader.sectorShift_ = shift;
     reader.sectorSize_ = qsizetype(1) << shift;
-    reader.sectors_ = (bytes.size() - kHeaderSize) >> shift;
+    // The header takes the whole first sector: 512 bytes of it, the rest of a larger one unused.
+    reader.sectors_ = bytes.size() < reader.sectorSize_ ? 0 : (bytes.size() - reader.sectorSize_) >> shift;
     reader.miniShift_ = miniShift;
     reader.miniSectorSize_ = qsizetype(1) << miniShift;
     reader.miniCutoff_ = reader.u32(0x38);
@@ -104,7 +105,7 @@ inline qsizetype CompoundReader::sectorAt(quint32 sector) const
 {
     if (sector >= kLastSector || qsizetype(sector) >= sectors_)
         return -1;
-    return kHeaderSize + qsizetype(sector) * sectorSize_;
+    return (qsizetype(sector) + 1) * sectorSize_;
 }
 
 inline quint32 CompoundReader::nextSector(quint32 sector) const
@@ -119,7 +120,7 @@ inline quint32 CompoundReader::nextSector(quint32 sector) const
 }
 
 template <typename Offsets>
-bool CompoundReader::chain(quint32 start, qsizetype count, Offsets& offsets) const
+bool CompoundReader::chain(quint32 start, qsizetype count, Offsets& offsets, Shorter shorter) const
 {
     offsets.clear();
     if (count > 0)
@@ -127,6 +128,8 @@ bool CompoundReader::chain(quint32 start, qsizetype count, Offsets& offsets) con
     Marks met(sectors_);
     for (quint32 sector = start; count < 0 ? sector != kEndOfChain : qsizetype(offsets.size()) < count;
          sector = nextSector(sector)) {
+        if (sector == kEndOfChain && shorter == Shorter::Ends)
+            break;
         const qsizetype at = sectorAt(sector);
         if (at < 0 || !met.mark(sector))
             return false;
@@ -249,8 +252,10 @@ bool CompoundReader::readMiniStream() const
     const qsizetype miniSectors = qsizetype(std::min<quint64>(root.size, quint64(sectors_) << sectorShift_)) >> miniShift_;
     const qsizetype bigSectors = ((miniSectors << miniShift_) + sectorSize_ - 1) >> sectorShift_;
     const qsizetype fatSectors = u32(0x40);
-    miniReadable_ = chain(root.start, bigSectors, miniStreamSectors_) && fatSectors <= sectors_
-                    && chain(u32(0x3C), fatSectors, miniFatSectors_);
+    // Both hold their stated size as far as their chains reach, as other readers take them: a
+    // root whose size runs past its chain leaves only the small streams beyond the end unread.
+    miniReadable_ = chain(root.start, bigSectors, miniStreamSectors_, Shorter::Ends) && fatSectors <= sectors_
+                    && chain(u32(0x3C), fatSectors, miniFatSectors_, Shorter::Ends);
     if (!miniReadable_) {
         miniStreamSectors_.clear();
         miniFatSectors_.clear();

@@ -33,6 +33,8 @@ public:
     // the reader; nothing when they are no compound file, with the reason in whyNot.
     static std::optional<CompoundReader> read(const QByteArray& bytes, QString& whyNot);
 
+    // The size of the file's sectors: 512, or 4096 in a file of version 4.
+    qsizetype sectorSize() const { return sectorSize_; }
     // The directory's entries by their number.
     const std::vector<Entry>& entries() const { return entries_; }
     // Whether every entry of the directory is unused, the root, or a storage or a stream
@@ -54,10 +56,13 @@ private:
     qsizetype sectorAt(quint32 sector) const;
     // The FAT's entry for a sector; kFreeSector when the FAT does not hold it.
     quint32 nextSector(quint32 sector) const;
+    // Whether a chain that ends before the sectors asked for is refused or read as far as it goes.
+    enum class Shorter : bool { Refused, Ends };
     // Sets offsets to those of the first count sectors of the chain from start (all of it
-    // when count is negative); false when the chain leaves the file, loops or is shorter.
+    // when count is negative); false when the chain leaves the file, loops or (unless
+    // shorter ends it) is shorter.
     template <typename Offsets>
-    bool chain(quint32 start, qsizetype count, Offsets& offsets) const;
+    bool chain(quint32 start, qsizetype count, Offsets& offsets, Shorter shorter = Shorter::Refused) const;
     bool readFatSectors(QString& whyNot);
     bool readDirectory(QString& whyNot);
     void findTopLevel();
@@ -70,7 +75,7 @@ private:
     int sectorShift_ = 0;  // the sector size is 1 << sectorShift_, the mini sector size 1 << miniShift_
     int miniShift_ = 0;
     qsizetype sectorSize_ = 0;
-    qsizetype sectors_ = 0;  // the whole sectors after the header
+    qsizetype sectors_ = 0;  // the whole sectors after the header's
     qsizetype miniSectorSize_ = 0;
     quint32 miniCutoff_ = 0;
     std::vector<quint32> fatSectors_;

@@ -4,11 +4,13 @@
 // for byte as it was and nothing left beside it.
 
 #include "platform/cad/CompoundFile.h"
+#include "platform/cad/DocumentFile.h"
 #include "platform/cad/FileProperties.h"
 #include "platform/cad/PropertySchema.h"
 #include "platform/cad/SampleDocuments.h"
 #include "platform/runtime/Error.h"
 #include "testing/core/KelvanaTest.h"
+#include "testing/mutation/ByteMutator.h"
 #include "testing/mutation/CompoundDamage.h"
 
 #include <QDir>
@@ -80,6 +82,37 @@ TEST_F(DamagedDocumentSaveTest, ASaveIntoADamagedDocumentWritesItWholeOrSaysItIs
     }
     // Every damage but the byte order mark, which libgsf does not read.
     EXPECT_EQ(refused, 14);
+}
+
+// A document whose preview picture's place lies beyond its mini stream is refused as damaged
+// when the CAD application opens it: saved, it would lose the picture.
+TEST_F(DamagedDocumentSaveTest, ADocumentWhosePreviewCannotBeReadIsNotSavedWithoutIt)
+{
+    const SampleSet set = writeSampleDocuments(rootPath(QStringLiteral("Muster")), 0);
+    QFile sample(set.partWithPreview);
+    ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+    QByteArray damaged = sample.readAll();
+    const mutation::compound::Layout layout(damaged);
+    const qsizetype preview = layout.entry(damaged, DocumentFile::previewStreamName());
+    ASSERT_GE(preview, 0);
+    mutation::putLittleEndian32(damaged, preview + mutation::compound::kStartSector, 0x00FFFFFF);
+    const QString path = rootPath(QStringLiteral("Teil.par"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(damaged);
+    }
+    QString refusal;
+    try {
+        DocumentFile document = DocumentFile::load(path);
+        document.save(path);
+    } catch (const runtime::Error& error) {
+        refusal = error.description();
+    }
+    EXPECT_TRUE(refusal.startsWith(QStringLiteral("Die Datei ist beschädigt: "))) << qPrintable(refusal);
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), damaged);
 }
 
 }  // namespace

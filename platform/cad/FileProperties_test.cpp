@@ -4,10 +4,14 @@
 #include "platform/cad/CompoundFile.h"
 #include "platform/cad/PropertySchema.h"
 #include "platform/cad/SampleDocuments.h"
+#include "testing/cadfiles/PropertyDump.h"
+#include "testing/cadfiles/SectorSizes.h"
 #include "testing/core/KelvanaTest.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QStringEncoder>
 #include <QtEndian>
@@ -239,6 +243,42 @@ TEST_F(FilePropertiesTest, DocumentsReadOneAfterAnotherReadAsEachAlone)
         reused.open(path, true);
         EXPECT_EQ(contents(reused), contents(alone));
         EXPECT_EQ(errorNumber([&] { reused.item(material); }), errorNumber([&] { alone.item(material); }));
+    }
+}
+
+// Documents another writer made in sectors of 4096 bytes (libgsf's own writer, as a file of
+// version 4) read as their originals do; a save keeps every storage and stream of them but
+// the set it changed, in sectors of their size.
+TEST_F(FilePropertiesTest, DocumentsInLargeSectorsReadAsTheirOriginalsAndASaveKeepsEveryStream)
+{
+    QStringList paths = samples.parts + samples.assemblies + samples.drawings;
+    paths.append(samples.weldment);
+    const QString large = rootPath(QStringLiteral("Gross"));
+    ASSERT_TRUE(QDir().mkpath(large));
+    for (const QString& path : paths) {
+        SCOPED_TRACE(qPrintable(path));
+        const QString copy = large + u'/' + QFileInfo(path).fileName();
+        ASSERT_TRUE(QFile::copy(path, copy));
+        cadfiles::writeInSectorsOf({copy}, 4096);
+        ASSERT_EQ(cadfiles::sectorSizeOf(fileBytes(copy)), 4096u);
+        EXPECT_EQ(cadfiles::propertyDump(copy), cadfiles::propertyDump(path));
+
+        std::map<QString, QByteArray> before = cadfiles::compoundEntries(fileBytes(copy));
+        properties.open(copy, false);
+        properties.item(Custom).add(QStringLiteral("Prüfer"), QStringLiteral("Lange"));
+        properties.save();
+        properties.close();
+        const QByteArray saved = fileBytes(copy);
+        EXPECT_EQ(cadfiles::sectorSizeOf(saved), 4096u);
+        std::map<QString, QByteArray> after = cadfiles::compoundEntries(saved);
+        const QString changed = QStringLiteral("\005DocumentSummaryInformation");
+        EXPECT_NE(after[changed], before[changed]);
+        before.erase(changed);
+        after.erase(changed);
+        EXPECT_EQ(after, before);
+        properties.open(copy, true);
+        EXPECT_EQ(properties.item(Custom).item(QStringLiteral("Prüfer")).value(), QVariant(QStringLiteral("Lange")));
+        properties.close();
     }
 }
 

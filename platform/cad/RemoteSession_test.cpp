@@ -26,12 +26,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QThread>
 
 #include <csignal>
 #include <functional>
 #include <list>
 #include <optional>
+
+#include <sys/stat.h>
 
 namespace cad {
 namespace {
@@ -109,6 +112,23 @@ public:
         return ::testing::AssertionSuccess();
     }
 
+    // Starts a client that starts cadhost (--start) in environment at once, without waiting
+    // for it to attach.
+    ::testing::AssertionResult startCad(const QStringList& arguments, const QProcessEnvironment& environment)
+    {
+        QProcess& process = processes_.emplace_back();
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(KELVANA_TEST_CLIENT_PATH), arguments + QStringList{QStringLiteral("--start")});
+        if (::testing::AssertionResult armed = awaitLine(process, "armed"); !armed)
+            return armed;
+        process.write("go\n");
+        process.waitForBytesWritten();
+        return ::testing::AssertionSuccess();
+    }
+
+    // Waits until the client at index has hooked the events.
+    ::testing::AssertionResult awaitReady(std::size_t index) { return awaitLine(at(index), "ready"); }
+
     QProcess& at(std::size_t index) { return *std::next(processes_.begin(), qsizetype(index)); }
 
 private:
@@ -161,6 +181,59 @@ std::vector<pid_t> cadhostsAt(const QString& socketPath)
             found.push_back(pid);
     }
     return found;
+}
+
+// cadhost as the tracer starts it, held for five seconds at the first call of one kind
+// (on entering or on leaving it), to hold it at a point of its start where another program
+// may act: the script that starts it, written into folder; empty when no tracer runs here.
+QString heldCadhost(const QString& folder, const QString& call, const QString& when)
+{
+    const QString tracer = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    if (tracer.isEmpty() || QProcess::execute(tracer, {QStringLiteral("-qq"), QStringLiteral("-o"),
+                                                       QStringLiteral("/dev/null"), QStringLiteral("true")})
+                                != 0)
+        return {};
+    const QString script = folder + QStringLiteral("/cadhost-gehalten");
+    QFile file(script);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(QStringLiteral("#!/bin/sh\nexec '%1' -f -qq -o /dev/null -e trace=%2 -e inject=%2:delay_%3=5000000:when=1 '%4' \"$@\"\n")
+                   .arg(tracer, call, when, DesktopConnector::cadhostProgram())
+                   .toUtf8());
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return script;
+}
+
+// Whether a process holds a lock (flock) on the file at path.
+bool lockHeld(const QString& path)
+{
+    struct stat status {};
+    QFile locks(QStringLiteral("/proc/locks"));
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0 || !locks.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray inode = ':' + QByteArray::number(quint64(status.st_ino)) + ' ';
+    for (const QByteArray& line : locks.readAll().split('\n'))
+        if (line.contains(" FLOCK ") && line.contains(inode))
+            return true;
+    return false;
+}
+
+// The programs tagged A and B handle the events of the one session at socket, whose
+// cadhost alone serves it; the session quits then.
+void expectOneSessionServingBoth(const QString& socket)
+{
+    const std::shared_ptr<Application> application = DesktopConnector(socket).attachRunning();
+    ASSERT_NE(application, nullptr);
+    application->setDefaultFilePath(QString());
+    application->add(DocumentType::Part);
+    const QString handled = application->defaultFilePath();
+    EXPECT_TRUE(handled.contains(QStringLiteral("A:AfterWindowActivate;"))
+                && handled.contains(QStringLiteral("B:AfterWindowActivate;")))
+        << handled.toStdString();
+    EXPECT_TRUE(waitUntil([&] { return cadhostsAt(socket).size() == 1; }));
+    application->quit();
+    EXPECT_TRUE(waitUntil([&] { return cadhostsAt(socket).empty(); }));
 }
 
 // Ends the cadhosts still serving a socket when the scope ends, so that a failed round
@@ -490,7 +563,7 @@ TEST_F(SessionServerTest, FileInterfaceEventsAndPlacePartReachAClientProcess)
     const SampleSet samples = writeSampleDocuments(rootPath(QStringLiteral("Muster")), 0);
     const auto session = std::make_shared<Session>();
     SessionServer server(session);
-    ASSERT_TRUE(server.listen(defaultSessionSocket()));
+    ASSERT_EQ(server.listen(defaultSessionSocket()), SessionServer::Claim::Listening);
     const QString part = samples.folder + QStringLiteral("/Passfeder.par");
     ClientProcesses clients;
     ASSERT_TRUE(clients.start({QStringLiteral("--socket"), defaultSessionSocket(), QStringLiteral("--tag"), "A",
@@ -520,49 +593,84 @@ TEST_F(SessionServerTest, OfTwoCadhostsStartedAtOnceOneStaysAndBothProgramsAttac
         ClientProcesses programs;
         ASSERT_TRUE(programs.startCadTogether({program(QStringLiteral("A")), program(QStringLiteral("B"))}));
 
-        DesktopConnector connector(socket);
-        const std::shared_ptr<Application> application = connector.attachRunning();
-        ASSERT_NE(application, nullptr);
-        application->setDefaultFilePath(QString());
-        application->add(DocumentType::Part);
-        const QString handled = application->defaultFilePath();
-        EXPECT_TRUE(handled.contains(QStringLiteral("A:AfterWindowActivate;"))
-                    && handled.contains(QStringLiteral("B:AfterWindowActivate;")))
-            << handled.toStdString();
-        ASSERT_TRUE(waitUntil([&] { return cadhostsAt(socket).size() == 1; }));
-
-        application->quit();
-        EXPECT_TRUE(waitUntil([&] { return cadhostsAt(socket).empty(); }));
+        expectOneSessionServingBoth(socket);
     }
 }
 
 // A cadhost whose socket or lock file was removed (a cleaner of the runtime folder, say)
-// makes it again: later programs attach to it and a second cadhost on the name ends.
-TEST_F(SessionServerTest, ACadhostWhoseSocketOrLockFileWasRemovedTakesItsNameBack)
+// makes it again within moments, also when the removal comes right after its listen (the
+// tracer holds it there), and when removals come in a row: later programs attach to it, and a
+// second cadhost on the name ends quietly.
+TEST_F(SessionServerTest, ACadhostTakesItsNameBackAfterEveryRemovalOfItsSocketOrLockFile)
 {
     const QString socket = os::runtimeFolder() + QStringLiteral("/cad-name");
+    const QString lock = socket + QStringLiteral(".lock");
     const CadhostsEndedAtExit leftovers(socket);
-    DesktopConnector connector(socket);
-    const std::shared_ptr<Application> application = connector.start();
-    ASSERT_NE(application, nullptr);
-
+    const QString held = heldCadhost(root(), QStringLiteral("rename"), QStringLiteral("exit"));
+    if (held.isEmpty())
+        GTEST_SKIP() << "no tracer runs here";
+    const auto served = [&] { return DesktopConnector(socket).attachRunning() != nullptr; };
+    const auto named = [&] { return served() && QFileInfo::exists(lock); };
+    QProcess first;
+    first.start(held, {QStringLiteral("--automation"), QStringLiteral("--socket"), socket});
+    // Its socket takes connections while the tracer holds it right after the listening socket
+    // took its name (Qt's listen renames it into place): both go then.
+    ASSERT_TRUE(waitUntil(served));
     ASSERT_TRUE(QFile::remove(socket));
-    EXPECT_TRUE(waitUntil([&] { return DesktopConnector(socket).attachRunning() != nullptr; }));
+    ASSERT_TRUE(QFile::remove(lock));
+    EXPECT_TRUE(waitUntil(named)) << "the name was not taken back after the listen";
 
-    ASSERT_TRUE(QFile::remove(socket + QStringLiteral(".lock")));
-    EXPECT_TRUE(waitUntil([&] { return QFileInfo::exists(socket + QStringLiteral(".lock")); }));
+    for (int removal = 0; removal < 20; ++removal) {
+        SCOPED_TRACE(removal);
+        ASSERT_TRUE(QFile::remove(removal % 2 == 0 ? socket : lock));
+        ASSERT_TRUE(waitUntil(named));
+    }
+    for (int removal = 0; removal < 50; ++removal) {
+        QFile::remove(socket);
+        QFile::remove(lock);
+    }
+    EXPECT_TRUE(waitUntil(named)) << "the name was not taken back after removals in a row";
+
     QProcess second;
     second.start(DesktopConnector::cadhostProgram(), {QStringLiteral("--automation"), QStringLiteral("--socket"), socket});
     // Ends at once; the watchdog stands far above that.
     ASSERT_TRUE(second.waitForFinished(60000)) << "a second cadhost serves the name";
-    EXPECT_EQ(second.exitCode(), 1);
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_FALSE(second.readAllStandardError().contains("cadhost")) << "another session is no failure";
     EXPECT_EQ(cadhostsAt(socket).size(), size_t(1));
-    DesktopConnector later(socket);
-    const std::shared_ptr<Application> attached = later.attachRunning();
-    ASSERT_NE(attached, nullptr);
+    const std::shared_ptr<Application> application = DesktopConnector(socket).attachRunning();
+    const std::shared_ptr<Application> later = DesktopConnector(socket).attachRunning();
+    ASSERT_NE(later, nullptr);
     application->setDefaultFilePath(QStringLiteral("derselbe"));
-    EXPECT_EQ(attached->defaultFilePath(), QStringLiteral("derselbe"));
+    EXPECT_EQ(later->defaultFilePath(), QStringLiteral("derselbe"));
     application->quit();
+    EXPECT_TRUE(first.waitForFinished(60000));
+}
+
+// A program starts the CAD while another program's cadhost holds the name but does not
+// listen yet (the tracer holds it before its bind): the program's own cadhost waits for that
+// one, ends quietly, and both programs attach to the one that stays.
+TEST_F(SessionServerTest, AProgramWhoseCadhostFindsTheNameHeldAttachesOnceItsHolderListens)
+{
+    const QString socket = os::runtimeFolder() + QStringLiteral("/cad-gehalten");
+    const CadhostsEndedAtExit leftovers(socket);
+    const QString held = heldCadhost(root(), QStringLiteral("bind"), QStringLiteral("enter"));
+    if (held.isEmpty())
+        GTEST_SKIP() << "no tracer runs here";
+    const auto program = [&](const QString& tag) {
+        return QStringList{QStringLiteral("--socket"), socket, QStringLiteral("--tag"), tag};
+    };
+    ClientProcesses programs;
+    QProcessEnvironment holding = QProcessEnvironment::systemEnvironment();
+    holding.insert(QStringLiteral("KELVANA_CADHOST"), held);
+    ASSERT_TRUE(programs.startCad(program(QStringLiteral("A")), holding));
+    ASSERT_TRUE(waitUntil([&] { return lockHeld(socket + QStringLiteral(".lock")); }));
+    ASSERT_TRUE(programs.startCad(program(QStringLiteral("B")), QProcessEnvironment::systemEnvironment()));
+    ASSERT_TRUE(programs.awaitReady(1));
+    ASSERT_TRUE(programs.awaitReady(0));
+
+    expectOneSessionServingBoth(socket);
 }
 
 // A start whose cadhost ends at once (it found the name taken, or failed) is told at once,

@@ -6,11 +6,13 @@
 #include "platform/cad/SessionSocket.h"
 #include "platform/os/InstanceLock.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QThread>
 
 #include <sys/stat.h>
 
@@ -44,26 +46,52 @@ SessionServer::~SessionServer()
         delete peer;
 }
 
-bool SessionServer::listen(const QString& socketPath)
+SessionServer::Claim SessionServer::listen(const QString& socketPath, std::chrono::milliseconds wait)
 {
     if (!prepareSocketFolder(socketPath))
-        return false;
-    // The lock beside the socket claims its name in one step: of two servers started at
-    // once only one takes it, and the other leaves the socket alone (listening would
-    // replace the socket file of the one that runs).
-    auto socketLock = std::make_unique<os::InstanceLock>(socketPath + QStringLiteral(".lock"));
-    if (!socketLock->isHeld())
-        return false;
-    socketLock_ = std::move(socketLock);
+        return Claim::Failed;
     socketPath_ = socketPath;
-    if (!listenAgain()) {
-        socketLock_.reset();
-        return false;
-    }
-    // The folder is watched, not the files: a removed file is seen as its folder changes.
+    // The folder is watched, not the files: a removed file is seen as its folder changes,
+    // from before the listen on, so that no removal after it goes unseen.
     folderWatch_ = std::make_unique<QFileSystemWatcher>(QStringList{QFileInfo(socketPath).absolutePath()});
     connect(folderWatch_.get(), &QFileSystemWatcher::directoryChanged, this, [this] { keepName(); });
-    return true;
+    const QDeadlineTimer deadline(wait);
+    for (;;) {
+        // The lock beside the socket claims its name in one step: of two servers started at
+        // once only one takes it, and the other leaves the socket alone (listening would
+        // replace the socket file of the one that runs).
+        auto socketLock = std::make_unique<os::InstanceLock>(socketPath + QStringLiteral(".lock"));
+        if (socketLock->isHeld()) {
+            socketLock_ = std::move(socketLock);
+            break;
+        }
+        if (!socketLock->heldByAnother() || deadline.hasExpired()) {
+            folderWatch_.reset();
+            return Claim::Failed;
+        }
+        if (servedThere()) {
+            folderWatch_.reset();
+            return Claim::ServedByAnother;
+        }
+        QThread::msleep(20);
+    }
+    if (!listenAgain()) {
+        folderWatch_.reset();
+        socketLock_.reset();
+        return Claim::Failed;
+    }
+    // What went between the watch's start and the listen.
+    keepName();
+    return Claim::Listening;
+}
+
+bool SessionServer::servedThere() const
+{
+    QLocalSocket probe;
+    probe.connectToServer(socketPath_);
+    const bool served = probe.waitForConnected(1000) && peerIsThisUser(probe.socketDescriptor());
+    probe.abort();
+    return served;
 }
 
 bool SessionServer::listenAgain()

@@ -3,11 +3,10 @@
 #include "platform/mail/MailClient.h"
 #include "platform/mail/MailError.h"
 #include "platform/os/OpenFolder.h"
+#include "platform/os/PrivateWorkFolder.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 namespace mail {
 
@@ -19,6 +18,9 @@ namespace attachment_copies {
     {
         return attachment.root.isEmpty() ? os::OpenFolder::openRoot(folder) : os::openFolderFrom(attachment.root, folder);
     }
+
+    // What the private folders are for, in their names.
+    const QString kWorkPurpose = QStringLiteral("mail");
 
     Error notFound(const QString& path)
     {
@@ -32,8 +34,10 @@ AttachmentCopies::AttachmentCopies(const QList<Attachment>& attachments)
     using namespace attachment_copies;
     if (attachments.isEmpty())
         return;
-    folder_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/kelvana-mail-XXXXXX"));
-    if (!folder_->isValid() || !isSafePath(folder_->path()))
+    // What mails of this user's ended runs left (killed while their client ran) goes first.
+    os::removeEndedWorkFolders(kWorkPurpose);
+    folder_ = std::make_unique<os::PrivateWorkFolder>(kWorkPurpose);
+    if (!folder_->isMade() || !isSafePath(folder_->path()))
         throw Error(kFailure, QStringLiteral("Für die Dateianlagen kann kein eigener Ordner angelegt werden."));
     const os::OpenFolder own = os::OpenFolder::openRoot(folder_->path());
     for (const Attachment& attachment : attachments) {

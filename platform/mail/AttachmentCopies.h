@@ -1,8 +1,9 @@
 #pragma once
 // The copies a message's attachments are handed over as: each file opened at the moment
 // of sending without following a link, a regular file of the size the user checked,
-// copied into a private folder of the user's own (mode 0700) under a name the mail client
-// cannot read as more than one attachment. The folder and its copies go with the object.
+// copied into a private folder of the user's own (mode 0700, a PrivateWorkFolder) under a name
+// the mail client cannot read as more than one attachment. The folder and its copies go with
+// the object; what this user's killed runs left goes at the next mail.
 
 #include <QList>
 #include <QString>
@@ -10,7 +11,9 @@
 
 #include <memory>
 
-class QTemporaryDir;
+namespace os {
+class PrivateWorkFolder;
+}
 
 namespace mail {
 
@@ -36,7 +39,7 @@ public:
     static bool isSafePath(const QString& path);
 
 private:
-    std::unique_ptr<QTemporaryDir> folder_;
+    std::unique_ptr<os::PrivateWorkFolder> folder_;
     QStringList paths_;
 };
 

@@ -50,6 +50,7 @@ bool InstanceLock::take()
     do
         result = ::flock(fd_, LOCK_EX | LOCK_NB);
     while (result != 0 && errno == EINTR);
+    busy_ = result != 0 && errno == EWOULDBLOCK;
     return result == 0;
 }
 

@@ -23,6 +23,8 @@ public:
 
     // Whether this process holds the lock (false when another holds it or the file is refused).
     bool isHeld() const { return held_; }
+    // Whether another process held the lock when this one tried it (the file was not refused).
+    bool heldByAnother() const { return busy_; }
     // Whether the lock is held and its path still names the locked file: a lock file that
     // was removed or replaced since lets another process take the name.
     bool stillNamed() const;
@@ -34,6 +36,7 @@ private:
     QString path_;
     int fd_ = -1;
     bool held_ = false;
+    bool busy_ = false;
 };
 
 }  // namespace os

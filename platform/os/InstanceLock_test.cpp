@@ -22,7 +22,9 @@ TEST_F(InstanceLockTest, OneHolderAtATimeAndTheNameIsFreeAgainWhenItLetsGo)
     struct stat info {};
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, mode_t(0600));
-    EXPECT_FALSE(os::InstanceLock(path).isHeld());
+    const os::InstanceLock second(path);
+    EXPECT_FALSE(second.isHeld());
+    EXPECT_TRUE(second.heldByAnother());
 
     first.reset();
     EXPECT_TRUE(os::InstanceLock(path).isHeld());
@@ -69,7 +71,9 @@ TEST_F(InstanceLockTest, APlantedEntryInPlaceOfTheLockFileIsRefused)
         ::unlink(lock.constData());
         ::rmdir(lock.constData());
         ASSERT_TRUE(planted.plant());
-        EXPECT_FALSE(os::InstanceLock(QFile::decodeName(lock)).isHeld());
+        const os::InstanceLock refused(QFile::decodeName(lock));
+        EXPECT_FALSE(refused.isHeld());
+        EXPECT_FALSE(refused.heldByAnother());
         EXPECT_FALSE(QFileInfo::exists(QFile::decodeName(target)));  // the link was not followed
     }
 }

@@ -45,17 +45,40 @@ void MadeFile::noteAgain()
         || ::fstatat(folder_.fd(), QFile::encodeName(name_).constData(), &status, AT_SYMLINK_NOFOLLOW) != 0
         || !S_ISREG(status.st_mode))
         return;
+    note(status);
+}
+
+void MadeFile::note(const struct stat& status)
+{
     noted_ = true;
     identity_ = {quint64(status.st_dev), quint64(status.st_ino)};
     size_ = status.st_size;
     modified_ = status.st_mtim;
+    changed_ = status.st_ctim;
 }
 
 bool MadeFile::isNoted(const struct stat& status) const
 {
+    const auto same = [](const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; };
     return noted_ && S_ISREG(status.st_mode)
            && FileIdentity{quint64(status.st_dev), quint64(status.st_ino)} == identity_ && status.st_size == size_
-           && status.st_mtim.tv_sec == modified_.tv_sec && status.st_mtim.tv_nsec == modified_.tv_nsec;
+           && same(status.st_mtim, modified_) && same(status.st_ctim, changed_);
+}
+
+bool MadeFile::makeWritable()
+{
+    if (!noted_)
+        return false;
+    const OpenFile file(
+        ::openat(folder_.fd(), QFile::encodeName(name_).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat opened {};
+    if (!file.isOpen() || ::fstat(file.fd(), &opened) != 0 || !isNoted(opened))
+        return false;
+    if ((opened.st_mode & S_IWUSR) == 0
+        && (::fchmod(file.fd(), (opened.st_mode & 07777) | S_IWUSR) != 0 || ::fstat(file.fd(), &opened) != 0))
+        return false;
+    note(opened);
+    return true;
 }
 
 bool MadeFile::unchanged() const

@@ -2,7 +2,8 @@
 // A file the program made under a name, known as it last wrote it, so that an undo removes
 // that very file and never one another user put under the name meanwhile: the folder it
 // stands in (opened when the file was noted, the door's descriptor), its name, and the
-// file's identity, size and modification time then.
+// file's identity, size, modification and change times then (a rewrite in place that keeps
+// the size and sets the modification time back still changes the change time).
 
 #include "platform/os/OpenFolder.h"
 
@@ -29,10 +30,14 @@ public:
     // succeeded and while that write's lock still holds the file (a replace gives the file a
     // new identity); the write goes only into the file found unchanged() just before it.
     void noteAgain();
+    // Gives the file noted its owner's write permission (as a copy of a read-only document
+    // needs) through the file itself, while its name still names it unchanged, and notes it
+    // so; false when it is another or cannot be changed.
+    bool makeWritable();
     // Whether a file is noted.
     bool noted() const { return noted_; }
     // Whether the name still names the very file noted, unchanged since (the same device and
-    // inode, size and modification time).
+    // inode, size, modification and change time).
     bool unchanged() const;
 
     // Removes the file while its name still names the very file noted, unchanged since, and
@@ -43,6 +48,8 @@ public:
 private:
     // Whether status is that of the file noted, as noted.
     bool isNoted(const struct stat& status) const;
+    // Notes the file of status.
+    void note(const struct stat& status);
 
     OpenFolder folder_;
     QString name_;
@@ -50,6 +57,7 @@ private:
     FileIdentity identity_;
     qint64 size_ = 0;
     timespec modified_{};
+    timespec changed_{};
 };
 
 }  // namespace os

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,6 +20,18 @@ protected:
     {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<fehlt>");
+    }
+    // Waits until a change to path now gives it a later change time than it has: the kernel
+    // stamps changes from a clock that moves in ticks of a few milliseconds.
+    static void awaitLaterChangeTime(const QString& path)
+    {
+        struct stat status {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
+        timespec now {};
+        do
+            ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+        while (now.tv_sec < status.st_ctim.tv_sec
+               || (now.tv_sec == status.st_ctim.tv_sec && now.tv_nsec <= status.st_ctim.tv_nsec));
     }
     // Sets the modification time of path a second past what it is.
     static void touchLater(const QString& path)
@@ -43,7 +56,12 @@ TEST_F(MadeFileTest, AnUndoRemovesOnlyTheFileMadeAsItWasMade)
     };
     const Case cases[] = {
         {"nothing", [](const QString&) {}, true, "<fehlt>"},
-        {"only its mode", [](const QString& path) { QFile::setPermissions(path, QFile::ReadOwner); }, true, "<fehlt>"},
+        {"only its mode changed by another",
+         [](const QString& path) {
+             awaitLaterChangeTime(path);
+             QFile::setPermissions(path, QFile::ReadOwner);
+         },
+         false, "gemacht"},
         {"another user's file made under the name",
          [](const QString& path) {
              QFile::remove(path);
@@ -73,6 +91,19 @@ TEST_F(MadeFileTest, AnUndoRemovesOnlyTheFileMadeAsItWasMade)
          },
          false, "gemacht und mehr"},
         {"the same bytes written again later", [](const QString& path) { touchLater(path); }, false, "gemacht"},
+        {"rewritten in place with as many bytes, its modification time set back",
+         [](const QString& path) {
+             struct stat before {};
+             ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
+             awaitLaterChangeTime(path);
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             file.write("GEMACHT");
+             file.close();
+             const timespec times[2] = {before.st_atim, before.st_mtim};
+             ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+         },
+         false, "GEMACHT"},
         {"the file gone", [](const QString& path) { QFile::remove(path); }, false, "<fehlt>"},
     };
     for (const Case& c : cases) {
@@ -91,6 +122,30 @@ TEST_F(MadeFileTest, AnUndoRemovesOnlyTheFileMadeAsItWasMade)
         EXPECT_EQ(contents(outside + QStringLiteral("/keep.txt")), "draussen");
         QFile::remove(path);
     }
+}
+
+// A copy made read-only is made writable through its note, and the undo still takes it; a
+// file swapped in under the name is left as it is.
+TEST_F(MadeFileTest, AFileMadeWritableThroughItsNoteIsStillTheFileMade)
+{
+    const QString path = in(QStringLiteral("kopie.par"));
+    write(path, "kopiert");
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup));
+    os::MadeFile made = os::MadeFile::noteAt(path);
+    EXPECT_TRUE(made.makeWritable());
+    EXPECT_TRUE(QFileInfo(path).permissions().testFlag(QFile::WriteOwner));
+    EXPECT_TRUE(made.unchanged());
+    EXPECT_TRUE(made.undo());
+    EXPECT_EQ(contents(path), "<fehlt>");
+
+    write(path, "kopiert");
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner));
+    os::MadeFile swapped = os::MadeFile::noteAt(path);
+    QFile::remove(path);
+    write(path, "fremd");
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner));
+    EXPECT_FALSE(swapped.makeWritable());
+    EXPECT_FALSE(QFileInfo(path).permissions().testFlag(QFile::WriteOwner));
 }
 
 // The program's own write replaces the file made; noted again after it, the undo takes

@@ -3,9 +3,9 @@
 #include "platform/os/LeftoverSweep.h"
 #include "platform/os/OpenFolder.h"
 #include "platform/os/OutputFolder.h"
+#include "platform/os/PrivateWorkFolder.h"
 
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <cerrno>
 
@@ -15,6 +15,8 @@ namespace private_output {
 
     // The largest output taken into place: far beyond any drawing's PDF, TIFF or export.
     constexpr qint64 kOutputBound = qint64(2) << 30;
+    // What the private folders are for, in their names.
+    const QString kPurpose = QStringLiteral("output");
 
     // Copies the regular file at sourcePath under name in folder, without following a link there.
     PlaceOutcome copyIn(const QString& sourcePath, const OutputFolder& into, const QString& name, Placement how,
@@ -82,13 +84,12 @@ namespace private_output {
 
 PrivateOutput::PrivateOutput(const QString& fileName)
 {
-    errno = 0;
-    folder_ = std::make_unique<QTemporaryDir>();
-    // QTemporaryDir makes its folder with mode 0700.
-    if (folder_->isValid())
-        path_ = folder_->filePath(QFileInfo(fileName).fileName());
+    removeEndedWorkFolders(private_output::kPurpose);
+    folder_ = std::make_unique<PrivateWorkFolder>(private_output::kPurpose);
+    if (folder_->isMade())
+        path_ = folder_->path() + u'/' + QFileInfo(fileName).fileName();
     else
-        madeError_ = errno != 0 ? errno : EIO;
+        madeError_ = folder_->error();
 }
 
 PrivateOutput::~PrivateOutput() = default;

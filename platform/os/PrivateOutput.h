@@ -9,12 +9,11 @@
 
 #include <memory>
 
-class QTemporaryDir;
-
 namespace os {
 
 class LeftoverSweep;
 class OutputFolder;
+class PrivateWorkFolder;
 
 // How a written output goes into place.
 enum class Placement {
@@ -41,7 +40,8 @@ int placeError(PlaceOutcome outcome);
 
 class PrivateOutput {
 public:
-    // A private folder (mode 0700) for a file named like fileName.
+    // A private folder (mode 0700, a PrivateWorkFolder) for a file named like fileName; the
+    // folders that ended runs of this user left behind (killed in the middle) go first.
     explicit PrivateOutput(const QString& fileName);
     PrivateOutput(const PrivateOutput&) = delete;
     PrivateOutput& operator=(const PrivateOutput&) = delete;
@@ -65,7 +65,7 @@ public:
     PlaceOutcome placeAt(const QString& target, Placement how, LeftoverSweep* sweep = nullptr) const;
 
 private:
-    std::unique_ptr<QTemporaryDir> folder_;
+    std::unique_ptr<PrivateWorkFolder> folder_;
     QString path_;
     int madeError_ = 0;  // why no private folder could be made (an errno)
 };

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -52,7 +54,8 @@ TEST_F(PrivateWorkFolderTest, AFolderIsThisUsersAloneAndGoesWithEverythingInIt)
 }
 
 // A sweep takes this user's folders of the purpose whose runs have ended (no such process,
-// or the id handed to another process since), and never one of a running program.
+// or the id handed to another process since), and never one of a running program nor one
+// whose lock is held.
 TEST_F(PrivateWorkFolderTest, ASweepTakesOnlyThisUsersFoldersOfRunsThatHaveEnded)
 {
     QProcess ended;
@@ -70,8 +73,14 @@ TEST_F(PrivateWorkFolderTest, ASweepTakesOnlyThisUsersFoldersOfRunsThatHaveEnded
     ASSERT_EQ(::chown(QFile::encodeName(temporary + u'/' + othersFolder).constData(), kOtherUser, kOtherUser), 0);
     writeRootFile(QStringLiteral("tmp/kelvana-tabelle-fremd/x"), "x");
 
+    // A run that another view of the processes (a container's) does not show holds its lock.
+    const QString locked = plant(QStringLiteral("tabelle"), gone, 9);
+    const int lock = ::open(QFile::encodeName(temporary + u'/' + locked).constData(), O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(::flock(lock, LOCK_EX), 0);
+
     os::removeEndedWorkFolders(QStringLiteral("tabelle"));
-    QStringList kept{othersFolder, running, otherPurpose, QStringLiteral("kelvana-tabelle-fremd")};
+    ::close(lock);
+    QStringList kept{othersFolder, running, otherPurpose, locked, QStringLiteral("kelvana-tabelle-fremd")};
     kept.sort();
     EXPECT_EQ(standing(), kept);
     for (const QString& name : {killed, handedOn})

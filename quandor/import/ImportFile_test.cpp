@@ -15,6 +15,7 @@
 #include "quandor/import/EventProtocol.h"
 #include "quandor/import/ImportBatch.h"
 #include "quandor/import/ReportEvent.h"
+#include "testing/cadfiles/SectorSizes.h"
 #include "testing/database/DatabaseTest.h"
 #include "testing/database/WriteDuringBoxUi.h"
 
@@ -103,11 +104,19 @@ protected:
     QStringList errorBoxes;
 };
 
-TEST_F(ImportFileTest, SampleDocumentsEnterWithTheirRowsAndLinksAndASecondImportAddsNothing)
+// The samples as written, and as another writer makes them in sectors of 4096 bytes (libgsf's
+// own writer, a compound file of version 4).
+class ImportSampleTest : public ImportFileTest, public ::testing::WithParamInterface<unsigned> {};
+
+INSTANTIATE_TEST_SUITE_P(SectorSizes, ImportSampleTest, ::testing::Values(512u, 4096u));
+
+TEST_P(ImportSampleTest, SampleDocumentsEnterWithTheirRowsAndLinksAndASecondImportAddsNothing)
 {
     const cad::SampleSet samples = cad::writeSampleDocuments(rootPath("Muster"), 0);
     QStringList files = samples.parts + samples.assemblies + samples.drawings;
     files.append(samples.weldment);
+    if (GetParam() != 512)
+        cadfiles::writeInSectorsOf(files, GetParam());
     const QStringList tables = {"PartTabelle",       "AssembTabelle",  "DraftTabelle",
                                 "WeldTabelle",       "SheetMTabelle",  "PartTabelleBenutzDef",
                                 "VerbindungPartZusDoku", "ZusBauPart", "ZusBauSubAss",
@@ -120,6 +129,7 @@ TEST_F(ImportFileTest, SampleDocumentsEnterWithTheirRowsAndLinksAndASecondImport
     EXPECT_EQ(count("DraftTabelle"), samples.drawings.size());
     EXPECT_EQ(count("WeldTabelle"), 1);
     EXPECT_GT(count("PartTabelleBenutzDef"), 0);
+    EXPECT_EQ(count("PartTabelle", "filename = ? AND DokuBez <> '' AND Titel <> ''", {samples.partWithPreview}), 1);
     EXPECT_GT(count("VerbindungPartZusDoku"), 0);
     EXPECT_EQ(count("ZusBauPart", "Assembfilename = ? AND Part = ?", {samples.topAssembly, samples.weldment}), 1);
     EXPECT_EQ(count("ZusBauSubAss", "Assembfilename = ?", {samples.topAssembly}), 1);

@@ -41,6 +41,7 @@ public:
     {
         collectTyped();
         collectWritingModes();
+        collectFlagVariables();
         for (qsizetype i = 0; i < tokens_.size(); ++i)
             check(i);
         std::stable_sort(found_.begin(), found_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -114,14 +115,15 @@ private:
     // a declaration); named with "::" or "std::" it need not be called to be used.
     bool libraryCall(qsizetype i) const
     {
+        static const QStringList expressionWords{"return", "throw", "else", "do", "co_return", "co_await", "case"};
         if (punct(i - 1, "::"))
-            return !identifier(i - 2) || name(i - 2, "std");
+            return !identifier(i - 2) || name(i - 2, "std") || expressionWords.contains(text(i - 2));
         if (!punct(i + 1, "("))
             return false;
         if (punct(i - 1, ".") || punct(i - 1, "->") || punct(i - 1, "~"))
             return false;
         if (identifier(i - 1))
-            return QStringList{"return", "throw", "else", "do", "co_return", "co_await", "case"}.contains(text(i - 1));
+            return expressionWords.contains(text(i - 1));
         return !(punct(i - 1, "*") || punct(i - 1, "&") || punct(i - 1, ">"));
     }
 
@@ -167,6 +169,23 @@ private:
                     writingModes_.insert(text(i));
                     break;
                 }
+        }
+    }
+
+    // The variables given open(2)'s flags ("const int flags = O_WRONLY | O_CREAT;"), each with
+    // whether its value may write: a flag that writes, or a value not read here, joined in.
+    void collectFlagVariables()
+    {
+        for (qsizetype i = 0; i < tokens_.size(); ++i) {
+            // "flags |= O_APPEND" reads as "|" and "=".
+            const bool joined = punct(i + 1, "|") && punct(i + 2, "=");
+            if (!identifier(i) || !(punct(i + 1, "=") || joined || (punct(i + 1, "{") && identifier(i - 1))))
+                continue;
+            const qsizetype begin = joined ? i + 3 : i + 2;
+            const qsizetype end = punct(i + 1, "{") ? closingBracket(tokens_, i + 1) : statementEnd(begin);
+            if (!spellsFlag({begin, end}))
+                continue;
+            flagVariables_.insert(text(i), flagVariables_.value(text(i)) || writingFlags(begin, end));
         }
     }
 
@@ -410,16 +429,17 @@ private:
         static const QStringList reading{"O_RDONLY", "O_CLOEXEC", "O_NOFOLLOW", "O_NONBLOCK", "O_DIRECTORY",
                                          "O_NOCTTY", "O_PATH",    "O_NOATIME",  "O_LARGEFILE"};
         for (qsizetype k = begin; k < end; ++k)
-            if (identifier(k) && !reading.contains(text(k)))
+            if (identifier(k) && !reading.contains(text(k))
+                && !(flagVariables_.contains(text(k)) && !flagVariables_.value(text(k))))
                 return true;
         return false;
     }
 
-    // Whether the argument names one of open(2)'s flags.
+    // Whether the argument names one of open(2)'s flags, or a variable given them.
     bool spellsFlag(const std::pair<qsizetype, qsizetype>& argument) const
     {
         for (qsizetype k = argument.first; k < argument.second; ++k)
-            if (identifier(k) && text(k).startsWith(QLatin1String("O_")))
+            if (identifier(k) && (text(k).startsWith(QLatin1String("O_")) || flagVariables_.contains(text(k))))
                 return true;
         return false;
     }
@@ -439,13 +459,37 @@ private:
             if (system && arguments.size() > flags && writingFlags(arguments[flags].first, arguments[flags].second))
                 add(i, QStringLiteral("::open for writing"));
         }
-        if ((word == u"fopen" || word == u"fopen64" || word == u"freopen") && called) {
+        const bool fopens = word == u"fopen" || word == u"fopen64" || word == u"freopen";
+        if (fopens && called) {
             const auto arguments = bracketArguments(tokens_, i + 1);
             const bool literal = arguments.size() > 1 && arguments[1].second == arguments[1].first + 1
                                  && tokens_[arguments[1].first].kind == Token::Kind::String;
             const QString mode = literal ? tokens_[arguments[1].first].text : QString();
             if (!literal || mode.contains(u'w') || mode.contains(u'a') || mode.contains(u'+'))
                 add(i, QStringLiteral("fopen for writing"));
+        } else if (fopens && !punct(i + 1, "(") && !punct(i - 1, ".") && !punct(i - 1, "->")
+                   && (!punct(i - 1, "::") || !identifier(i - 2) || name(i - 2, "std"))) {
+            // Named without a call: its address taken, a pointer given it, a macro standing
+            // for it; the mode it opens with is not read here.
+            add(i, QStringLiteral("fopen for writing"));
+        }
+        // A system call made by its number: those that make, change, rename, link or remove a
+        // file, and one whose number the text does not spell.
+        if (word == u"syscall" && called) {
+            static const QStringList changing{"open",   "openat",    "openat2",    "creat",   "unlink",  "unlinkat",
+                                              "rename", "renameat",  "renameat2",  "link",    "linkat",  "symlink",
+                                              "symlinkat", "rmdir",  "truncate",   "mknod",   "mknodat"};
+            const auto arguments = bracketArguments(tokens_, i + 1);
+            const bool spelled = !arguments.isEmpty() && arguments[0].second == arguments[0].first + 1
+                                 && identifier(arguments[0].first);
+            QString call = spelled ? text(arguments[0].first) : QString();
+            for (const char* prefix : {"SYS_", "__NR_"})
+                if (call.startsWith(QLatin1String(prefix)))
+                    call = call.mid(qstrlen(prefix));
+            if (!spelled || call == text(arguments[0].first))
+                add(i, QStringLiteral("syscall by number"));
+            else if (changing.contains(call))
+                add(i, QStringLiteral("syscall ") + call);
         }
         if ((word == u"renameat" || word == u"renameat2") && called)
             add(i, QStringLiteral("::") + word);
@@ -457,20 +501,27 @@ private:
             add(i, QStringLiteral("QProcess output by path"));
     }
 
-    // A database copied into a file by SQL ("VACUUM INTO 'file'"): a literal that says so, or
-    // one whose VACUUM is followed by a part joined to it or filled into it.
+    // A database copied into a file by SQL ("VACUUM INTO 'file'") or one attached, which SQLite
+    // makes where none stands ("ATTACH DATABASE 'file' AS x"): a literal that says so, or one
+    // whose VACUUM or ATTACH is followed by a part joined to it or filled into it.
     void checkStatementText(qsizetype i)
     {
         static const QRegularExpression into(QStringLiteral(R"(\bvacuum\s+(into\b|%\d))"),
                                              QRegularExpression::CaseInsensitiveOption);
         static const QRegularExpression open(QStringLiteral(R"(\bvacuum\s*$)"), QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression attach(QStringLiteral(R"(\battach\s+(database\s+)?(['"?:@$]|%\d))"),
+                                               QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression attachOpen(QStringLiteral(R"(\battach(\s+database)?\s*$)"),
+                                                   QRegularExpression::CaseInsensitiveOption);
         const QString& literal = tokens_[i].text;
         qsizetype next = i + 1;
         while (punct(next, ")") && next < i + 3)  // QStringLiteral("VACUUM ") + …
             ++next;
-        if (into.match(literal).hasMatch()
-            || (open.match(literal).hasMatch() && (punct(next, "+") || punct(next, "%") || punct(next, "+="))))
+        const bool joined = punct(next, "+") || punct(next, "%") || punct(next, "+=");
+        if (into.match(literal).hasMatch() || (open.match(literal).hasMatch() && joined))
             add(i, QStringLiteral("VACUUM INTO"));
+        if (attach.match(literal).hasMatch() || (attachOpen.match(literal).hasMatch() && joined))
+            add(i, QStringLiteral("ATTACH"));
     }
 
     // Where the arguments of the type at i made with arguments open.
@@ -514,6 +565,7 @@ private:
     QList<Token> tokens_;
     QHash<QString, QString> typed_;  // variable -> its type
     QSet<QString> writingModes_;     // variables that hold an open mode that may write
+    QHash<QString, bool> flagVariables_;  // variables given open(2)'s flags -> whether they may write
     QList<std::pair<qsizetype, QString>> found_;
 };
 
@@ -528,7 +580,7 @@ const QSet<QString>& writeForms()
         "opened for writing",  "fopen for writing",     "::open for writing",          "std::filesystem",
         "QImageWriter by path", "QPdfWriter by path",   "QPrinter::setOutputFileName", "QSettings by path",
         "libxlsxwriter by path", "libzip by path",      "AnsiTextWriter by path",      "QProcess output by path",
-        "VACUUM INTO",
+        "VACUUM INTO",           "ATTACH",
     };
     return forms;
 }
@@ -538,7 +590,7 @@ const QSet<QString>& writeOnlyForms()
 {
     static const QSet<QString> forms{"opened for writing", "fopen for writing",     "::open for writing",
                                      "::renameat",         "::renameat2",           "libxlsxwriter by path",
-                                     "QProcess output by path", "VACUUM INTO"};
+                                     "QProcess output by path", "VACUUM INTO",      "ATTACH"};
     return forms;
 }
 
@@ -551,7 +603,10 @@ QStringList fileForms(const QString& text, FileForms set, const QStringList& hea
         QString form = line.section(QStringLiteral(": "), 1);
         if (inFunction)
             form = form.section(QStringLiteral(" in "), 0, 0);
-        const bool wanted = set == FileForms::Writes ? writeForms().contains(form) : !writeOnlyForms().contains(form);
+        // A system call made by its number that may change a file is a write of its own kind.
+        const bool syscall = form.startsWith(QLatin1String("syscall "));
+        const bool wanted = set == FileForms::Writes ? writeForms().contains(form) || syscall
+                                                     : !writeOnlyForms().contains(form) && !syscall;
         if (wanted)
             found << line;
     }

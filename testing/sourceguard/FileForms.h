@@ -19,7 +19,8 @@ enum class FileForms {
     // Operations on a path, which follow links and may replace: the shared folders' guard.
     PathOperations,
     // Writes of a file by another road than platform/os's one writer that the text shows: the
-    // modes files are opened with, the writers given a path, SQL that copies a database out.
+    // modes files are opened with, the writers given a path, system calls made by their number,
+    // SQL that copies a database out or attaches one.
     Writes,
 };
 

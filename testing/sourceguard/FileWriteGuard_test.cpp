@@ -10,8 +10,9 @@
 // and removals, a std::ofstream, a picture saved by name, …), the symbols each production
 // object references (testing/sourceguard/ObjectSymbols.h), whatever the call's shape, traced
 // back to the function of the source that calls; for what a symbol cannot tell (the mode a
-// file is opened with, a writer given a path, SQL that copies a database out), the text as
-// the compiler reads it (testing/sourceguard/FileForms.h).
+// file is opened with, also through a macro, a pointer or flags held in a variable, a writer
+// given a path, a system call made by its number, SQL that copies a database out or attaches
+// one), the text as the compiler reads it (testing/sourceguard/FileForms.h).
 
 #include "testing/core/KelvanaTest.h"
 #include "testing/sourceguard/CppTokens.h"
@@ -164,9 +165,29 @@ QString symbolForm(const QString& symbol)
         {"creat64", "::creat"},
         {"truncate", "::truncate"},
         {"truncate64", "::truncate"},
+        {"mkstemp", "::mkstemp"},
+        {"mkstemp64", "::mkstemp"},
+        {"mkstemps", "::mkstemp"},
+        {"mkstemps64", "::mkstemp"},
+        {"mkostemp", "::mkstemp"},
+        {"mkostemp64", "::mkstemp"},
+        {"mkostemps", "::mkstemp"},
+        {"mkostemps64", "::mkstemp"},
         {"sqlite3_backup_init", "sqlite3_backup_init"},
         {"gsf_output_stdio_new", "gsf_output_stdio_new"},
         {"gsf_output_stdio_new_full", "gsf_output_stdio_new"},
+        // <filesystem>'s changes, also where a header brings it (<QFile> does) and a call
+        // reaches it by its argument's type.
+        {"std::filesystem::remove", "std::filesystem"},
+        {"std::filesystem::remove_all", "std::filesystem"},
+        {"std::filesystem::rename", "std::filesystem"},
+        {"std::filesystem::copy", "std::filesystem"},
+        {"std::filesystem::copy_file", "std::filesystem"},
+        {"std::filesystem::copy_symlink", "std::filesystem"},
+        {"std::filesystem::create_hard_link", "std::filesystem"},
+        {"std::filesystem::create_symlink", "std::filesystem"},
+        {"std::filesystem::create_directory_symlink", "std::filesystem"},
+        {"std::filesystem::resize_file", "std::filesystem"},
     };
     // Every member of these writes (a stream of <fstream> that may write among them).
     static const QHash<QString, QString> classes{{"QSaveFile", "QSaveFile"},
@@ -499,6 +520,17 @@ TEST(FileWriteGuard, FindsEachWriteTheTextShowsAndNothingElse)
         {"const int fd = ::open(name, O_WRONLY | O_CREAT | O_TRUNC, 0644);", "1: ::open for writing"},
         {"const int fd = ::openat(folder, name, flags);", "1: ::open for writing"},
         {"const int fd = open(name, O_RDWR);", "1: ::open for writing"},
+        // The C library's writers through a macro or a pointer, with flags held in a variable,
+        // or made by the system call's number.
+        {"#define OPEN_LOG fopen\nFILE* f = OPEN_LOG(name, \"w\");", "1: fopen for writing"},
+        {"FILE* (*opener)(const char*, const char*) = fopen;", "1: fopen for writing"},
+        {"const auto opener = &::fopen;", "1: fopen for writing"},
+        {"const int flags = O_WRONLY | O_CREAT;\nconst int fd = open(name, flags, 0600);", "2: ::open for writing"},
+        {"int flags = O_RDONLY;\nif (append)\n    flags |= O_APPEND;\nopen(name, flags);", "4: ::open for writing"},
+        {"::syscall(SYS_unlink, path);", "1: syscall unlink"},
+        {"return ::syscall(SYS_unlinkat, folder, name, 0);", "1: syscall unlinkat"},
+        {"syscall(__NR_renameat2, AT_FDCWD, a, AT_FDCWD, b, 0);", "1: syscall renameat2"},
+        {"syscall(number, path);", "1: syscall by number"},
         {"zip_t* z = zip_open(name, ZIP_CREATE, &e);", "1: libzip by path"},
         {"os::AnsiTextWriter file;\nfile.open(path);", "2: AnsiTextWriter by path"},
         {"process.setStandardOutputFile(path);", "1: QProcess output by path"},
@@ -507,6 +539,10 @@ TEST(FileWriteGuard, FindsEachWriteTheTextShowsAndNothingElse)
         {"sql = QStringLiteral(\"vacuum \") + \"into \" + quoted(path);", "1: VACUUM INTO"},
         {"sql = QStringLiteral(\"VACUUM\") + target;", "1: VACUUM INTO"},
         {"run(QStringLiteral(\"VACUUM %1\").arg(into));", "1: VACUUM INTO"},
+        // A database attached, which SQLite makes where none stands.
+        {"db.exec(QStringLiteral(\"ATTACH DATABASE 'kopie.kvdb' AS kopie\"));", "1: ATTACH"},
+        {"sql = QStringLiteral(\"ATTACH \") + quoted(path) + \" AS x\";", "1: ATTACH"},
+        {"query.prepare(\"attach database ? as x\");", "1: ATTACH"},
         // Reads, writes into memory, the door's own writes and a database compacted in place pass.
         {"QFile file(path);\nfile.open(QIODevice::ReadOnly | QIODevice::Text);", ""},
         {"QFile file(path);\nconst auto mode = QIODevice::ReadOnly;\nfile.open(QFile::ReadOnly);", ""},
@@ -514,6 +550,9 @@ TEST(FileWriteGuard, FindsEachWriteTheTextShowsAndNothingElse)
         {"QProcess process;\nprocess.open(QIODevice::ReadWrite);", ""},
         {"FILE* f = fopen(name, \"rb\");", ""},
         {"const int fd = ::open(name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);", ""},
+        {"const int flags = O_RDONLY | O_CLOEXEC;\nconst int fd = open(name, flags);", ""},
+        {"const long fd = ::syscall(SYS_pidfd_open, pid, 0);", ""},
+        {"db.exec(QStringLiteral(\"DETACH DATABASE kopie\"));\ntext = QStringLiteral(\"Anhang attachen\");", ""},
         {"open(connection, sql, parameters, lock);", ""},
         {"return open(path, Access::Write, source).replace(bytes);", ""},
         {"folder.open(name, Access::ReadWrite);", ""},
@@ -564,6 +603,12 @@ TEST(FileWriteGuard, TellsTheCallsThatAlwaysWriteByTheirSymbol)
         {"unlinkat", "::unlinkat"},
         {"gsf_output_stdio_new", "gsf_output_stdio_new"},
         {"sqlite3_backup_init", "sqlite3_backup_init"},
+        {"mkstemp", "::mkstemp"},
+        {"mkostemp64", "::mkstemp"},
+        {"std::filesystem::remove(std::filesystem::__cxx11::path const&)", "std::filesystem"},
+        {"std::filesystem::rename(std::filesystem::__cxx11::path const&, std::filesystem::__cxx11::path const&, "
+         "std::error_code&)",
+         "std::filesystem"},
         {"QImage::save(QString const&, char const*, int) const", "QImage::save"},
         {"QPixmap::save(QString const&, char const*, int) const", "QPixmap::save"},
         // Reads, a picture saved to a device, an algorithm.
@@ -572,6 +617,7 @@ TEST(FileWriteGuard, TellsTheCallsThatAlwaysWriteByTheirSymbol)
         {"std::basic_ifstream<char, std::char_traits<char> >::basic_ifstream(char const*, std::_Ios_Openmode)", ""},
         {"QDir::entryList(QFlags<QDir::Filter>, QFlags<QDir::SortFlag>) const", ""},
         {"os::rename(QString const&)", ""},
+        {"std::filesystem::exists(std::filesystem::__cxx11::path const&)", ""},
     };
     for (const auto& [symbol, form] : cases)
         EXPECT_EQ(symbolForm(QString::fromLatin1(symbol)).toStdString(), form) << symbol;
@@ -655,26 +701,33 @@ TEST(FileWriteGuard, FindsEachShapeOfAProbePlacedInAProductionFolder)
 {
     const QString probe = QString::fromLatin1(kProbePlace) + u':';
     const QStringList expected{
-        probe + QStringLiteral("34: QFile::rename in writeprobe::renamesItself"),
-        probe + QStringLiteral("39: QFile::copy in writeprobe::copiesItself"),
-        probe + QStringLiteral("46: QFile::rename in writeprobe::renamesEach"),
-        probe + QStringLiteral("52: QFile::remove in writeprobe::removesReturned"),
-        probe + QStringLiteral("62: ::unlink in writeprobe::unlinks"),
-        probe + QStringLiteral("67: ::linkat in writeprobe::links"),
-        probe + QStringLiteral("72: ::rename in writeprobe::renames"),
-        probe + QStringLiteral("77: QSaveFile in writeprobe::savesFile"),
-        probe + QStringLiteral("83: std::ofstream in writeprobe::streams"),
-        probe + QStringLiteral("90: QTextDocumentWriter in writeprobe::writesDocument"),
-        probe + QStringLiteral("96: gsf_output_stdio_new in writeprobe::opensOutput"),
-        probe + QStringLiteral("101: sqlite3_backup_init in writeprobe::backsUp"),
-        probe + QStringLiteral("106: QImage::save in writeprobe::savesImage"),
-        probe + QStringLiteral("111: QPixmap::save in writeprobe::savesPixmap"),
-        probe + QStringLiteral("119: QFile::remove in writeprobe::dropLeftover"),
-        probe + QStringLiteral("133: opened for writing in writeprobe::opensWithHeldMode"),
-        probe + QStringLiteral("138: opened for writing in writeprobe::opensDevice"),
-        probe + QStringLiteral("144: opened for writing in writeprobe::opensEach"),
-        probe + QStringLiteral("151: opened for writing in writeprobe::opensReturned"),
-        probe + QStringLiteral("156: VACUUM INTO in writeprobe::copiesDatabase"),
+        probe + QStringLiteral("36: QFile::rename in writeprobe::renamesItself"),
+        probe + QStringLiteral("41: QFile::copy in writeprobe::copiesItself"),
+        probe + QStringLiteral("48: QFile::rename in writeprobe::renamesEach"),
+        probe + QStringLiteral("54: QFile::remove in writeprobe::removesReturned"),
+        probe + QStringLiteral("64: ::unlink in writeprobe::unlinks"),
+        probe + QStringLiteral("69: ::linkat in writeprobe::links"),
+        probe + QStringLiteral("74: ::rename in writeprobe::renames"),
+        probe + QStringLiteral("79: QSaveFile in writeprobe::savesFile"),
+        probe + QStringLiteral("85: std::ofstream in writeprobe::streams"),
+        probe + QStringLiteral("92: QTextDocumentWriter in writeprobe::writesDocument"),
+        probe + QStringLiteral("98: gsf_output_stdio_new in writeprobe::opensOutput"),
+        probe + QStringLiteral("103: sqlite3_backup_init in writeprobe::backsUp"),
+        probe + QStringLiteral("108: QImage::save in writeprobe::savesImage"),
+        probe + QStringLiteral("113: QPixmap::save in writeprobe::savesPixmap"),
+        probe + QStringLiteral("121: QFile::remove in writeprobe::dropLeftover"),
+        probe + QStringLiteral("135: opened for writing in writeprobe::opensWithHeldMode"),
+        probe + QStringLiteral("140: opened for writing in writeprobe::opensDevice"),
+        probe + QStringLiteral("146: opened for writing in writeprobe::opensEach"),
+        probe + QStringLiteral("153: opened for writing in writeprobe::opensReturned"),
+        probe + QStringLiteral("158: VACUUM INTO in writeprobe::copiesDatabase"),
+        probe + QStringLiteral("163: ATTACH in writeprobe::attachesDatabase"),
+        probe + QStringLiteral("170: std::filesystem in writeprobe::removesThroughAnInclude"),
+        probe + QStringLiteral("175: ::mkstemp in writeprobe::makesTemporary"),
+        probe + QStringLiteral("180: fopen for writing in (file scope)"),
+        probe + QStringLiteral("189: fopen for writing in writeprobe::opensThroughAPointer"),
+        probe + QStringLiteral("196: ::open for writing in writeprobe::opensWithHeldFlags"),
+        probe + QStringLiteral("201: syscall unlink in writeprobe::unlinksByNumber"),
     };
     QStringList found = probeRun().offenders;
     found.sort();

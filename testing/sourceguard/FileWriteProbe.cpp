@@ -14,9 +14,11 @@
 #include <sqlite3.h>
 
 #include <fcntl.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <vector>
 
@@ -154,6 +156,49 @@ bool opensReturned()
 int copiesDatabase(sqlite3* database)
 {
     return sqlite3_exec(database, "VACUUM INTO 'copy.kvdb'", nullptr, nullptr, nullptr);
+}
+
+int attachesDatabase(sqlite3* database)
+{
+    return sqlite3_exec(database, "ATTACH DATABASE 'kopie.kvdb' AS kopie", nullptr, nullptr, nullptr);
+}
+
+// What a header brings along: <QFile> brings <filesystem>, whose function the call finds by
+// its argument's type.
+bool removesThroughAnInclude(const QFile& file)
+{
+    return remove(file.filesystemFileName());
+}
+
+int makesTemporary(char* name)
+{
+    return mkstemp(name);
+}
+
+// The C library's writers reached by another name, with flags the call does not spell, or
+// by the system call's number.
+#define OPEN_FOR_LOG fopen
+
+FILE* opensThroughAMacro(const char* path)
+{
+    return OPEN_FOR_LOG(path, "a");
+}
+
+FILE* opensThroughAPointer(const char* path, const char* mode)
+{
+    FILE* (*const opener)(const char*, const char*) = std::fopen;
+    return opener(path, mode);
+}
+
+int opensWithHeldFlags(const char* path)
+{
+    const int flags = O_WRONLY | O_CREAT | O_TRUNC;
+    return open(path, flags, 0600);
+}
+
+long unlinksByNumber(const char* path)
+{
+    return ::syscall(SYS_unlink, path);
 }
 
 }  // namespace writeprobe

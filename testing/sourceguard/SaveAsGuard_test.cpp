@@ -6,8 +6,9 @@
 //
 // The code is read as the compiler reads it (testing/sourceguard/CppTokens.h): every use of
 // the member's name that declares nothing is found, whatever the call's shape (through "->"
-// or ".", returned, inside a lambda, its address taken), and so is its name as a text, by
-// which the remote document's calls travel over the socket.
+// or ".", returned, inside a lambda, its address taken, in a macro's body, whose uses show
+// nothing of it), and so is its name as a text, by which the remote document's calls travel
+// over the socket.
 
 #include "testing/core/KelvanaTest.h"
 #include "testing/sourceguard/CppTokens.h"
@@ -65,15 +66,19 @@ public:
         QStringList found;
         for (qsizetype i = 0; i < tokens_.size(); ++i) {
             const Token& token = tokens_[i];
-            if (token.text != u"saveAs" || token.directive)
+            if (token.text != u"saveAs")
                 continue;
+            // A macro's body declares nothing: every save-as in it is a use, wherever the
+            // macro is expanded.
             QString form;
             if (token.kind == Token::Kind::String)
                 form = QStringLiteral("saveAs by name");
-            else if (token.kind == Token::Kind::Identifier && !declared(i))
+            else if (token.kind == Token::Kind::Identifier && (token.directive || !declared(i)))
                 form = QStringLiteral("saveAs");
             else
                 continue;
+            if (token.directive)
+                form += QStringLiteral(" in a macro");
             QString line = QStringLiteral("%1: %2").arg(token.line).arg(form);
             if (inFunction)
                 line += QStringLiteral(" in ") + sourceguard::functionAt(bodies, i);
@@ -137,6 +142,10 @@ TEST(SaveAsGuard, FindsEveryUseOfTheReplacingSaveAsButItsDeclarations)
         {"Document::saveAs(path);", "1: saveAs"},
         {"call(QStringLiteral(\"saveAs\"), {path});", "1: saveAs by name"},
         {"if (name == QLatin1String(\"saveAs\"))\n    d.saveAs(p);", "1: saveAs by name|2: saveAs"},
+        // Macros, whose uses show no save-as.
+        {"#define SAVE saveAs\nint x;", "1: saveAs in a macro"},
+        {"#define SAVE_UNDER(d, p) \\\n    (d)->saveAs(p)\nvoid f() { SAVE_UNDER(doc, path); }", "2: saveAs in a macro"},
+        {"#define CALL(n) call(QStringLiteral(n))\n#define SAVE_CALL CALL(\"saveAs\")", "2: saveAs by name in a macro"},
         // Declarations, other members, comments and texts.
         {"virtual void saveAs(const QString& fileName) = 0;", ""},
         {"void saveAs(const QString& fileName) override;", ""},
@@ -145,7 +154,6 @@ TEST(SaveAsGuard, FindsEveryUseOfTheReplacingSaveAsButItsDeclarations)
         {"document->saveAsNew(path);\ndocument->saveAsImage(request);", ""},
         {"// document->saveAs(path);\nint x;", ""},
         {"text = \"document->saveAs(path)\";", ""},
-        {"#define SAVE saveAs\nint x;", ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(SaveAsFinder(QString::fromUtf8(c.code)).find(false).join(u'|').toStdString(), c.expected) << c.code;
@@ -195,6 +203,13 @@ void asNew(cad::Document& document, const QString& path)
     document.saveAsNew(path);
 }
 
+#define SAVE_UNDER(document, path) (document).saveAs(path)
+
+void throughMacro(cad::Document& document, const QString& path)
+{
+    SAVE_UNDER(document, path);
+}
+
 }  // namespace brenvik::probe
 )";
 const QStringList kProbeFound{
@@ -204,6 +219,7 @@ const QStringList kProbeFound{
     QStringLiteral("brenvik/newdocument/SaveAsProbe.cpp:22: saveAs in brenvik::probe::inLambda"),
     QStringLiteral("brenvik/newdocument/SaveAsProbe.cpp:28: saveAs in brenvik::probe::Saver::save"),
     QStringLiteral("brenvik/newdocument/SaveAsProbe.cpp:34: saveAs by name in brenvik::probe::byName"),
+    QStringLiteral("brenvik/newdocument/SaveAsProbe.cpp:42: saveAs in a macro in (file scope)"),
 };
 
 TEST(SaveAsGuard, FindsEachShapeOfAProbePlacedAmongTheProductionSources)

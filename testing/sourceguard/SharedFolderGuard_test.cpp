@@ -44,8 +44,6 @@ const sourceguard::AllowedForm kAllowed[] = {
     {"tormida/plotlist/OrderPanelTest.h", "QDir::mkpath", "test support: makes the office's order directory"},
     {"brenvik/mail/SendExport.cpp", "removeFileAt",
      "deletes an older export beside the document in its project folder, outside the shared folders"},
-    {"platform/mail/AttachmentCopies.cpp", "QTemporaryDir by path",
-     "the mail layer's private copies go to a new folder in the user's own temporary folder"},
     {"brenvik/mail/SendExport.cpp", "PrivateOutput::placeAt",
      "puts the export beside the document in its project folder, in the user's own session"},
     {"brenvik/output/DriverOutput.cpp", "PrivateOutput::placeAt",

@@ -1,18 +1,21 @@
 // Writers killed at fixed system calls: the registry store, the window-title entries, a
-// spreadsheet and kelvana-db create, each ended by SIGKILL on entering each call of its write
-// that changes a file (strace). Whatever a kill leaves of the writer's private files is gone
-// after the writer's next successful write, which always succeeds: the store loads, the
-// spreadsheet's work folder in the temporary folder goes, and a create takes over a key
-// file that its database did not follow.
+// spreadsheet, an output's placement and kelvana-db create, each ended by SIGKILL on entering
+// each call of its write that changes a file (strace). Whatever a kill leaves of the writer's
+// private files is gone after the writer's next successful write, which always succeeds: the
+// store loads, the spreadsheet's and the output's private folders in the temporary folder go
+// (of this account's ended runs only), and a create takes over a key file that its database
+// did not follow.
 
 #include "common/secrets/ZipPasswordSeal.h"
 #include "platform/db/Connection.h"
 #include "platform/office/XlsxWorkbook.h"
 #include "platform/os/Folders.h"
+#include "platform/os/PrivateOutput.h"
 #include "platform/os/ProcessStart.h"
 #include "platform/os/Registry.h"
 #include "platform/os/WindowEntry.h"
 #include "testing/core/KelvanaTest.h"
+#include "testing/core/OfficeAccounts.h"
 #include "testing/core/ScopedTemporaryFolder.h"
 #include "testing/suddendeath/KillPoints.h"
 
@@ -23,6 +26,7 @@
 #include <functional>
 #include <iostream>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -121,6 +125,80 @@ TEST_F(LeftoverKillTest, ASpreadsheetSaveRemovesWhatKilledSavesLeft)
         },
         // The temporary folder is the writers' alone: nothing stays in it.
         [&] { return entriesOf(root(), {QStringLiteral(".~*")}) + entriesOf(temporaryFolder, {}); });
+}
+
+TEST_F(LeftoverKillTest, APlacementRemovesWhatKilledPlacementsLeft)
+{
+    const ScopedTemporaryFolder temporary(temporaryFolder);
+    killAtEachPoint(
+        "placement", writer(QStringLiteral("placement")), "close(-7201)",
+        [&] {
+            const os::PrivateOutput output(QStringLiteral("Welle.pdf"));
+            return output.write("neu")
+                   && output.placeAt(rootPath(QStringLiteral("Welle.pdf")), os::Placement::Replace)
+                          == os::PlaceOutcome::Done;
+        },
+        // The temporary folder is the writers' alone: nothing stays in it.
+        [&] { return entriesOf(root(), {QStringLiteral(".~*")}) + entriesOf(temporaryFolder, {}); });
+}
+
+// In a temporary folder that every account of the office writes, the next output of this
+// account removes the private folders its ended runs left, but neither the folder of a run
+// that still works nor one of another account; the working run's goes once it has ended.
+TEST_F(LeftoverKillTest, AnOutputRemovesOnlyTheFoldersThisAccountsEndedRunsLeft)
+{
+    OfficeAccounts accounts;
+    if (!accounts.available())
+        GTEST_SKIP() << accounts.whyNot().toStdString();
+    const OfficeAccount* colleague = accounts.addAccount(QStringLiteral("kollege"));
+    ASSERT_NE(colleague, nullptr) << accounts.whyNot().toStdString();
+    const QString colleaguesRoot = rootPath(QStringLiteral("kollege"));
+    ASSERT_TRUE(QDir().mkpath(colleaguesRoot));
+    ASSERT_EQ(::chmod(QFile::encodeName(root()).constData(), 0711), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(temporaryFolder).constData(), 01777), 0);
+    ASSERT_EQ(::chown(QFile::encodeName(colleaguesRoot).constData(), colleague->uid, colleague->gid), 0);
+    const ScopedTemporaryFolder temporary(temporaryFolder);
+    const auto standing = [&] { return entriesOf(temporaryFolder, {QStringLiteral("kelvana-output-*")}); };
+
+    const suddendeath::TracedProgram abandon = writer(QStringLiteral("abandon"));
+    QProcess killed;
+    killed.setProcessEnvironment(abandon.environment);
+    killed.start(abandon.program, abandon.arguments);
+    ASSERT_TRUE(killed.waitForFinished(120000));
+    ASSERT_EQ(killed.exitStatus(), QProcess::CrashExit);
+    const QStringList killedRuns = standing();
+    ASSERT_EQ(killedRuns.size(), 1);
+
+    const suddendeath::TracedProgram hold = writer(QStringLiteral("hold"));
+    QProcess working;
+    working.setProcessEnvironment(hold.environment);
+    working.start(hold.program, hold.arguments);
+    ASSERT_TRUE(working.waitForReadyRead(120000) && working.readLine().trimmed() == "ready")
+        << working.readAllStandardError().toStdString();
+
+    const AccountRun colleaguesRun
+        = runProgramAs(*colleague, abandon.program, {colleaguesRoot, QStringLiteral("abandon")}, abandon.environment);
+    ASSERT_EQ(colleaguesRun.exitCode, -1) << colleaguesRun.output.toStdString();
+    QStringList kept = standing();
+    kept.removeOne(killedRuns.front());
+    ASSERT_EQ(kept.size(), 2) << qPrintable(standing().join(u' '));
+
+    {
+        const os::PrivateOutput next(QStringLiteral("Welle.pdf"));
+        ASSERT_FALSE(next.path().isEmpty());
+    }
+    EXPECT_EQ(standing(), kept);
+
+    working.kill();
+    ASSERT_TRUE(working.waitForFinished(120000));
+    const os::PrivateOutput later(QStringLiteral("Welle.pdf"));
+    const QStringList left = standing();
+    EXPECT_EQ(left.size(), 2) << qPrintable(left.join(u' '));
+    struct stat status {};
+    for (const QString& name : left) {
+        ASSERT_EQ(::stat(QFile::encodeName(temporaryFolder + u'/' + name).constData(), &status), 0);
+        EXPECT_TRUE(status.st_uid == colleague->uid || later.path().contains(name)) << qPrintable(name);
+    }
 }
 
 TEST_F(LeftoverKillTest, ACreateAfterAKilledOneWorksAndLeavesOnlyTheDatabaseAndItsKey)

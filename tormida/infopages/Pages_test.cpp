@@ -7,6 +7,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/RecordsetTableModel.h"
 #include "platform/ui/PanelStatusBar.h"
+#include "testing/cadfiles/SectorSizes.h"
 
 #include <QFile>
 #include <QGroupBox>
@@ -77,6 +78,17 @@ TEST_F(Pictures, PageViewerTakesTheViewerOfTheType)
     EXPECT_EQ(browser->SEpartXSmartView->fileName(), upper);
     EXPECT_FALSE(detached);
     session->quit();
+}
+
+// A part and a drawing that another writer made in sectors of 4096 bytes (libgsf's own
+// writer, a compound file of version 4) are shown as the suite's own are.
+TEST_F(Pictures, DocumentsInLargeSectorsAreShown)
+{
+    cadfiles::writeInSectorsOf({sample("Welle.par"), sample("Welle.dft")}, 4096);
+    EXPECT_TRUE(pages->ShowInSmartView(sample("Welle.par")));
+    EXPECT_EQ(browser->SEPartX1->readyState(), cad::DocumentViewer::Complete);
+    EXPECT_TRUE(pages->ShowInSmartView(sample("Welle.dft")));
+    EXPECT_EQ(browser->SEDraftX1->readyState(), cad::DocumentViewer::Complete);
 }
 
 TEST_F(Pictures, LargeViewerKeepsOneReviewRow)

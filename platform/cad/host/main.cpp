@@ -1,7 +1,8 @@
 // cadhost: the stand-in CAD application of the desktop. It owns the one session the
 // suite's programs attach to through the local socket; started by a program
 // (--automation) its window starts hidden, as an automation start does; "Neu" offers the
-// templates of the folder --templates names.
+// templates of the folder --templates names. Where the desktop's session runs already it
+// ends quietly once that one listens.
 
 #include "platform/cad/Session.h"
 #include "platform/cad/SessionServer.h"
@@ -35,8 +36,14 @@ int main(int argc, char* argv[])
     const auto session = std::make_shared<cad::Session>();
     session->setVisible(!arguments.isSet(automation));
     cad::SessionServer server(session);
-    if (!server.listen(arguments.value(socket))) {
-        std::fprintf(stderr, "cadhost: another session runs at %s, or the socket cannot be set up\n",
+    switch (server.listen(arguments.value(socket))) {
+    case cad::SessionServer::Claim::Listening:
+        break;
+    case cad::SessionServer::Claim::ServedByAnother:
+        // The CAD window of this desktop runs already: the programs use that one.
+        return 0;
+    case cad::SessionServer::Claim::Failed:
+        std::fprintf(stderr, "cadhost: Die Sitzung kann unter %s nicht eingerichtet werden.\n",
                      qPrintable(arguments.value(socket)));
         return 1;
     }

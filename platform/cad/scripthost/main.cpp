@@ -50,7 +50,7 @@ int main(int argc, char** argv)
 
     const auto session = std::make_shared<cad::Session>();
     cad::SessionServer server(session);
-    if (!server.listen(parser.value(socket))) {
+    if (server.listen(parser.value(socket)) != cad::SessionServer::Claim::Listening) {
         std::fprintf(stderr, "cad-script-host: cannot listen at %s\n", qPrintable(parser.value(socket)));
         return 1;
     }
