@@ -203,8 +203,7 @@ void frmKVinout::runImportLoop()
     };
     try {
         {
-            worklist::WorkListWalk walk(state_.IntermediateTable,
-                                        worklist::removalInterval(dbimport::ShowsBoxes(log)));
+            worklist::WorkListWalk walk(state_.IntermediateTable);
             while (walk.next()) {
                 if (state_.ui->escapePressed()) {
                     batch.commit();
