@@ -34,6 +34,9 @@ public:
     bool isWritable() const { return storage_ != nullptr && !readOnly_; }
     // The path of the open file.
     QString path() const;
+    // The whole file as read when it was opened, under the lock still held; empty while none
+    // is open.
+    const QByteArray& bytes() const;
 
     // The number of property sets.
     int count() const;

@@ -353,7 +353,7 @@ TEST_F(ImportFileTest, AFailedBatchCommitRelistsItsFilesAndTakesBackTheirCounts)
     for (const QString& path : paths) {
         log.CurrentFullName = path;
         cad::FileProperties properties;
-        EXPECT_TRUE(batch.importFile(properties, records::FileNameOfPath(path)));
+        EXPECT_EQ(batch.importFile(properties, records::FileNameOfPath(path)), dbimport::FileOutcome::Entered);
         batch.fileDone();
     }
     EXPECT_EQ(entered[0] + entered[1], 3);
@@ -418,7 +418,7 @@ TEST_F(ImportFileTest, ABatchTheDatabaseRolledBackRelistsItsFilesAsNotEnteredAnd
     for (const QString& path : paths) {
         log.CurrentFullName = path;
         cad::FileProperties properties;
-        EXPECT_TRUE(batch.importFile(properties, records::FileNameOfPath(path)));
+        EXPECT_EQ(batch.importFile(properties, records::FileNameOfPath(path)), dbimport::FileOutcome::Entered);
         batch.fileDone();
     }
     connection.rollbackOpenTransaction();  // the database ends the open batch by itself
@@ -453,7 +453,7 @@ TEST_F(ImportFileTest, WritingAgainProtocolsOnlyNewEventsAndAFileLeftOutStaysLis
     dbimport::ImportContext context{log, connection, revisions, uncToDrive, settings, record, flags, entered};
     dbimport::ImportBatch batch(context, 1, std::chrono::milliseconds(0), {});
     cad::FileProperties properties;
-    EXPECT_FALSE(batch.importFile(properties, "leer.dft"));
+    EXPECT_NE(batch.importFile(properties, "leer.dft"), dbimport::FileOutcome::Entered);
     // Each entry once: an entry of a later write that an earlier one made is not repeated.
     const auto shown = [&boxes](const QString& title) {
         return int(std::count_if(boxes.boxes().begin(), boxes.boxes().end(),
