@@ -81,9 +81,11 @@ bool CheckFileBeforeEntry(EventLog& log, records::DocumentRecord& record, RowTar
             QStringLiteral("SELECT filename, Gespeichert FROM %1 WHERE DokuBez = ? AND RevBez = ? LIMIT 1").arg(table);
         const QString findRevision = QStringLiteral("Fehler beim Prüfen auf gleichen Dokumentnamen und Revision!");
         const bool pathStored =
-            lookUp(log, connection, QStringLiteral("SELECT 1 FROM %1 WHERE %2 LIMIT 1").arg(table, byPath), {path},
-                   QStringLiteral("Fehler beim Prüfen auf gleichen Pfadnamen!"))
-                .has_value();
+            target.pathLookup && target.pathLookup->table == table
+                ? target.pathLookup->stored
+                : lookUp(log, connection, QStringLiteral("SELECT 1 FROM %1 WHERE %2 LIMIT 1").arg(table, byPath), {path},
+                         QStringLiteral("Fehler beim Prüfen auf gleichen Pfadnamen!"))
+                      .has_value();
         noteEmptyRevision(log, record);
         const auto keyRow = lookUp(log, connection, byNameRevision, {record.DokuBez, record.RevBez}, findRevision);
         if (!pathStored) {

@@ -98,10 +98,12 @@ QString docNameTableOf(const QString& path, SaveTable saveTable)
 bool GetDocNameRevByPath(DocNaming& naming, const QString& path, QString& dokuBez, QString& revBez)
 {
     try {
+        const QString table = targetTable(path, naming.settings.saveTable);
         const auto row = naming.connection.firstRow(
-            QStringLiteral("SELECT DokuBez, RevBez FROM %1 WHERE %2 LIMIT 1")
-                .arg(targetTable(path, naming.settings.saveTable), db::samePath(QStringLiteral("filename"))),
+            QStringLiteral("SELECT DokuBez, RevBez FROM %1 WHERE %2 LIMIT 1").arg(table, db::samePath(QStringLiteral("filename"))),
             {path});
+        if (path == naming.log.CurrentFullName)
+            naming.pathLookup = PathLookup{table, row.has_value()};
         if (!row)
             return false;
         dokuBez = row->at(0).toString();

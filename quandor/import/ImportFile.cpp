@@ -91,6 +91,7 @@ public:
         if (log_.FileEntryOk) {
             DocNaming naming{log_, context_.connection, context_.settings.naming, record_};
             settled = MakeUniqueDocName(naming, properties_, path);
+            pathLookup_ = naming.pathLookup;
             showKey();
             if (log_.FileEntryOk)
                 tableAllowed = TableOfExtension(path, context_.settings.naming.saveTable, table, context_.flags,
@@ -155,6 +156,7 @@ private:
     {
         const db::Connection& connection = context_.connection;
         RowTarget target{connection, table, standard, context_.settings.UserName, context_.flags, context_.entered};
+        target.pathLookup = pathLookup_;
         worklist::TypeCounts enteredBefore = context_.entered;
         CheckFileBeforeEntry(log_, record_, target, context_.settings.check);
         bool rowWritten = target.RowWritten;
@@ -206,6 +208,7 @@ private:
     cad::FileProperties& properties_;
     FileLinks links_;
     bool assemblyCollected_ = false;
+    std::optional<PathLookup> pathLookup_;  // the naming's look-up of the path, in writing_
     std::optional<db::Transaction> writing_;
     FileOutcome outcome_ = FileOutcome::Refused;
 };

@@ -201,6 +201,9 @@ void frmKVinout::runImportLoop()
         progressShown.start();
     };
     try {
+        // One file-properties object serves every file of the run, so that the memory it read
+        // the last file into takes the next.
+        state_.SEFileProperties = state_.automation->createFileProperties();
         {
             worklist::WorkListWalk walk(state_.IntermediateTable);
             while (walk.next()) {
@@ -212,7 +215,6 @@ void frmKVinout::runImportLoop()
                 log.CurrentFullName = list[QStringLiteral("ZWfilename")].textOrEmpty();
                 if (worklist::typeIndexOfFileName(log.CurrentFullName) >= 0) {
                     showProgress(false);
-                    state_.SEFileProperties = state_.automation->createFileProperties();
                     const QString dateiname = list[QStringLiteral("ZWDateiname")].textOrEmpty();
                     // The file's open tells whether it is there.
                     if (batch.importFile(*state_.SEFileProperties, dateiname) == dbimport::FileOutcome::Missing) {
