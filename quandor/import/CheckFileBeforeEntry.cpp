@@ -87,7 +87,11 @@ bool CheckFileBeforeEntry(EventLog& log, records::DocumentRecord& record, RowTar
                          QStringLiteral("Fehler beim Prüfen auf gleichen Pfadnamen!"))
                       .has_value();
         noteEmptyRevision(log, record);
-        const auto keyRow = lookUp(log, connection, byNameRevision, {record.DokuBez, record.RevBez}, findRevision);
+        const bool claimedFree = target.claimed && target.claimed->table == table &&
+                                 target.claimed->name == record.DokuBez && target.claimed->revision == record.RevBez;
+        const auto keyRow = claimedFree ? std::nullopt
+                                        : lookUp(log, connection, byNameRevision, {record.DokuBez, record.RevBez},
+                                                 findRevision);
         if (!pathStored) {
             if (!keyRow) {
                 log.FileEntryOk = true;

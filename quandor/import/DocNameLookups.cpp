@@ -139,6 +139,8 @@ bool ClaimDocNameRev(DocNaming& naming, const QString& name, const QString& revi
         }
         naming.record.DokuBez = name;
         naming.record.RevBez = revision;
+        if (path == naming.log.CurrentFullName)
+            naming.claimed = ClaimedPair{targetTable(path, naming.settings.saveTable), name, revision};
         return true;
     } catch (const std::exception& caught) {
         const QString text = QStringLiteral("Fehler beim Prüfen Dokumentname und Revision!");

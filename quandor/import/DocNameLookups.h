@@ -33,6 +33,14 @@ struct PathLookup {
     bool stored = false;
 };
 
+// A pair the naming claimed for the file in work because no row of its table held it, in the
+// transaction that writes the file's rows: the entry check takes it as free there.
+struct ClaimedPair {
+    QString table;
+    QString name;
+    QString revision;
+};
+
 // What the name makers work with.
 struct DocNaming {
     EventLog& log;
@@ -40,6 +48,7 @@ struct DocNaming {
     const DocNameSettings& settings;
     records::DocumentRecord& record;  // receives the claimed pair
     std::optional<PathLookup> pathLookup = {};  // the path's look-up, once it ran
+    std::optional<ClaimedPair> claimed = {};  // the pair last claimed
 };
 
 // The table a name of the file at path is unique in: the chosen special table whatever

@@ -25,6 +25,7 @@ struct RowTarget {
     worklist::TypeCounts& entered;  // EnteredTypeCount
     bool RowWritten = false;  // the check rewrote the existing row
     std::optional<PathLookup> pathLookup = {};  // the naming's look-up of the path, when it ran
+    std::optional<ClaimedPair> claimed = {};  // the pair the naming claimed as free, when it did
 };
 
 // Adds the record's row for the file in work (log.CurrentFullName) after the field check,

@@ -92,6 +92,7 @@ public:
             DocNaming naming{log_, context_.connection, context_.settings.naming, record_};
             settled = MakeUniqueDocName(naming, properties_, path);
             pathLookup_ = naming.pathLookup;
+            claimed_ = naming.claimed;
             showKey();
             if (log_.FileEntryOk)
                 tableAllowed = TableOfExtension(path, context_.settings.naming.saveTable, table, context_.flags,
@@ -157,6 +158,7 @@ private:
         const db::Connection& connection = context_.connection;
         RowTarget target{connection, table, standard, context_.settings.UserName, context_.flags, context_.entered};
         target.pathLookup = pathLookup_;
+        target.claimed = claimed_;
         worklist::TypeCounts enteredBefore = context_.entered;
         CheckFileBeforeEntry(log_, record_, target, context_.settings.check);
         bool rowWritten = target.RowWritten;
@@ -209,6 +211,7 @@ private:
     FileLinks links_;
     bool assemblyCollected_ = false;
     std::optional<PathLookup> pathLookup_;  // the naming's look-up of the path, in writing_
+    std::optional<ClaimedPair> claimed_;  // the pair the naming claimed, in writing_
     std::optional<db::Transaction> writing_;
     FileOutcome outcome_ = FileOutcome::Refused;
 };
