@@ -208,6 +208,13 @@ TEST_F(ImportFileTest, AssemblyWithoutLinksIsRefusedAndARecursiveOneIsEntered)
     EXPECT_EQ(events(71), 1);
     EXPECT_EQ(count("AssembTabelle", "filename = ?", {top}), 1);
     EXPECT_EQ(column("SELECT Subassembly FROM ZusBauSubAss"), QStringList({sub}));
+
+    // An assembly that names itself is read for the recursion while the import holds it.
+    const QString itself = rootPath("selbst.asm");
+    document("selbst.asm", {}, {{itself, 1, true, true}});
+    import(itself);
+    EXPECT_EQ(events(71), 2);
+    EXPECT_EQ(count("AssembTabelle", "filename = ?", {itself}), 1);
 }
 
 TEST_F(ImportFileTest, OverlongLinkIsEvent18AndTheOthersAreWritten)
