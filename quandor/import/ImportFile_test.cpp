@@ -209,12 +209,22 @@ TEST_F(ImportFileTest, AssemblyWithoutLinksIsRefusedAndARecursiveOneIsEntered)
     EXPECT_EQ(count("AssembTabelle", "filename = ?", {top}), 1);
     EXPECT_EQ(column("SELECT Subassembly FROM ZusBauSubAss"), QStringList({sub}));
 
-    // An assembly that names itself is read for the recursion while the import holds it.
-    const QString itself = rootPath("selbst.asm");
-    document("selbst.asm", {}, {{itself, 1, true, true}});
-    import(itself);
-    EXPECT_EQ(events(71), 2);
-    EXPECT_EQ(count("AssembTabelle", "filename = ?", {itself}), 1);
+    // An assembly that names itself, by its path or through a linked folder, is read for the
+    // recursion while the import holds it.
+    ASSERT_TRUE(QFile::link(QStringLiteral("Sub"), rootPath("Kurz")));
+    const struct {
+        const char* name;
+        const char* named;  // how its occurrence names it
+    } selves[] = {{"selbst.asm", "selbst.asm"}, {"Sub/eigen.asm", "Kurz/eigen.asm"}};
+    int recursions = 1;
+    for (const auto& self : selves) {
+        SCOPED_TRACE(self.name);
+        const QString itself = rootPath(QString::fromLatin1(self.name));
+        document(QString::fromLatin1(self.name), {}, {{rootPath(QString::fromLatin1(self.named)), 1, true, true}});
+        import(itself);
+        EXPECT_EQ(events(71), ++recursions);
+        EXPECT_EQ(count("AssembTabelle", "filename = ?", {itself}), 1);
+    }
 }
 
 TEST_F(ImportFileTest, OverlongLinkIsEvent18AndTheOthersAreWritten)

@@ -2,6 +2,7 @@
 
 #include "common/records/PathParts.h"
 #include "common/startup/Failure.h"
+#include "platform/cad/LockedFile.h"
 #include "platform/cad/RevisionManager.h"
 #include "platform/ui/Ui.h"
 #include "quandor/import/EventLog.h"
@@ -25,12 +26,17 @@ void reportCollectorFailure(EventLog& log, const QString& title, const QString& 
 }
 
 // The document at path in the revision manager: from the bytes the run holds when it is the
-// file of the run.
+// file of the run, however the path names it.
 std::unique_ptr<cad::RevisionDocument> openDocument(const EventLog& log, const LinkSources& sources,
                                                     const QString& path)
 {
-    if (sources.heldBytes && path == log.CurrentFullName)
-        return sources.revisions.openHeld(path, *sources.heldBytes);
+    if (sources.heldBytes) {
+        if (path == log.CurrentFullName)
+            return sources.revisions.openHeld(path, *sources.heldBytes);
+        const cad::LockedFile::Identity held = cad::LockedFile::identityOf(log.CurrentFullName);
+        if (held != cad::LockedFile::Identity{} && cad::LockedFile::identityOf(path) == held)
+            return sources.revisions.openHeld(path, *sources.heldBytes);
+    }
     return sources.revisions.open(path);
 }
 
