@@ -1,14 +1,17 @@
 // Quandor's bulk runs over work lists of 4,000 and of 64,000 rows, each through the shown
-// main window, its work list in its grid and the run started from its tab (log-only,
-// scripted answers; no events are processed, so no repaint of the run's counters, the same
-// at any length, hides what the list itself costs): the import ("Eintrag in Datenbank"), the
+// main window, its work list in its grid and the run started from its tab, in the event mode
+// the program starts in ("Anzeigen und protokollieren") and in log-only mode (scripted
+// answers; no events are processed, so no repaint of the run's counters, the same at any
+// length, hides what the list itself costs): the import ("Eintrag in Datenbank"), the
 // property run ("Editieren", file mode, Titel and Firma), the deletion from the database
-// ("Löschen aus Datenbank") and the deletion of every row of the work list. One row in 64
-// names a generated CAD document, each document named once; the others name files of other
-// types, which the runs pass over. Both lengths hold the same mix, so a run whose cost grows
-// with its list alone costs the same a row at both. The database a run needs is made before
-// its timing. Prints the processor time a row at both lengths and how many times as much a
-// row costs at 64,000.
+// ("Löschen aus Datenbank"), the deletion of marked properties ("Löschen", Titel) and the
+// deletion of every row of the work list. One row in 64 names a generated CAD document, each
+// document named once; the others name files of other types, which the runs pass over. Both
+// lengths hold the same mix, so a run whose cost grows with its list alone costs the same a
+// row at both. The runs over entered documents find a database holding every document of
+// the longer list at both lengths, so that a row costs what the list costs, not what a larger
+// database costs. The database a run needs is made before its timing. Prints the processor
+// time a row at both lengths and how many times as much a row costs at 64,000.
 
 #include "bench/RateReporter.h"
 #include "platform/cad/AutomationFactory.h"
@@ -50,6 +53,9 @@ constexpr int kTitel = 2;
 constexpr int kWorkListTab = 0;
 constexpr int kLinksAndContentTab = 2;
 constexpr int kFirma = 5;
+// The event modes: the one the program starts in, which shows boxes, and log-only.
+constexpr int kShownMode = 1;
+constexpr int kLogOnlyMode = 2;
 
 class BulkRunsBench {
 public:
@@ -61,10 +67,10 @@ public:
         state_.ui = &ui_;
         state_.automation = &automation_;
         state_.events.ui = &ui_;
-        state_.events.EventMode = 2;
         state_.events.PrioDocumentsFolder = home_.path();
         window_ = std::make_unique<frmKVinout>(state_);
         window_->OpSaveTable[0]->setChecked(true);
+        window_->OpEreignisB[kLogOnlyMode]->setChecked(true);
         window_->StatusBarDatei->addPanels(1);  // the file panel the window's start adds
         // Connected, with the filter on Solid Edge documents, as a database's load leaves it.
         state_.DbConnected = true;
@@ -73,17 +79,24 @@ public:
         window_->show();
     }
 
-    // A fresh database, holding the documents of a list of rows when entered.
-    void freshDatabase(int rows, bool entered)
+    // Chooses the event mode, as its option on the settings tab does.
+    void setMode(int mode) { window_->OpEreignisB[size_t(mode)]->setChecked(true); }
+
+    // A fresh database, holding every document of the longer list when entered (imported
+    // log-only, as fast as it goes).
+    void freshDatabase(bool entered)
     {
         state_.DbConnection =
             schema::createDatabase(home_.filePath(QStringLiteral("Kelvana%1.kvdb").arg(++databases_)));
         if (!entered)
             return;
+        const int mode = state_.events.EventMode;
+        setMode(kLogOnlyMode);
         emptyWorkList();
-        for (int i = 0; i < documentsIn(rows); ++i)
+        for (int i = 0; i < documentsIn(kLongList); ++i)
             worklist::appendWorkListRow(*state_.IntermediateTable, documents_[i].section(u'/', -1), documents_[i]);
         import();
+        setMode(mode);
     }
 
     // The work list with that many rows in the mix.
@@ -134,6 +147,17 @@ public:
         window_->CmDeleteDB_Click();
     }
 
+    // Deletes Titel from the documents of the work list and their rows.
+    void deleteProperties()
+    {
+        window_->TabMain->setCurrentIndex(kLinksAndContentTab);
+        window_->OpWorkOnFile[0]->setChecked(true);
+        window_->ChTitel->setChecked(true);
+        ui_.expectBoxContaining(QStringLiteral("Markierte Eigenschaften u. Merkmale löschen."),
+                                QStringLiteral("die markierten Eigenschaften"));
+        window_->CmDeleteEigen_Click();
+    }
+
     // Rows left in the work list.
     int rowsLeft() const { return state_.IntermediateTable->recordCount(); }
 
@@ -166,13 +190,15 @@ BulkRunsBench& bench()
     return *instance;
 }
 
-// Times run over a work list of state.range(0) rows, after prepare.
+// Times run over a work list of state.range(0) rows in the event mode state.range(1), after
+// prepare.
 template <typename Prepare, typename Run>
 void timeRun(benchmark::State& state, Prepare prepare, Run run)
 {
     const int rows = int(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
+        bench().setMode(int(state.range(1)));
         prepare(rows);
         bench().fillWorkList(rows);
         state.ResumeTiming();
@@ -186,7 +212,7 @@ void timeRun(benchmark::State& state, Prepare prepare, Run run)
 void ImportRun(benchmark::State& state)
 {
     timeRun(
-        state, [](int rows) { bench().freshDatabase(rows, false); },
+        state, [](int) { bench().freshDatabase(false); },
         [&state](int rows) {
             if (bench().import() != documentsIn(rows))
                 state.SkipWithError("not every document was entered");
@@ -196,13 +222,26 @@ void ImportRun(benchmark::State& state)
 void PropertyRun(benchmark::State& state)
 {
     timeRun(
-        state, [](int rows) { bench().freshDatabase(rows, true); }, [](int) { bench().writeProperties(); });
+        state, [](int) { bench().freshDatabase(true); }, [](int) { bench().writeProperties(); });
 }
 
 void DatabaseDeletionRun(benchmark::State& state)
 {
     timeRun(
-        state, [](int rows) { bench().freshDatabase(rows, true); }, [](int) { bench().deleteFromDatabase(); });
+        state, [](int) { bench().freshDatabase(true); }, [](int) { bench().deleteFromDatabase(); });
+}
+
+// The titles are written anew before each deletion, so that every run deletes as much a document.
+void PropertyDeletionRun(benchmark::State& state)
+{
+    timeRun(
+        state,
+        [](int rows) {
+            bench().freshDatabase(true);
+            bench().fillWorkList(rows);
+            bench().writeProperties();
+        },
+        [](int) { bench().deleteProperties(); });
 }
 
 void WorkListDeletion(benchmark::State& state)
@@ -212,15 +251,24 @@ void WorkListDeletion(benchmark::State& state)
 }
 
 // The processor time of a row counts: a run's files wait for the disk as long at any length.
-BENCHMARK(ImportRun)->Arg(kShortList)->Arg(kLongList)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(PropertyRun)->Arg(kShortList)->Arg(kLongList)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(DatabaseDeletionRun)->Arg(kShortList)->Arg(kLongList)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(WorkListDeletion)->Arg(kShortList)->Arg(kLongList)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-// The name Google Benchmark gives a run of the benchmark over a list of rows.
-std::string runName(const char* benchmark, int rows)
+void lengthsAndModes(benchmark::internal::Benchmark* run)
 {
-    return std::string(benchmark) + "/" + std::to_string(rows) + "/iterations:1";
+    for (int mode : {kShownMode, kLogOnlyMode})
+        for (int rows : {kShortList, kLongList})
+            run->Args({rows, mode});
+    run->Iterations(1)->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(ImportRun)->Apply(lengthsAndModes);
+BENCHMARK(PropertyRun)->Apply(lengthsAndModes);
+BENCHMARK(DatabaseDeletionRun)->Apply(lengthsAndModes);
+BENCHMARK(PropertyDeletionRun)->Apply(lengthsAndModes);
+BENCHMARK(WorkListDeletion)->Args({kShortList, kLogOnlyMode})->Args({kLongList, kLogOnlyMode})->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// The name Google Benchmark gives a run of the benchmark over a list of rows in a mode.
+std::string runName(const char* benchmark, int rows, int mode)
+{
+    return std::string(benchmark) + "/" + std::to_string(rows) + "/" + std::to_string(mode) + "/iterations:1";
 }
 
 }  // namespace
@@ -234,11 +282,14 @@ int main(int argc, char** argv)
     bench();
     RateReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const char* run : {"ImportRun", "PropertyRun", "DatabaseDeletionRun", "WorkListDeletion"}) {
-        const RateComparison c = reporter.compare(runName(run, kLongList), runName(run, kShortList));
-        if (c.ratio > 0)
-            std::printf("%s: %.1f µs a row over %d rows, %.1f µs over %d rows: %.2f times as much a row\n", run,
-                        1e6 / c.baselineRate, kShortList, 1e6 / c.rate, kLongList, c.ratio);
+    for (const char* run : {"ImportRun", "PropertyRun", "DatabaseDeletionRun", "PropertyDeletionRun", "WorkListDeletion"}) {
+        for (int mode : {kShownMode, kLogOnlyMode}) {
+            const RateComparison c = reporter.compare(runName(run, kLongList, mode), runName(run, kShortList, mode));
+            if (c.ratio > 0)
+                std::printf("%s, %s: %.1f µs a row over %d rows, %.1f µs over %d rows: %.2f times as much a row\n", run,
+                            mode == kShownMode ? "shown" : "log-only", 1e6 / c.baselineRate, kShortList, 1e6 / c.rate,
+                            kLongList, c.ratio);
+        }
     }
     std::fflush(stdout);
     instance.reset();

@@ -26,6 +26,7 @@
 #include "platform/cad/SessionConnector.h"
 #include "platform/db/Connection.h"
 #include "platform/os/MountTable.h"
+#include "platform/ui/BeforeWindow.h"
 #include "platform/ui/HeldLockCheck.h"
 #include "platform/ui/ScriptedUi.h"
 
@@ -47,7 +48,7 @@ class AnsweringUi : public ui::ScriptedUi {
 public:
     ui::Answer message(const ui::Box& box) override
     {
-        ui::checkNoLockHeld("box", box.title, box.text);
+        ui::windowAboutToShow("box", box.title, box.text);
         texts << box.text;
         return ui::Answer::Ok;
     }

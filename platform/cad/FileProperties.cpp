@@ -37,6 +37,12 @@ QString FileProperties::path() const
     return file_ ? file_->path() : QString();
 }
 
+const QByteArray& FileProperties::bytes() const
+{
+    static const QByteArray none;
+    return file_ ? readBuffer_ : none;
+}
+
 PropertyStorage& FileProperties::storage()
 {
     if (!storage_)

@@ -36,6 +36,9 @@ public:
     QString path() const;
     // The file the open holds under its lock; zero while none is open.
     LockedFile::Identity identity() const { return file_ ? file_->identity() : LockedFile::Identity{}; }
+    // The whole file as read when it was opened, under the lock still held; empty while none
+    // is open.
+    const QByteArray& bytes() const;
 
     // The number of property sets.
     int count() const;

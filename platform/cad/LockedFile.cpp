@@ -7,6 +7,7 @@
 
 #include <QCryptographicHash>
 #include <QFileInfo>
+#include <QHash>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
@@ -85,6 +86,47 @@ bool namesSameFile(const QByteArray& path, const struct stat& opened)
 {
     struct stat named {};
     return ::stat(path.constData(), &named) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+}
+
+// True when the last name of path, not followed if it is a link, is the file opened.
+bool isEntryOf(const QByteArray& path, const struct stat& opened)
+{
+    struct stat named {};
+    return ::lstat(path.constData(), &named) == 0 && S_ISREG(named.st_mode) && named.st_dev == opened.st_dev
+           && named.st_ino == opened.st_ino;
+}
+
+// The folders a writer's files lately lay in, as their paths named them, each with its links
+// resolved; cleared when this many are known.
+constexpr qsizetype kKnownFolders = 64;
+
+// The file opened at path, named with the links on the way to it resolved; empty when path
+// no longer leads to it. A folder resolved for an earlier file serves the next one in it: the
+// name it gives counts only where its last entry is the file itself, which one look tells.
+QString resolvedName(const QString& path, const struct stat& opened)
+{
+    thread_local QHash<QString, QString> folders;
+    const qsizetype slash = path.lastIndexOf(u'/');
+    const bool absolute = path.startsWith(u'/') && slash > 0 && slash < path.size() - 1;
+    const QString folder = absolute ? path.left(slash) : QString();
+    if (absolute) {
+        const auto known = folders.constFind(folder);
+        if (known != folders.cend()) {
+            const QString name = *known + QStringView(path).mid(slash);
+            if (isEntryOf(QFile::encodeName(name), opened))
+                return name;
+        }
+    }
+    const QString name = QFileInfo(path).canonicalFilePath();
+    if (name.isEmpty() || !namesSameFile(QFile::encodeName(name), opened))
+        return QString();
+    // A link as the last entry leads into another folder: its own folder is not resolved by it.
+    if (absolute && isEntryOf(QFile::encodeName(path), opened)) {
+        if (folders.size() >= kKnownFolders)
+            folders.clear();
+        folders.insert(folder, name.left(name.lastIndexOf(u'/')));
+    }
+    return name;
 }
 
 // True when name in the folder open as folder (no link followed) is the file open in fd.
@@ -220,9 +262,8 @@ LockedFile LockedFile::open(const QString& path, Access access, const QString& s
         // which is where a replacement has to go. A reader needs no such name: the path
         // must only still lead to the file it locked.
         if (access == Access::Write)
-            file.target_ = QFileInfo(path).canonicalFilePath();
-        if ((access != Access::Write || !file.target_.isEmpty())
-            && namesSameFile(access == Access::Write ? QFile::encodeName(file.target_) : name, status)) {
+            file.target_ = resolvedName(path, status);
+        if (access == Access::Write ? !file.target_.isEmpty() : namesSameFile(name, status)) {
             file.size_ = static_cast<qsizetype>(status.st_size);
             return file;
         }

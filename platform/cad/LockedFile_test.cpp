@@ -281,6 +281,39 @@ TEST_F(LockedFileTest, ReplacingThroughALinkWritesTheDocumentItNames)
     EXPECT_EQ(QDir(root() + QStringLiteral("/Ablage")).entryList(QDir::Files | QDir::Hidden), QStringList({"Teil.par"}));
 }
 
+// A writer's file is named with the links on the way resolved, whatever name reached it: a
+// folder resolved for one file serves the next one in it only while it still leads there, and
+// a file that is itself a link names the document in the link's folder.
+TEST_F(LockedFileTest, AWritersFileIsNamedWithItsLinksResolvedWhenTheFoldersOnTheWayChange)
+{
+    for (const char* name : {"Ablage", "Neu", "Anders"})
+        ASSERT_TRUE(QDir(root()).mkdir(QString::fromLatin1(name)));
+    for (const char* name : {"Ablage/A.par", "Ablage/B.par", "Neu/B.par", "Anders/C.par"})
+        LockedFile::write(rootPath(QString::fromLatin1(name)), name, QString());
+    const QString shortcut = rootPath(QStringLiteral("Kurz"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("Ablage"), shortcut));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../Anders/C.par"), rootPath(QStringLiteral("Ablage/C.par"))));
+    const auto targetOf = [](const QString& path) {
+        return LockedFile::open(path, LockedFile::Access::Write, QString()).target();
+    };
+    EXPECT_EQ(targetOf(shortcut + QStringLiteral("/A.par")), rootPath(QStringLiteral("Ablage/A.par")));
+    EXPECT_EQ(targetOf(shortcut + QStringLiteral("/C.par")), rootPath(QStringLiteral("Anders/C.par")));
+    EXPECT_EQ(targetOf(shortcut + QStringLiteral("/B.par")), rootPath(QStringLiteral("Ablage/B.par")));
+
+    // The shortcut now leads to another folder, whose B.par is another file.
+    ASSERT_TRUE(QFile::remove(shortcut));
+    ASSERT_TRUE(QFile::link(QStringLiteral("Neu"), shortcut));
+    {
+        LockedFile file = LockedFile::open(shortcut + QStringLiteral("/B.par"), LockedFile::Access::Write, QString());
+        EXPECT_EQ(file.target(), rootPath(QStringLiteral("Neu/B.par")));
+        file.replace("neu");
+    }
+    EXPECT_EQ(LockedFile::open(rootPath(QStringLiteral("Neu/B.par")), LockedFile::Access::Read, QString()).readAll(),
+              QByteArray("neu"));
+    EXPECT_EQ(LockedFile::open(rootPath(QStringLiteral("Ablage/B.par")), LockedFile::Access::Read, QString()).readAll(),
+              QByteArray("Ablage/B.par"));
+}
+
 // Writers replace the file while others wait for its lock: a writer that took the lock
 // on a file replaced meanwhile would save over the newer file and lose an increment.
 TEST_F(LockedFileTest, WritersThatRaceForAReplacedFileLoseNoChange)

@@ -25,8 +25,17 @@ DocumentLinks linksOf(const CompoundFile& file)
 
 RevisionDocument::RevisionDocument(const QString& path, std::chrono::milliseconds wait) : path_(path)
 {
-    const LockedFile file = LockedFile::open(path, LockedFile::Access::Copy, RevisionManagerSource, wait);
-    const CompoundFile container(file.readAll(), RevisionManagerSource);
+    readLinks(LockedFile::open(path, LockedFile::Access::Copy, RevisionManagerSource, wait).readAll());
+}
+
+RevisionDocument::RevisionDocument(const QString& path, const QByteArray& bytes) : path_(path)
+{
+    readLinks(bytes);
+}
+
+void RevisionDocument::readLinks(const QByteArray& bytes)
+{
+    const CompoundFile container(bytes, RevisionManagerSource);
     for (const LinkedFile& linked : linksOf(container).linkedFiles())
         linked_.append(std::make_unique<LinkedDocument>(*this, linked.fileName, linked.count));
 }

@@ -21,6 +21,10 @@ public:
     // Reads the links of the document at path, a writer's hold waited for as long as wait;
     // throws runtime::Error as LockedFile::open does, FileAccess when it is no document file.
     explicit RevisionDocument(const QString& path, std::chrono::milliseconds wait = {});
+    // The links of the document at path from its bytes, which its holder read under the
+    // file's lock; the file is not opened again. Throws runtime::Error (FileAccess) when
+    // they are no document file.
+    RevisionDocument(const QString& path, const QByteArray& bytes);
     RevisionDocument(const RevisionDocument&) = delete;
     RevisionDocument& operator=(const RevisionDocument&) = delete;
 
@@ -44,6 +48,9 @@ public:
     void replaceLink(const QString& oldPath, const QString& newPath);
 
 private:
+    // Lists the links the document's bytes hold.
+    void readLinks(const QByteArray& bytes);
+
     QString path_;
     LinkedDocuments linked_;
     std::vector<std::pair<QString, QString>> replacements_;

@@ -529,9 +529,11 @@ void Database::run(const QString& sql)
 
 const Database::Table* Database::table(const QString& name)
 {
+    if (const auto spelled = bySpelling_.find(name); spelled != bySpelling_.end())
+        return spelled->second;
     const QString key = asciiLower(name);
     if (const auto found = catalogue_.find(key); found != catalogue_.end())
-        return &found->second;
+        return bySpelling_.emplace(name, &found->second).first->second;
     Statement names(*this, QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table', 'view') "
                                           "AND name = ? COLLATE NOCASE"));
     names.bind(1, name);
@@ -544,7 +546,7 @@ const Database::Table* Database::table(const QString& name)
         const QString declared = info.text(1);
         table.columns.append(ColumnInfo{info.text(0), declared, fieldTypeOfDeclared(declared)});
     }
-    return &catalogue_.emplace(key, std::move(table)).first->second;
+    return bySpelling_.emplace(name, &catalogue_.emplace(key, std::move(table)).first->second).first->second;
 }
 
 const QList<ColumnInfo>* Database::columns(const QString& table)
@@ -571,6 +573,7 @@ QStringList Database::tableNames()
 
 void Database::forgetCatalogue()
 {
+    bySpelling_.clear();
     catalogue_.clear();
     insertShapes.clear();
 }

@@ -158,6 +158,9 @@ private:
     bool turnHolderGone_ = false;  // the last wait for the turn judged its holder gone
     sqlite3* db_ = nullptr;
     std::map<QString, Table> catalogue_;  // by ASCII lower-case name; a missing table is not cached
+    // The tables of catalogue_ by the names callers gave them, so that a name asked for again
+    // finds its table without being lower-cased.
+    std::unordered_map<QString, const Table*> bySpelling_;
     int depth_ = 0;
     mutable QString rollbackCause_;           // see rollbackCause()
     bool reading_ = false;                    // a transaction of beginRead() is open

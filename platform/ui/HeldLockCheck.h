@@ -1,7 +1,8 @@
 #pragma once
 // No box, question, input box, chooser or modal window while this process holds a write
 // transaction, a savepoint or a read snapshot: other users could not write, or commit,
-// while it waits for the user. Every ui checks before it shows one. In the programs a
+// while it waits for the user. Every ui checks before it shows one, through
+// windowAboutToShow (platform/ui/BeforeWindow.h). In the programs a
 // violation is one line on the warning output; test programs make it a test failure.
 
 #include <QString>

@@ -4,7 +4,7 @@
 #include "platform/os/PrivateWorkFolder.h"
 #include "platform/runtime/Clock.h"
 #include "platform/ui/EscapeKeyFilter.h"
-#include "platform/ui/HeldLockCheck.h"
+#include "platform/ui/BeforeWindow.h"
 #include "platform/ui/MessageBoxFactory.h"
 
 #include <QApplication>
@@ -59,7 +59,7 @@ QString withLineFeeds(const QString& text)
 
 Answer QtUi::message(const Box& box)
 {
-    checkNoLockHeld("box", box.title, box.text);
+    windowAboutToShow("box", box.title, box.text);
     const NormalPointer pointer(busy_);
     const std::unique_ptr<QMessageBox> messageBox = createMessageBox(box, programName(), QApplication::activeWindow());
     qCInfo(shownBoxes, "box shown: %s", qUtf8Printable(messageBox->windowTitle()));
@@ -68,7 +68,7 @@ Answer QtUi::message(const Box& box)
 
 QString QtUi::input(const QString& prompt, const QString& title, const QString& preset)
 {
-    checkNoLockHeld("input box", title, prompt);
+    windowAboutToShow("input box", title, prompt);
     const NormalPointer pointer(busy_);
     QInputDialog dialog(QApplication::activeWindow());
     dialog.setWindowTitle(titleOr(title));
@@ -91,7 +91,7 @@ QString QtUi::saveFileName(const FileRequest& request)
 
 QString QtUi::folder(const QString& title, const QString& start)
 {
-    checkNoLockHeld("folder chooser", title);
+    windowAboutToShow("folder chooser", title);
     const NormalPointer pointer(busy_);
     return QFileDialog::getExistingDirectory(QApplication::activeWindow(), titleOr(title), start,
                                              QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
@@ -99,7 +99,7 @@ QString QtUi::folder(const QString& title, const QString& start)
 
 int QtUi::runModal(QDialog& dialog)
 {
-    checkNoLockHeld("modal window", dialog.windowTitle());
+    windowAboutToShow("modal window", dialog.windowTitle());
     return dialog.exec();
 }
 
@@ -199,7 +199,7 @@ QString QtUi::titleOr(const QString& title) const
 
 QString QtUi::fileName(const FileRequest& request, bool save)
 {
-    checkNoLockHeld(save ? "save-file chooser" : "open-file chooser", request.title);
+    windowAboutToShow(save ? "save-file chooser" : "open-file chooser", request.title);
     const NormalPointer pointer(busy_);
     QFileDialog dialog(QApplication::activeWindow(), titleOr(request.title), request.folder);
     dialog.setOption(QFileDialog::DontUseNativeDialog);

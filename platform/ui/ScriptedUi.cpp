@@ -1,6 +1,6 @@
 #include "platform/ui/ScriptedUi.h"
 
-#include "platform/ui/HeldLockCheck.h"
+#include "platform/ui/BeforeWindow.h"
 #include "platform/ui/ProgramEnded.h"
 #include "platform/ui/UnexpectedUi.h"
 
@@ -75,7 +75,7 @@ Answer ScriptedUi::message(const Box& asked)
     Box box = asked;
     if (box.title.isEmpty())
         box.title = programName();
-    checkNoLockHeld("box", box.title, box.text);
+    windowAboutToShow("box", box.title, box.text);
     boxes_.append(box);
     if (whileOpen_ && box.title == whileOpenTitle_)
         std::exchange(whileOpen_, nullptr)();
@@ -98,7 +98,7 @@ Answer ScriptedUi::message(const Box& asked)
 
 QString ScriptedUi::input(const QString& prompt, const QString& title, const QString& preset)
 {
-    checkNoLockHeld("input box", title, prompt);
+    windowAboutToShow("input box", title, prompt);
     requests_.append(prompt);
     return takeText(inputs_, QStringLiteral("input box"),
                     QStringLiteral("\"%1\" / \"%2\" (preset \"%3\")").arg(title, prompt, preset));
@@ -106,28 +106,28 @@ QString ScriptedUi::input(const QString& prompt, const QString& title, const QSt
 
 QString ScriptedUi::openFileName(const FileRequest& request)
 {
-    checkNoLockHeld("open-file chooser", request.title);
+    windowAboutToShow("open-file chooser", request.title);
     requests_.append(request.title);
     return takeText(openFileNames_, QStringLiteral("open-file chooser"), request.title);
 }
 
 QString ScriptedUi::saveFileName(const FileRequest& request)
 {
-    checkNoLockHeld("save-file chooser", request.title);
+    windowAboutToShow("save-file chooser", request.title);
     requests_.append(request.title);
     return takeText(saveFileNames_, QStringLiteral("save-file chooser"), request.title);
 }
 
 QString ScriptedUi::folder(const QString& title, const QString& start)
 {
-    checkNoLockHeld("folder chooser", title);
+    windowAboutToShow("folder chooser", title);
     requests_.append(title);
     return takeText(folders_, QStringLiteral("folder chooser"), title + QStringLiteral(" (start ") + start + u')');
 }
 
 int ScriptedUi::runModal(QDialog& dialog)
 {
-    checkNoLockHeld("modal window", dialog.windowTitle());
+    windowAboutToShow("modal window", dialog.windowTitle());
     requests_.append(dialog.windowTitle());
     if (modals_.isEmpty())
         unexpected(QStringLiteral("unexpected modal window \"%1\" (%2)")

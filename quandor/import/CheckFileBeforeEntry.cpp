@@ -81,11 +81,17 @@ bool CheckFileBeforeEntry(EventLog& log, records::DocumentRecord& record, RowTar
             QStringLiteral("SELECT filename, Gespeichert FROM %1 WHERE DokuBez = ? AND RevBez = ? LIMIT 1").arg(table);
         const QString findRevision = QStringLiteral("Fehler beim Prüfen auf gleichen Dokumentnamen und Revision!");
         const bool pathStored =
-            lookUp(log, connection, QStringLiteral("SELECT 1 FROM %1 WHERE %2 LIMIT 1").arg(table, byPath), {path},
-                   QStringLiteral("Fehler beim Prüfen auf gleichen Pfadnamen!"))
-                .has_value();
+            target.pathLookup && target.pathLookup->table == table
+                ? target.pathLookup->stored
+                : lookUp(log, connection, QStringLiteral("SELECT 1 FROM %1 WHERE %2 LIMIT 1").arg(table, byPath), {path},
+                         QStringLiteral("Fehler beim Prüfen auf gleichen Pfadnamen!"))
+                      .has_value();
         noteEmptyRevision(log, record);
-        const auto keyRow = lookUp(log, connection, byNameRevision, {record.DokuBez, record.RevBez}, findRevision);
+        const bool claimedFree = target.claimed && target.claimed->table == table &&
+                                 target.claimed->name == record.DokuBez && target.claimed->revision == record.RevBez;
+        const auto keyRow = claimedFree ? std::nullopt
+                                        : lookUp(log, connection, byNameRevision, {record.DokuBez, record.RevBez},
+                                                 findRevision);
         if (!pathStored) {
             if (!keyRow) {
                 log.FileEntryOk = true;

@@ -98,10 +98,12 @@ QString docNameTableOf(const QString& path, SaveTable saveTable)
 bool GetDocNameRevByPath(DocNaming& naming, const QString& path, QString& dokuBez, QString& revBez)
 {
     try {
+        const QString table = targetTable(path, naming.settings.saveTable);
         const auto row = naming.connection.firstRow(
-            QStringLiteral("SELECT DokuBez, RevBez FROM %1 WHERE %2 LIMIT 1")
-                .arg(targetTable(path, naming.settings.saveTable), db::samePath(QStringLiteral("filename"))),
+            QStringLiteral("SELECT DokuBez, RevBez FROM %1 WHERE %2 LIMIT 1").arg(table, db::samePath(QStringLiteral("filename"))),
             {path});
+        if (path == naming.log.CurrentFullName)
+            naming.pathLookup = PathLookup{table, row.has_value()};
         if (!row)
             return false;
         dokuBez = row->at(0).toString();
@@ -137,6 +139,8 @@ bool ClaimDocNameRev(DocNaming& naming, const QString& name, const QString& revi
         }
         naming.record.DokuBez = name;
         naming.record.RevBez = revision;
+        if (path == naming.log.CurrentFullName)
+            naming.claimed = ClaimedPair{targetTable(path, naming.settings.saveTable), name, revision};
         return true;
     } catch (const std::exception& caught) {
         const QString text = QStringLiteral("Fehler beim Prüfen Dokumentname und Revision!");

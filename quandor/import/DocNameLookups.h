@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <optional>
+
 struct EventLog;
 namespace db { class Connection; }
 namespace records { struct DocumentRecord; }
@@ -23,12 +25,30 @@ struct DocNameSettings {
     QString RevSeparator = QStringLiteral("-");  // separator before a revision in a file name
 };
 
+// Whether a table holds a row at the path of the file in work, as a look-up found it in the
+// transaction that writes the file's rows: no other writer changes it there, so the entry
+// check takes it rather than asking again.
+struct PathLookup {
+    QString table;
+    bool stored = false;
+};
+
+// A pair the naming claimed for the file in work because no row of its table held it, in the
+// transaction that writes the file's rows: the entry check takes it as free there.
+struct ClaimedPair {
+    QString table;
+    QString name;
+    QString revision;
+};
+
 // What the name makers work with.
 struct DocNaming {
     EventLog& log;
     const db::Connection& connection;
     const DocNameSettings& settings;
     records::DocumentRecord& record;  // receives the claimed pair
+    std::optional<PathLookup> pathLookup = {};  // the path's look-up, once it ran
+    std::optional<ClaimedPair> claimed = {};  // the pair last claimed
 };
 
 // The table a name of the file at path is unique in: the chosen special table whatever

@@ -3,6 +3,7 @@
 // the existing row rewritten in place with its user-defined properties and additional
 // documents, each behind the field check.
 
+#include "quandor/import/DocNameLookups.h"
 #include "quandor/import/FileTypes.h"
 #include "quandor/worklist/ProgressCounters.h"
 
@@ -23,6 +24,8 @@ struct RowTarget {
     TypeFlags flags;  // the type of the file in work
     worklist::TypeCounts& entered;  // EnteredTypeCount
     bool RowWritten = false;  // the check rewrote the existing row
+    std::optional<PathLookup> pathLookup = {};  // the naming's look-up of the path, when it ran
+    std::optional<ClaimedPair> claimed = {};  // the pair the naming claimed as free, when it did
 };
 
 // Adds the record's row for the file in work (log.CurrentFullName) after the field check,

@@ -43,7 +43,7 @@ ImportBatch::~ImportBatch()
     }
 }
 
-bool ImportBatch::importFile(cad::FileProperties& properties, const QString& dateiname)
+FileOutcome ImportBatch::importFile(cad::FileProperties& properties, const QString& dateiname)
 {
     EventLog& log = context_.log;
     const QString path = log.CurrentFullName;
@@ -87,14 +87,14 @@ bool ImportBatch::importFile(cad::FileProperties& properties, const QString& dat
             pending_.push_back(file);
         }
         if (log.DeferredBoxes.empty())
-            return outcome == FileOutcome::Entered;
+            return outcome;
         commit();
         ShowDeferredBoxes(log);
         if (outcome == FileOutcome::AwaitsBoxes && !log.RunAbortRequested && write == import_batch::kMaxWrites)
             leaveOut(path);
         if (outcome != FileOutcome::AwaitsBoxes || log.RunAbortRequested || write == import_batch::kMaxWrites) {
             log.FileEntryOk = false;
-            return outcome == FileOutcome::Entered;
+            return outcome;
         }
         log.RepeatingFile = true;
     }

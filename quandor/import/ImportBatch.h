@@ -36,9 +36,10 @@ public:
     ImportBatch& operator=(const ImportBatch&) = delete;
 
     // Enters the file context.log.CurrentFullName, listed as dateiname, through properties
-    // (ImportOneFile, closed afterwards). True when its rows are in the batch. A file whose
-    // boxes still change at its last write is left out and the run asked to pause.
-    bool importFile(cad::FileProperties& properties, const QString& dateiname);
+    // (ImportOneFile, closed afterwards); Entered when its rows are in the batch, Missing
+    // when there is no file to enter. A file whose boxes still change at its last write is
+    // left out and the run asked to pause.
+    FileOutcome importFile(cad::FileProperties& properties, const QString& dateiname);
     // Counts a finished file, entered or not; commits when the batch is due (see commit()).
     void fileDone();
     // Commits the open batch now. When that fails, its files are relisted, their entered

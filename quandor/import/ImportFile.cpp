@@ -2,6 +2,7 @@
 
 #include "common/records/DocumentRecord.h"
 #include "common/startup/Failure.h"
+#include "platform/cad/CadError.h"
 #include "platform/cad/FileProperties.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Ui.h"
@@ -65,7 +66,13 @@ public:
         showKey();
         try {
             openOnce(path);
-        } catch (const std::exception&) {
+        } catch (const std::exception& caught) {
+            // The open is the look at the file: one that is not there is the run's to report.
+            const auto* failure = dynamic_cast<const runtime::Error*>(&caught);
+            if (failure && failure->number() == cad::errors::FileNotFound) {
+                outcome_ = FileOutcome::Missing;
+                return;
+            }
             record_.DokuBez = QStringLiteral("unbekannt");
             showKey();
             ReportEvent(log_, fileNotOpenedEvent(), QStringLiteral("60"));
@@ -84,6 +91,8 @@ public:
         if (log_.FileEntryOk) {
             DocNaming naming{log_, context_.connection, context_.settings.naming, record_};
             settled = MakeUniqueDocName(naming, properties_, path);
+            pathLookup_ = naming.pathLookup;
+            claimed_ = naming.claimed;
             showKey();
             if (log_.FileEntryOk)
                 tableAllowed = TableOfExtension(path, context_.settings.naming.saveTable, table, context_.flags,
@@ -92,11 +101,8 @@ public:
         if (!tableAllowed)
             log_.FileEntryOk = false;
         const bool standard = context_.settings.naming.saveTable == SaveTable::Standard;
-        if (standard && log_.FileEntryOk && hasLinks()) {
-            // The revision manager reads the links under the file's shared lock.
-            properties_.close();
+        if (standard && log_.FileEntryOk && hasLinks())
             collectLinks();
-        }
         if (!log_.FileEntryOk)
             return;
         writeRows(table, standard, settled);
@@ -130,8 +136,10 @@ private:
     void collectLinks()
     {
         links_ = FileLinks{};
+        // The links are read from the bytes the properties came from, under the lock still held.
+        const bool held = !properties_.bytes().isEmpty() && properties_.path() == log_.CurrentFullName;
         const LinkSources sources{context_.revisions, context_.UncToDrive, context_.settings.ChSolidEdgeDraft,
-                                  context_.settings.CheckDuplicateLinks};
+                                  context_.settings.CheckDuplicateLinks, held ? &properties_.bytes() : nullptr};
         const TypeFlags& flags = context_.flags;
         if (flags.IsDraft) {
             links_.DraftLinksPending = true;
@@ -149,6 +157,8 @@ private:
     {
         const db::Connection& connection = context_.connection;
         RowTarget target{connection, table, standard, context_.settings.UserName, context_.flags, context_.entered};
+        target.pathLookup = pathLookup_;
+        target.claimed = claimed_;
         worklist::TypeCounts enteredBefore = context_.entered;
         CheckFileBeforeEntry(log_, record_, target, context_.settings.check);
         bool rowWritten = target.RowWritten;
@@ -200,6 +210,8 @@ private:
     cad::FileProperties& properties_;
     FileLinks links_;
     bool assemblyCollected_ = false;
+    std::optional<PathLookup> pathLookup_;  // the naming's look-up of the path, in writing_
+    std::optional<ClaimedPair> claimed_;  // the pair the naming claimed, in writing_
     std::optional<db::Transaction> writing_;
     FileOutcome outcome_ = FileOutcome::Refused;
 };

@@ -49,10 +49,12 @@ enum class FileOutcome {
     Entered,  // its rows are committed (into the caller's batch, if one is open)
     Refused,  // nothing of it is written
     AwaitsBoxes,  // complete, but rolled back because boxes wait (EventLog::BoxesDeferred)
+    Missing,  // no file at its path: nothing of it is written or reported
 };
 
-// Enters the file log.CurrentFullName, listed as dateiname, through properties. Every
-// refusal is reported by its step and clears FileEntryOk. The file's rows (document,
+// Enters the file log.CurrentFullName, listed as dateiname, through properties. A file that
+// is not there is told to the caller, which reports it. Every other refusal is reported by
+// its step and clears FileEntryOk. The file's rows (document,
 // user properties, additional documents, links) are committed together, only when they
 // are complete, no report asked the run to pause and no box waits; its settled name and
 // revision reach the file only then. An unexpected failure abandons the file with a

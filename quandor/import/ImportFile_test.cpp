@@ -218,6 +218,23 @@ TEST_F(ImportFileTest, AssemblyWithoutLinksIsRefusedAndARecursiveOneIsEntered)
     EXPECT_EQ(events(71), 1);
     EXPECT_EQ(count("AssembTabelle", "filename = ?", {top}), 1);
     EXPECT_EQ(column("SELECT Subassembly FROM ZusBauSubAss"), QStringList({sub}));
+
+    // An assembly that names itself, by its path or through a linked folder, is read for the
+    // recursion while the import holds it.
+    ASSERT_TRUE(QFile::link(QStringLiteral("Sub"), rootPath("Kurz")));
+    const struct {
+        const char* name;
+        const char* named;  // how its occurrence names it
+    } selves[] = {{"selbst.asm", "selbst.asm"}, {"Sub/eigen.asm", "Kurz/eigen.asm"}};
+    int recursions = 1;
+    for (const auto& self : selves) {
+        SCOPED_TRACE(self.name);
+        const QString itself = rootPath(QString::fromLatin1(self.name));
+        document(QString::fromLatin1(self.name), {}, {{rootPath(QString::fromLatin1(self.named)), 1, true, true}});
+        import(itself);
+        EXPECT_EQ(events(71), ++recursions);
+        EXPECT_EQ(count("AssembTabelle", "filename = ?", {itself}), 1);
+    }
 }
 
 TEST_F(ImportFileTest, OverlongLinkIsEvent18AndTheOthersAreWritten)
@@ -363,7 +380,7 @@ TEST_F(ImportFileTest, AFailedBatchCommitRelistsItsFilesAndTakesBackTheirCounts)
     for (const QString& path : paths) {
         log.CurrentFullName = path;
         cad::FileProperties properties;
-        EXPECT_TRUE(batch.importFile(properties, records::FileNameOfPath(path)));
+        EXPECT_EQ(batch.importFile(properties, records::FileNameOfPath(path)), dbimport::FileOutcome::Entered);
         batch.fileDone();
     }
     EXPECT_EQ(entered[0] + entered[1], 3);
@@ -428,7 +445,7 @@ TEST_F(ImportFileTest, ABatchTheDatabaseRolledBackRelistsItsFilesAsNotEnteredAnd
     for (const QString& path : paths) {
         log.CurrentFullName = path;
         cad::FileProperties properties;
-        EXPECT_TRUE(batch.importFile(properties, records::FileNameOfPath(path)));
+        EXPECT_EQ(batch.importFile(properties, records::FileNameOfPath(path)), dbimport::FileOutcome::Entered);
         batch.fileDone();
     }
     connection.rollbackOpenTransaction();  // the database ends the open batch by itself
@@ -463,7 +480,7 @@ TEST_F(ImportFileTest, WritingAgainProtocolsOnlyNewEventsAndAFileLeftOutStaysLis
     dbimport::ImportContext context{log, connection, revisions, uncToDrive, settings, record, flags, entered};
     dbimport::ImportBatch batch(context, 1, std::chrono::milliseconds(0), {});
     cad::FileProperties properties;
-    EXPECT_FALSE(batch.importFile(properties, "leer.dft"));
+    EXPECT_NE(batch.importFile(properties, "leer.dft"), dbimport::FileOutcome::Entered);
     // Each entry once: an entry of a later write that an earlier one made is not repeated.
     const auto shown = [&boxes](const QString& title) {
         return int(std::count_if(boxes.boxes().begin(), boxes.boxes().end(),

@@ -2,6 +2,7 @@
 
 #include "common/records/PathParts.h"
 #include "common/startup/Failure.h"
+#include "platform/cad/LockedFile.h"
 #include "platform/cad/RevisionManager.h"
 #include "platform/ui/Ui.h"
 #include "quandor/import/EventLog.h"
@@ -24,6 +25,21 @@ void reportCollectorFailure(EventLog& log, const QString& title, const QString& 
     ReportStepFailure(log, title, text, errorOfStep(log, caught));
 }
 
+// The document at path in the revision manager: from the bytes the run holds when it is the
+// file of the run, however the path names it.
+std::unique_ptr<cad::RevisionDocument> openDocument(const EventLog& log, const LinkSources& sources,
+                                                    const QString& path)
+{
+    if (sources.heldBytes) {
+        if (path == log.CurrentFullName)
+            return sources.revisions.openHeld(path, *sources.heldBytes);
+        const cad::LockedFile::Identity held = cad::LockedFile::identityOf(log.CurrentFullName);
+        if (held != cad::LockedFile::Identity{} && cad::LockedFile::identityOf(path) == held)
+            return sources.revisions.openHeld(path, *sources.heldBytes);
+    }
+    return sources.revisions.open(path);
+}
+
 void collectModelLinks(EventLog& log, const LinkSources& sources, FileLinks& links, LinkOwnerKind kind)
 {
     const bool drawing = kind == LinkOwnerKind::Drawing;
@@ -31,7 +47,7 @@ void collectModelLinks(EventLog& log, const LinkSources& sources, FileLinks& lin
     links.LinkCount = 0;
     std::unique_ptr<cad::RevisionDocument> document;
     try {
-        document = sources.revisions.open(log.CurrentFullName);
+        document = openDocument(log, sources, log.CurrentFullName);
     } catch (const std::exception&) {
         ReportEvent(log, modelLinksEvent(kind), QStringLiteral("70"));
         pending = false;
@@ -68,9 +84,9 @@ void collectModelLinks(EventLog& log, const LinkSources& sources, FileLinks& lin
 }
 
 // True when the subassembly at path links to a file named ownName (upper case).
-bool linksBack(const LinkSources& sources, const QString& path, const QString& ownName)
+bool linksBack(const EventLog& log, const LinkSources& sources, const QString& path, const QString& ownName)
 {
-    const std::unique_ptr<cad::RevisionDocument> subassembly = sources.revisions.open(path);
+    const std::unique_ptr<cad::RevisionDocument> subassembly = openDocument(log, sources, path);
     cad::LinkedDocuments& linked = subassembly->linkedDocuments();
     for (int k = 1; k <= linked.count(); ++k) {
         if (records::FileNameOfPath(linked.item(k).fullName()).toUpper() == ownName)
@@ -104,7 +120,7 @@ void CollectAssemblyLinks(EventLog& log, const LinkSources& sources, FileLinks& 
     };
     std::unique_ptr<cad::RevisionDocument> document;
     try {
-        document = sources.revisions.open(log.CurrentFullName);
+        document = openDocument(log, sources, log.CurrentFullName);
     } catch (const std::exception&) {
         notReadable();
         return;
@@ -123,7 +139,7 @@ void CollectAssemblyLinks(EventLog& log, const LinkSources& sources, FileLinks& 
             const QString kind = fileprops::componentKind(lastLink);
             if (kind.isEmpty())
                 continue;
-            if (kind == fileprops::kKindAssembly && linksBack(sources, lastLink, ownName))
+            if (kind == fileprops::kKindAssembly && linksBack(log, sources, lastLink, ownName))
                 ReportEvent(log,
                             QStringList{QStringLiteral("Es wurde eine rekursive Baugruppenbeziehung festgestellt!"),
                                         QStringLiteral("Unterbaugruppe verweist auf Hauptbaugruppe"),

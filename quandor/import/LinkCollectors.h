@@ -28,6 +28,9 @@ struct LinkSources {
     std::function<QString(const QString&)> UncToDrive;  // a network path's local form
     bool ChSolidEdgeDraft = false;  // a drawing without links is event 70
     bool CheckDuplicateLinks = false;  // an assembly's repeated links are written once
+    // The bytes of log.CurrentFullName as the run read them under the lock it still holds:
+    // its links are read from them, the file not opened again. Null: the file is opened.
+    const QByteArray* heldBytes = nullptr;
 };
 
 // Collects the model links of the drawing log.CurrentFullName in link order (local

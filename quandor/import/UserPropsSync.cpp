@@ -124,6 +124,9 @@ bool SyncUserPropsAndZusDoku(EventLog& log, const db::Connection& connection, re
                                        {record.Status, projekt, autor, bearbeiter, material, row.at(0)});
                 *match = {};
             }
+            const QString insert = QStringLiteral("INSERT INTO %1 (DokuBez, RevBez, Name, Wert, Type, Status, Projekt, "
+                                                  "Autor, Bearbeiter, Material) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                                       .arg(table);
             for (records::BenutzDefEntry& entry : record.BenutzDef) {
                 if (entry.Wert.isEmpty())
                     continue;
@@ -131,11 +134,8 @@ bool SyncUserPropsAndZusDoku(EventLog& log, const db::Connection& connection, re
                 entry.Wert = entry.Wert.left(kValueLimit);
                 lastName = entry.Name;
                 lastValue = entry.Wert;
-                connection.execute(QStringLiteral("INSERT INTO %1 (DokuBez, RevBez, Name, Wert, Type, Status, Projekt, "
-                                                  "Autor, Bearbeiter, Material) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                                       .arg(table),
-                                   {record.DokuBez, record.RevBez, entry.Name, entry.Wert, entry.Type, record.Status,
-                                    projekt, autor, bearbeiter, material});
+                connection.execute(insert, {record.DokuBez, record.RevBez, entry.Name, entry.Wert, entry.Type,
+                                            record.Status, projekt, autor, bearbeiter, material});
             }
         }
     } catch (const std::exception& caught) {

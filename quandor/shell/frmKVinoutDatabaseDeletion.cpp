@@ -95,8 +95,7 @@ void frmKVinout::CmDeleteDB_Click()
                                           state_.Progress.EnteredTypeCount,
                                           *state_.SEFileProperties};
         {
-            worklist::WorkListWalk walk(state_.IntermediateTable,
-                                        worklist::removalInterval(dbimport::ShowsBoxes(log)));
+            worklist::WorkListWalk walk(state_.IntermediateTable);
             while (!log.RunAbortRequested && walk.next()) {
                 if (ui.escapePressed())
                     break;

@@ -24,7 +24,6 @@
 
 #include <QCheckBox>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -202,9 +201,11 @@ void frmKVinout::runImportLoop()
         progressShown.start();
     };
     try {
+        // One file-properties object serves every file of the run, so that the memory it read
+        // the last file into takes the next.
+        state_.SEFileProperties = state_.automation->createFileProperties();
         {
-            worklist::WorkListWalk walk(state_.IntermediateTable,
-                                        worklist::removalInterval(dbimport::ShowsBoxes(log)));
+            worklist::WorkListWalk walk(state_.IntermediateTable);
             while (walk.next()) {
                 if (state_.ui->escapePressed()) {
                     batch.commit();
@@ -213,21 +214,20 @@ void frmKVinout::runImportLoop()
                 }
                 log.CurrentFullName = list[QStringLiteral("ZWfilename")].textOrEmpty();
                 if (worklist::typeIndexOfFileName(log.CurrentFullName) >= 0) {
-                    if (!QFileInfo::exists(log.CurrentFullName)) {
+                    showProgress(false);
+                    const QString dateiname = list[QStringLiteral("ZWDateiname")].textOrEmpty();
+                    // The file's open tells whether it is there.
+                    if (batch.importFile(*state_.SEFileProperties, dateiname) == dbimport::FileOutcome::Missing) {
+                        if (dbimport::ShowsBoxes(log))
+                            batch.commit();  // its question shows while nothing is held
                         if (!missingFileGoesOn())
                             break;
-                    } else {
-                        showProgress(false);
-                        state_.SEFileProperties = state_.automation->createFileProperties();
-                        const QString dateiname = list[QStringLiteral("ZWDateiname")].textOrEmpty();
-                        batch.importFile(*state_.SEFileProperties, dateiname);
-                        if (dbimport::takeRunAbortRequest(log)) {
-                            batch.commit();  // the file was not entered; it stays first in the list
-                            walk.removeDone();
-                            showProgress(true);
-                            pauseImport();
-                            return;
-                        }
+                    } else if (dbimport::takeRunAbortRequest(log)) {
+                        batch.commit();  // the file was not entered; it stays first in the list
+                        walk.removeDone();
+                        showProgress(true);
+                        pauseImport();
+                        return;
                     }
                 }
                 if (log.EventLoggedForFile) {

@@ -144,8 +144,7 @@ bool frmKVinout::runPropertyDeletion(const QString& title, const QStringList& qu
     ui.setBusy(true);
     int handled = 0;  // the rows handled, of every kind
     {
-        worklist::WorkListWalk walk(state_.IntermediateTable,
-                                    worklist::removalInterval(dbimport::ShowsBoxes(log)));
+        worklist::WorkListWalk walk(state_.IntermediateTable);
         while (walk.next()) {
             if (ui.escapePressed())
                 break;

@@ -17,6 +17,7 @@
 #include "quandor/shell/ErrorBoxes.h"
 #include "quandor/shell/QuandorState.h"
 #include "quandor/worklist/WorkListTable.h"
+#include "quandor/worklist/WorkListWalk.h"
 
 #include <QFileInfo>
 #include <QGroupBox>
@@ -178,14 +179,13 @@ void frmKVinout::CmReceiver_Click()
             } else if (workListRows() > 0) {
                 db::Recordset& list = *state_.IntermediateTable;
                 krp::setBar(PrgBarReceiver, workListRows());
-                while (workListRows() > 0) {
+                worklist::WorkListWalk walk(state_.IntermediateTable);
+                while (walk.next()) {
                     if (state_.ui->escapePressed())
                         break;
-                    list.moveFirst();
                     if (!writeReceiverGoesOn(list[worklist::kPathField].textOrEmpty(), receiver(), protocol, author))
                         break;
-                    list.moveFirst();
-                    list.deleteRow();
+                    walk.done();
                     krp::countDown(PrgBarReceiver);
                 }
             } else {

@@ -84,7 +84,7 @@ void frmKVinout::deleteAllWorkListRows()
     state_.ui->setBusy(true);
     {
         // The rows leave from the top in batches, so a row costs the same in any length of list.
-        worklist::WorkListWalk walk(state_.IntermediateTable, worklist::kRemovalInterval);
+        worklist::WorkListWalk walk(state_.IntermediateTable);
         while (walk.rowsLeft() > 0 && !state_.ui->escapePressed()) {
             walk.next();
             walk.done();

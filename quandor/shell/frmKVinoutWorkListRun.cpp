@@ -71,8 +71,7 @@ int frmKVinout::walkWriteRun(QLabel* rowsLeft, QProgressBar* bar, QString& curre
     db::Recordset& list = *state_.IntermediateTable;
     ui.setBusy(true);
     int handled = 0;  // the rows handled, of every kind
-    worklist::WorkListWalk walk(state_.IntermediateTable,
-                                worklist::removalInterval(dbimport::ShowsBoxes(state_.events)));
+    worklist::WorkListWalk walk(state_.IntermediateTable);
     while (walk.next()) {
         if (ui.escapePressed())
             break;

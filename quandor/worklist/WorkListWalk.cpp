@@ -5,19 +5,14 @@
 namespace worklist {
 
 WorkListWalk::WorkListWalk(std::shared_ptr<db::Recordset> list, std::chrono::milliseconds interval)
-    : list_(std::move(list)), interval_(interval)
+    : list_(std::move(list)), interval_(interval), beforeWindow_([this] { removeDoneQuietly(); })
 {
     sinceRemoval_.start();
 }
 
 WorkListWalk::~WorkListWalk()
 {
-    // The work list is held in memory: taking rows out of it fails only on a walk that
-    // lost count of its rows, and a destructor cannot tell that to anyone.
-    try {
-        removeDone();
-    } catch (...) {
-    }
+    removeDoneQuietly();
 }
 
 bool WorkListWalk::next()
@@ -46,6 +41,16 @@ void WorkListWalk::removeDone()
     done_ = 0;
     list_->deleteFirstRows(done);
     sinceRemoval_.start();
+}
+
+void WorkListWalk::removeDoneQuietly() noexcept
+{
+    // The work list is held in memory: taking rows out of it fails only on a walk that lost
+    // count of its rows, and neither a destructor nor a box about to show can tell that.
+    try {
+        removeDone();
+    } catch (...) {
+    }
 }
 
 }  // namespace worklist

@@ -2,6 +2,7 @@
 
 #include "platform/db/Recordset.h"
 #include "platform/db/RecordsetTableModel.h"
+#include "platform/ui/ScriptedUi.h"
 #include "quandor/worklist/WorkListTable.h"
 
 #include <QThread>
@@ -40,7 +41,7 @@ TEST(WorkListWalk, LeavesTheRowsNotDoneInTheirOrder)
         const char* what;
         int rows;
         int finished;  // rows done before the walk stops; -1: it walks to the end
-        bool eachRow;  // the done rows leave after every row
+        bool eachRow;  // the done rows leave at every next row
         QStringList left;
     };
     const Case cases[] = {
@@ -85,19 +86,21 @@ TEST(WorkListWalk, LeavesTheRowsNotDoneInTheirOrder)
     EXPECT_TRUE(listedPaths(*table).isEmpty());
 }
 
-// The grid hears of the done rows in one removal when they leave together, and of each row
-// when they leave after every row (a run that may show a box for a file).
-TEST(WorkListWalk, TellsTheGridOfTheDoneRowsTogether)
+// The grid hears of the done rows in one removal when they leave together, and before a box
+// the walk's own turn shows: the grid behind the box holds the rows not done, the current
+// one first, which stays current for the run to go on with.
+TEST(WorkListWalk, TellsTheGridOfTheDoneRowsTogetherAndBeforeABox)
 {
     struct Case {
         const char* what;
-        std::chrono::milliseconds interval;
+        int boxAt;                    // the row during whose turn a box shows; 0: none
         QList<int> shown;             // the rows the grid shows as each row's turn comes
         QList<QPair<int, int>> told;  // the removals the grid hears of
     };
     const Case cases[] = {
-        {"together at the end", std::chrono::hours(1), {4, 4, 4, 4}, {{0, 3}}},
-        {"after every row", worklist::removalInterval(true), {4, 3, 2, 1}, {{0, 0}, {0, 0}, {0, 0}, {0, 0}}},
+        {"together at the end", 0, {4, 4, 4, 4}, {{0, 3}}},
+        {"a box at the third", 3, {4, 4, 4, 2}, {{0, 1}, {0, 1}}},
+        {"a box at the first", 1, {4, 4, 4, 4}, {{0, 3}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -108,16 +111,32 @@ TEST(WorkListWalk, TellsTheGridOfTheDoneRowsTogether)
         QObject::connect(&model, &QAbstractItemModel::rowsRemoved, [&told](const QModelIndex&, int first, int last) {
             told.append({first, last});
         });
+        ui::ScriptedUi ui;
         QList<int> shown;
+        QStringList behindTheBox;
+        ui.whileBoxOpen("Ereignis60", [&] {
+            behindTheBox.append(QString::number(model.rowCount()));
+            behindTheBox.append(model.index(0, table->fieldIndex(worklist::kPathField)).data().toString());
+        });
         {
-            worklist::WorkListWalk walk(table, c.interval);
+            worklist::WorkListWalk walk(table, std::chrono::hours(1));
             while (walk.next()) {
                 shown.append(model.rowCount());
+                const QString current = currentPath(*table);
+                if (shown.size() == c.boxAt) {
+                    ui.queueAnswer(ui::Answer::Ok);
+                    ui.inform("Ereignis60", current);
+                    EXPECT_EQ(currentPath(*table), current);
+                }
                 walk.done();
             }
         }
         EXPECT_EQ(shown, c.shown);
         EXPECT_EQ(told, c.told);
+        if (c.boxAt > 0) {
+            EXPECT_EQ(behindTheBox,
+                      QStringList({QString::number(4 - c.boxAt + 1), QStringLiteral("/d/f%1.par").arg(c.boxAt)}));
+        }
         EXPECT_EQ(model.rowCount(), 0);
     }
 }

@@ -1,6 +1,6 @@
 #include "scripts/dbtool/ConsoleUi.h"
 
-#include "platform/ui/HeldLockCheck.h"
+#include "platform/ui/BeforeWindow.h"
 
 #include <QDialog>
 #include <QThread>
@@ -15,7 +15,7 @@ namespace tools {
 ui::Answer ConsoleUi::message(const ui::Box& box)
 {
     const QString title = box.title.isEmpty() ? programName() : box.title;
-    ui::checkNoLockHeld("box", title, box.text);
+    ui::windowAboutToShow("box", title, box.text);
     std::fprintf(stderr, "%s:\n%s\n\n", qPrintable(title), qPrintable(QString(box.text).remove(u'\r')));
     switch (box.buttons) {
     case ui::Buttons::YesNo:

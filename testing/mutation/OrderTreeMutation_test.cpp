@@ -18,7 +18,7 @@
 #include "platform/os/OpenFolder.h"
 #include "platform/os/SharedFolders.h"
 #include "platform/runtime/Error.h"
-#include "platform/ui/HeldLockCheck.h"
+#include "platform/ui/BeforeWindow.h"
 #include "quandor/offline/OfflineRoutinesFixture.h"
 #include "quandor/offline/OrderRowStep.h"
 #include "quandor/offline/OrderStamping.h"
@@ -58,7 +58,7 @@ public:
 
     ui::Answer message(const ui::Box& box) override
     {
-        ui::checkNoLockHeld("box", box.title, box.text);
+        ui::windowAboutToShow("box", box.title, box.text);
         whileShown();
         switch (box.buttons) {
         case ui::Buttons::YesNo:

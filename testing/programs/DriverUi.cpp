@@ -1,5 +1,6 @@
 #include "testing/programs/DriverUi.h"
 
+#include "platform/ui/BeforeWindow.h"
 #include "platform/ui/HeldLockCheck.h"
 
 #include <QDialog>
@@ -32,7 +33,7 @@ DriverUi::DriverUi(ui::Ui& programUi, bool acceptModal) : program_(programUi), a
 
 ui::Answer DriverUi::message(const ui::Box& box)
 {
-    ui::checkNoLockHeld("box", box.title, box.text);
+    ui::windowAboutToShow("box", box.title, box.text);
     std::fprintf(stderr, "box: %s / %s\n", qPrintable(box.title), qPrintable(box.text));
     switch (box.buttons) {
     case ui::Buttons::Ok:
@@ -49,32 +50,32 @@ ui::Answer DriverUi::message(const ui::Box& box)
 
 QString DriverUi::input(const QString& prompt, const QString& title, const QString& preset)
 {
-    ui::checkNoLockHeld("input box", title, prompt);
+    ui::windowAboutToShow("input box", title, prompt);
     return preset;
 }
 
 QString DriverUi::openFileName(const ui::FileRequest& request)
 {
-    ui::checkNoLockHeld("open-file chooser", request.title);
+    ui::windowAboutToShow("open-file chooser", request.title);
     return {};
 }
 
 QString DriverUi::saveFileName(const ui::FileRequest& request)
 {
-    ui::checkNoLockHeld("save-file chooser", request.title);
+    ui::windowAboutToShow("save-file chooser", request.title);
     return {};
 }
 
 QString DriverUi::folder(const QString& title, const QString&)
 {
-    ui::checkNoLockHeld("folder chooser", title);
+    ui::windowAboutToShow("folder chooser", title);
     return {};
 }
 
 int DriverUi::runModal(QDialog& dialog)
 {
     if (acceptModal_) {
-        ui::checkNoLockHeld("modal window", dialog.windowTitle());
+        ui::windowAboutToShow("modal window", dialog.windowTitle());
         return QDialog::Accepted;
     }
     // Ready once the window's own event loop runs.
