@@ -2,6 +2,7 @@
 
 #include "common/records/DocumentRecord.h"
 #include "common/startup/Failure.h"
+#include "platform/cad/CadError.h"
 #include "platform/cad/FileProperties.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Ui.h"
@@ -28,13 +29,13 @@ namespace import_file {
 
 const QString kImportCrLf = QStringLiteral("\r\n");
 
-void reportUnreadableProperties(EventLog& log)
+void reportUnreadableProperties(EventLog& log, const QString& damage)
 {
     const QString text =
-        QStringList{log.CurrentFullName, QString(), QStringLiteral("Fehler beim Lesen der Eigenschaften!"), QString(),
-                    QStringLiteral("Mögliche Ursache:"),
-                    QStringLiteral("- Datei ist geöffnet (Solid Edge, SmartView, Tormida...)."),
-                    QStringLiteral("- Datei ist schreibgeschützt."), QStringLiteral("- Kein Zugriffsrecht.")}
+        (QStringList{log.CurrentFullName, QString(), QStringLiteral("Fehler beim Lesen der Eigenschaften!"), QString()}
+         + failureCauseLines(damage, {QStringLiteral("- Datei ist geöffnet (Solid Edge, SmartView, Tormida...)."),
+                                      QStringLiteral("- Datei ist schreibgeschützt."),
+                                      QStringLiteral("- Kein Zugriffsrecht.")}))
             .join(kImportCrLf);
     ReportStepFailure(log, QStringLiteral("Lesen der Eigenschaften"), text, std::nullopt);
     log.FileEntryOk = false;
@@ -65,16 +66,17 @@ public:
         showKey();
         try {
             openOnce(path);
-        } catch (const std::exception&) {
+        } catch (const std::exception& caught) {
             record_.DokuBez = QStringLiteral("unbekannt");
             showKey();
-            ReportEvent(log_, fileNotOpenedEvent(), QStringLiteral("60"));
+            ReportEvent(log_, fileNotOpenedEvent(cad::damageOf(caught)), QStringLiteral("60"));
             log_.FileEntryOk = false;
             return;
         }
         SetFileTypeFlags(path, context_.flags, record_.DocType);
-        if (!ReadSolidEdgeProperties(log_, properties_, record_))
-            reportUnreadableProperties(log_);
+        QString damage;
+        if (!ReadSolidEdgeProperties(log_, properties_, record_, damage))
+            reportUnreadableProperties(log_, damage);
         showKey();
         SettledDocName settled;
         QString table;

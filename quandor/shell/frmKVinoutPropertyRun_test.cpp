@@ -195,6 +195,25 @@ TEST_F(PropertyRunTest, TheDeletionMarkIsFramedAndItsConfirmationNamesTheDeletio
     EXPECT_FALSE(window->TxtEigenSE[kProjekt]->isReadOnly());
 }
 
+// The first box about a file its reader judges damaged names the damage, not the file being
+// open, write-protected or out of reach.
+TEST_F(PropertyRunTest, TheFirstBoxAboutADamagedFileNamesTheDamage)
+{
+    window->OpEreignisB[1]->setChecked(true);
+    writeRootFile("Kaputt.par", QByteArray(2048, 'x'));
+    const QString damaged = rootPath("Kaputt.par");
+    list({damaged});
+    enter(kTitel, "Neu");
+    confirm();
+    const QString damage =
+        "Die Datei ist beschädigt: Sie ist keine gültige Verbunddatei (kein Kopf einer Verbunddatei).";
+    ui.expectBox("Schreiben Eigenschaften in die Solid Edge-Datei",
+                 damaged + "\r\n\r\nFehler beim Schreiben der Eigenschaften in die Solid Edge-Datei!\r\n\r\n" + damage);
+    ui.expectBoxContaining("Fehlermeldung", damage);
+    window->CmWriteProperty->click();
+    EXPECT_TRUE(protocol().contains(damage));
+}
+
 TEST_F(PropertyRunTest, CancelAnUnknownMaterialOrAnEmptyListWriteNothing)
 {
     const QString part = document("a.par");
