@@ -188,11 +188,11 @@ OrderPanel::OrderPanel(TormidaState& state, OrderPanelControls controls)
     QObject::connect(controls_.ToolbarSEDok3, &ui::ToolBar::buttonClicked, controls_.FrmPlotauftrag,
                      [this](int index) { ToolbarSEDok3ButtonClick(index); });
     QObject::connect(controls_.ToolbarSEDok3, &ui::ToolBar::buttonDropDown, controls_.FrmPlotauftrag,
-                     [this](int index) { ToolbarSEDok3ButtonDropDown(index); });
+                     [this](int index) { ListArrowClick(true, index); });
     QObject::connect(controls_.ToolbarSEDok4, &ui::ToolBar::buttonClicked, controls_.FrmPlotauftrag,
                      [this](int index) { ToolbarSEDok4ButtonClick(index); });
     QObject::connect(controls_.ToolbarSEDok4, &ui::ToolBar::buttonDropDown, controls_.FrmPlotauftrag,
-                     [this](int index) { ToolbarSEDok4ButtonDropDown(index); });
+                     [this](int index) { ListArrowClick(false, index); });
 }
 
 OrderPanel::~OrderPanel() = default;
@@ -730,25 +730,17 @@ void OrderPanel::ToolbarSEDok3ButtonClick(int index)
     }
 }
 
-void OrderPanel::ToolbarSEDok3ButtonDropDown(int index)
+void OrderPanel::ListArrowClick(bool drawings, int index)
 {
     try {
-        if (controls_.ToolbarSEDok3->caption(index) == QStringLiteral("Auftragsliste"))
-            showOrderKinds(true);
+        if ((drawings ? controls_.ToolbarSEDok3 : controls_.ToolbarSEDok4)->caption(index) == QStringLiteral("Auftragsliste"))
+            showOrderKinds(drawings);
     } catch (const std::exception& caught) {
-        startup::reportFailure(*state_.ui, state_.MainWindow, QStringLiteral("Plotauftrag erstellen"),
-                               QStringLiteral("Fehler bei Auswahl Toolbar für Plotten!"), caught);
-    }
-}
-
-void OrderPanel::ToolbarSEDok4ButtonDropDown(int index)
-{
-    try {
-        if (controls_.ToolbarSEDok4->caption(index) == QStringLiteral("Auftragsliste"))
-            showOrderKinds(false);
-    } catch (const std::exception& caught) {
-        startup::reportFailure(*state_.ui, state_.MainWindow, QStringLiteral("Aufträge/Drucker"),
-                               QStringLiteral("Fehler bei Auswahl Toolbar für Aufträge/Drucken!"), caught);
+        startup::reportFailure(*state_.ui, state_.MainWindow,
+                               drawings ? QStringLiteral("Plotauftrag erstellen") : QStringLiteral("Aufträge/Drucker"),
+                               drawings ? QStringLiteral("Fehler bei Auswahl Toolbar für Plotten!")
+                                        : QStringLiteral("Fehler bei Auswahl Toolbar für Aufträge/Drucken!"),
+                               caught);
     }
 }
 

@@ -149,10 +149,10 @@ public:
     // The toolbars' buttons by caption; "Auftragsliste" opens or closes the list's panel.
     void ToolbarSEDok3ButtonClick(int index);
     void ToolbarSEDok4ButtonClick(int index);
-    // The arrow of "Auftragsliste" shows the list's order kinds: a closed panel opens, an open
-    // one keeps its list and shows the kinds in front of it.
-    void ToolbarSEDok3ButtonDropDown(int index);
-    void ToolbarSEDok4ButtonDropDown(int index);
+    // The arrow of "Auftragsliste" of the drawing (or the model) toolbar shows the list's
+    // order kinds: a closed panel opens, an open one keeps its list and shows the kinds in
+    // front of it.
+    void ListArrowClick(bool drawings, int index);
     void SwitchOrderPanel(bool drawings);
     // Every row takes the plot data of the order kind; the copies box CbPlotDaten3 offers
     // copies or resolutions to match. A failure is reported.
