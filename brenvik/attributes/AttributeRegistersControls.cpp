@@ -9,6 +9,7 @@
 #include "platform/db/RecordsetBinder.h"
 #include "platform/ui/ComboChoice.h"
 #include "platform/ui/ItemKeys.h"
+#include "platform/ui/TabOrder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -116,7 +117,6 @@ void AttributeRegisters::createPropertyRegister()
     auto* grid = new QGridLayout(lists);
     for (int i = 0; i < 7; ++i) {
         LblAnzEigen[i] = new QLabel(lists);
-        form_.DataComboEigen[i]->setEditable(true);
         grid->addWidget(LblAnzEigen[i], i, 0);
         ui::onComboClick(form_.DataComboEigen[i], this, [this, i](int area) { DataComboEigen_Click(i, area); });
         connect(form_.ChEigen[i], &QCheckBox::clicked, this, [this, i] { ChEigen_Click(i); });
@@ -135,6 +135,8 @@ void AttributeRegisters::createPropertyRegister()
     for (QWidget* widget : {static_cast<QWidget*>(FrmStatus), static_cast<QWidget*>(ChVorlage),
                             static_cast<QWidget*>(LabelEigenVomTeil), static_cast<QWidget*>(CmEigenVomTeil)})
         layout->addWidget(widget);
+    // Tab goes row by row: each property's value, its list and its mark, then what follows.
+    ui::orderTabsAlongLayout(*page);
 }
 
 void AttributeRegisters::createCharacteristicRegister()

@@ -8,6 +8,7 @@
 #include "brenvik/workbench/FormDozezazAZ.h"
 #include "common/startup/ErrorBox.h"
 #include "common/startup/Failure.h"
+#include "common/startup/NoApplicationText.h"
 #include "platform/os/PrivateOutput.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/SystemErrorText.h"
@@ -154,7 +155,7 @@ void StartAssociatedApplication(BrenvikState& state, QWidget* window, const QStr
         return;
     state.ui->focus(window);
     state.ui->inform(QStringLiteral("Starten der zugehörigen Anwendung"),
-                     QStringList{QStringLiteral("Die Anwendung"), path, QStringLiteral("konnte nicht gestartet werden."),
+                     QStringList{startup::kApplicationOfFileText, path, QStringLiteral("konnte nicht gestartet werden."),
                                  QString(), QStringLiteral("Mögliche Ursache:"),
                                  QStringLiteral("- Datei ist unter diesem Pfadnamen nicht vorhanden."),
                                  QStringLiteral("- Es gibt keine zugehöriges Programm zu diesem Datei-Typ.")}

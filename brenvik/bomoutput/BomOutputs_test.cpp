@@ -91,7 +91,7 @@ TEST_F(BomOutputTest, FileNamesAreNumberedPerExtensionUpToNinetyNine)
     EXPECT_TRUE(ui.openedDocuments().isEmpty());
     EXPECT_TRUE(ui.busyCalls().isEmpty() || ui.busyCalls().size() >= 2);
     ui.refuseDocuments();
-    ui.expectBoxContaining(QStringLiteral("Starten der zugehörigen Anwendung"), QStringLiteral("Die Anwendung\r\n/weg.txt\r\n"));
+    ui.expectBoxContaining(QStringLiteral("Starten der zugehörigen Anwendung"), QStringLiteral("Die Anwendung zur Datei\r\n/weg.txt\r\n"));
     bomoutput::StartAssociatedApplication(state, window.get(), QStringLiteral("/weg.txt"));
 }
 

@@ -23,7 +23,20 @@ namespace {
 
 using records::kLineBreak;
 
-const QString kEmptyAssembly = QStringLiteral("Der Zusammenbau ist leer!");
+// An assembly without components is no failure (a new one has none yet): the box says that
+// no structure is recorded and how it will be.
+void tellEmptyAssembly(BrenvikState& state)
+{
+    state.ui->focus(state.MainWindow);
+    state.ui->inform(QStringLiteral("Zusammenbau"),
+                     QStringList{QStringLiteral("Der Zusammenbau ist leer!"), QString(),
+                                 QStringLiteral("Die Baugruppe enthält keine Teile: in der Datenbank wird kein "
+                                                "Zusammenbau eingetragen."),
+                                 QStringLiteral("Fügen Sie in Solid Edge Teile in die Baugruppe ein und speichern Sie "
+                                                "sie: dann wird ihr Zusammenbau eingetragen.")}
+                         .join(kLineBreak),
+                     ui::Icon::Information);
+}
 
 // The entry of a linked file: its component kind, or left out.
 LinkEntry componentEntry(BrenvikState& state, const QString& name)
@@ -83,7 +96,7 @@ bool ReadAssemblyOccurrences(BrenvikState& state, LinkList& links)
         }
     }
     if (links.empty()) {
-        warnLinks(state, startup::kModuleErrorTitle, kEmptyAssembly);
+        tellEmptyAssembly(state);
         return false;
     }
     removeDuplicateLinks(links);
@@ -105,7 +118,7 @@ bool ReadAssemblyLinks(BrenvikState& state, const QString& path, LinkList& links
     }
     cad::LinkedDocuments& linked = document->linkedDocuments();
     if (linked.count() == 0) {
-        warnLinks(state, startup::kModuleErrorTitle, kEmptyAssembly);
+        tellEmptyAssembly(state);
         return false;
     }
     try {

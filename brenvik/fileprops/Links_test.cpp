@@ -119,7 +119,7 @@ TEST_F(LinksTest, UnreadableOrEmptyAssemblyLeavesTheRows)
     const QString empty = writeAssembly(rootPath("Leer.asm"), {});
     ui.queueAnswer(ui::Answer::Ok);
     fileprops::WriteAssemblyLinks(state, recordOf("X", empty));
-    EXPECT_TRUE(boxShown("Modul: Fehler", "Der Zusammenbau ist leer!"));
+    EXPECT_TRUE(boxShownContaining("Zusammenbau", "Der Zusammenbau ist leer!\r\n\r\nDie Baugruppe enthält keine Teile"));
     ui.queueAnswer(ui::Answer::Ok);
     fileprops::WriteAssemblyLinks(state, recordOf("X", rootPath("Fehlt.asm")));
     EXPECT_TRUE(boxShown("Modul: Fehler", "Der Zusammenbau kann nicht gelesen werden!"));

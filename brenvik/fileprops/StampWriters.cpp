@@ -54,19 +54,34 @@ void removeRevisionHistory(BrenvikState& state, cad::PropertySets& sets)
     state.EditedDocument.Revisions.fill({});
 }
 
+// The user becomes the file's last author ("Last Author" of the summary set): the user made
+// the file, as a new revision, a copy or a new document.
+void setLastAuthor(BrenvikState& state, cad::PropertySets& sets)
+{
+    setOf(sets, cad::sets::Summary).item(sets.firstIndex() + 6).setValue(state.UserName);
+}
+
+// The revision's entry names the user, who is then the file's last author too.
 void addRevisionEntry(BrenvikState& state, cad::PropertySets& sets, const QString& revision, const QString& note)
 {
     cad::PropertySet& custom = sets.item(kCustomSet);
     custom.add(revisionItemName(revision, QStringLiteral("_Datum")), runtime::Clock::now());
     custom.add(revisionItemName(revision, QStringLiteral("_Name")), state.UserName);
     custom.add(revisionItemName(revision, QStringLiteral("_Text")), note);
+    setLastAuthor(state, sets);
+}
+
+// The user as the author and the last author.
+void setAuthor(BrenvikState& state, cad::PropertySets& sets)
+{
+    setOf(sets, cad::sets::Summary).item(sets.firstIndex() + 2).setValue(state.UserName);
+    setLastAuthor(state, sets);
 }
 
 void setAuthorAndCreation(BrenvikState& state, cad::PropertySets& sets)
 {
-    cad::PropertySet& summary = setOf(sets, cad::sets::Summary);
-    summary.item(sets.firstIndex() + 2).setValue(state.UserName);
-    summary.item(sets.firstIndex() + 10).setValue(runtime::Clock::now());
+    setAuthor(state, sets);
+    setOf(sets, cad::sets::Summary).item(sets.firstIndex() + 10).setValue(runtime::Clock::now());
 }
 
 // The status item of the file object (position 2) set to 0 when it is not 0.
@@ -141,6 +156,7 @@ bool WriteNumberRevisionStatus(BrenvikState& state, const PropertyTarget& target
         project.item(target.sets.firstIndex()).setValue(documentName);
         project.item(target.sets.firstIndex() + 1).setValue(revision);
         clearStatus(target.sets);
+        setLastAuthor(state, target.sets);
         if (!newRevision)
             removeRevisionHistory(state, target.sets);
         target.save();
@@ -167,6 +183,7 @@ bool WriteNumberIntoTemplate(BrenvikState& state, cad::Document& document, const
                          + QStringLiteral("in die Template einer aktiven SE-Datei!");
     return writeOrReport(state, startup::kModuleErrorTitle, text, [&] {
         writeNumberByName(document.properties(), documentName, revision);
+        setAuthor(state, document.properties());
         document.saveProperties();
     });
 }
@@ -222,6 +239,15 @@ void AddZusDokuToFile(BrenvikState& state, const QString& filePath, const QStrin
     } catch (const std::exception&) {
         // The file then holds no new item; the list on the workbench still names the document.
     }
+}
+
+bool WriteNewDocumentAuthor(BrenvikState& state, const PropertyTarget& target)
+{
+    return writeOrReport(state, startup::kModuleErrorTitle,
+                         QStringLiteral("Fehler beim Schreiben des Autors in die neue Solid Edge-Datei!"), [&] {
+                             setAuthor(state, target.sets);
+                             target.save();
+                         });
 }
 
 bool WriteCreationDate(BrenvikState& state, const QString& path, const QDateTime& moment)

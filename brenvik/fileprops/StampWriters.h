@@ -15,6 +15,9 @@ namespace cad { class Document; class PropertySets; }
 
 namespace fileprops {
 
+// The writers of new files (revisions, copies, new documents) make UserName the file's last
+// author ("Last Author"), for the user made the file; the revision entries name UserName too.
+
 // Author = UserName, creation date = now, every revision item removed (also from the
 // revision lists of CurrentDocument and EditedDocument); saves. False after a reported failure.
 bool DeleteRevisionHistoryOnCopy(BrenvikState& state, const PropertyTarget& target);
@@ -29,9 +32,11 @@ bool WriteNumberRevisionStatus(BrenvikState& state, const PropertyTarget& target
 bool WriteReplacePartNote(BrenvikState& state, const PropertyTarget& target, const QString& documentName,
                           const QString& revision, const QString& note);
 // Number ("Document Number", else "Dokumentnummer") and revision by name into the
-// document's sets; saves them.
+// document's sets, and Author = UserName; saves them.
 bool WriteNumberIntoTemplate(BrenvikState& state, cad::Document& document, const QString& documentName,
                              const QString& revision);
+// Author = UserName in the new document made from a template; saves.
+bool WriteNewDocumentAuthor(BrenvikState& state, const PropertyTarget& target);
 // Number and revision by name, author and creation date; then a revision entry
 // (newRevision) or the removal of the revision history (a copy); saves the sets.
 bool WriteNumberIntoActiveFile(BrenvikState& state, cad::Document& document, const QString& documentName,

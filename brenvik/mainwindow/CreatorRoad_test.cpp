@@ -192,8 +192,12 @@ TEST_F(CreatorRoadTest, EachKindStartedInTheCadWindowIsCreatedAsThatKind)
         const QString extension = cad::extensionOf(c.type);
         page.TxtDokuBez->setText(name);
         page.TxtDateiNameNeu->setText(name + extension);
-        if (c.type == cad::DocumentType::Assembly)  // its links are read on the way, and it has none yet
-            ui.expectBox("Modul: Fehler", "Der Zusammenbau ist leer!");
+        // Its links are read on the way, and it has none yet: no failure, the box says what to do.
+        if (c.type == cad::DocumentType::Assembly)
+            ui.expectBox("Zusammenbau",
+                         "Der Zusammenbau ist leer!\r\n\r\nDie Baugruppe enthält keine Teile: in der Datenbank wird "
+                         "kein Zusammenbau eingetragen.\r\nFügen Sie in Solid Edge Teile in die Baugruppe ein und "
+                         "speichern Sie sie: dann wird ihr Zusammenbau eingetragen.");
         page.CmErstellenNeu->click();
 
         const QString created = folder + "/" + name + extension;
@@ -205,6 +209,10 @@ TEST_F(CreatorRoadTest, EachKindStartedInTheCadWindowIsCreatedAsThatKind)
         // Closed in the CAD window, the file is read as it lies on the disk.
         closeDocument->click();
         ASSERT_EQ(session->documentCount(), 0);
+        if (c.type == cad::DocumentType::Assembly) {
+            ASSERT_FALSE(ui.boxes().isEmpty());
+            EXPECT_EQ(ui.boxes().constLast().icon, ui::Icon::Information);
+        }
         cad::DocumentFile file = cad::DocumentFile::load(created);
         EXPECT_EQ(file.type(), c.type);
         EXPECT_EQ(file.properties().item("SummaryInformation").item("Template").value().toString(), c.templateName);

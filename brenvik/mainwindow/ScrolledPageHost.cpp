@@ -1,16 +1,15 @@
 #include "brenvik/mainwindow/ScrolledPageHost.h"
 
+#include "platform/ui/PageScrollArea.h"
+
 #include <QEvent>
-#include <QScrollArea>
 #include <QScrollBar>
 
 namespace mainwindow {
 
 ScrolledPageHost::ScrolledPageHost(QWidget& page, QWidget& client)
-    : QObject(&page), page_(page), client_(client), area_(new QScrollArea(&client)), width_(page.width())
+    : QObject(&page), page_(page), client_(client), area_(new ui::PageScrollArea(&client)), width_(page.width())
 {
-    area_->setWidgetResizable(true);
-    area_->setFrameShape(QFrame::NoFrame);
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area_->setBackgroundRole(QPalette::Window);
     const bool shown = !page.isHidden();

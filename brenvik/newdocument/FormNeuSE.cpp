@@ -3,6 +3,7 @@
 #include "brenvik/startup/BrenvikState.h"
 #include "common/startup/Failure.h"
 #include "platform/ui/PanelStatusBar.h"
+#include "platform/ui/TabOrder.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -90,6 +91,8 @@ FormNeuSE::FormNeuSE(BrenvikState& state, QWidget* parent)
     StatusBarNeuSE->setSizePolicy(QSizePolicy::Ignored, StatusBarNeuSE->sizePolicy().verticalPolicy());
     layout->addWidget(StatusBarNeuSE);
     createSetUpControls();
+    // Tab follows the page from its toolbar and the type down to "Erstellen".
+    ui::orderTabsAlongLayout(*this);
 }
 
 void FormNeuSE::load()

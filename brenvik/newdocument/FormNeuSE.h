@@ -23,6 +23,7 @@ class QToolButton;
 struct BrenvikState;
 class QPushButton;
 namespace cad { class Document; }
+namespace os { class MadeFile; }
 namespace ui { class DirListBox; class DriveListBox; class FileListBox; class PanelStatusBar; class ToolBar; }
 
 class FormNeuSE : public QWidget {
@@ -245,6 +246,9 @@ private:
     bool copyTemplate(const QString& templatePath, const QString& dokuBez, const QString& revBez);
     // Tells that the new name was taken in the folder while the file was being made; false.
     bool refuseNameTakenMeanwhile();
+    // The user as the author of the file copied from the template, written while the file's
+    // lock holds the copy as made (copy, noted again then); false after a told refusal.
+    bool stampTemplateCopy(os::MadeFile& copy);
     bool readNewProperties(bool savePath, int16_t docType);
     void tellFileLeftOpen();
     void emptyPage();

@@ -14,6 +14,7 @@
 #include "brenvik/startup/AttachSolidEdge.h"
 #include "brenvik/startup/BrenvikState.h"
 #include "brenvik/startup/WriteChangeTime.h"
+#include "common/fileprops/PropertyTarget.h"
 #include "common/records/NameIsFree.h"
 #include "common/records/PathParts.h"
 #include "common/startup/ErrorBox.h"
@@ -180,6 +181,29 @@ bool FormNeuSE::copyTemplate(const QString& templatePath, const QString& dokuBez
     return true;
 }
 
+bool FormNeuSE::stampTemplateCopy(os::MadeFile& copy)
+{
+    try {
+        std::unique_ptr<cad::FileProperties> file = state_.automation->createFileProperties();
+        file->open(state_.NewFilePath, false);
+        // The lock holds the file the name names: it must be the copy as made.
+        if (!copy.unchanged()) {
+            file->close();
+            return refuseNameTakenMeanwhile();
+        }
+        const bool written = fileprops::WriteNewDocumentAuthor(state_, fileprops::fileTarget(*file));
+        if (written)
+            copy.noteAgain();
+        file->close();
+        return written;
+    } catch (const runtime::Error& error) {
+        state_.ui->focus(this);
+        state_.ui->inform(formneusecreate::kCreateFailedTitle, formneusecreate::kCreateFailedText, ui::Icon::Warning);
+        startup::ShowErrorBox(*state_.ui, error);
+        return false;
+    }
+}
+
 bool FormNeuSE::refuseNameTakenMeanwhile()
 {
     return refuseCreation(formneusecreate::kFileNameTakenTitle,
@@ -211,7 +235,11 @@ bool FormNeuSE::CreateDateiNew(const QString& strSETemplate, const QString& strS
         return false;
     // The copy as made: a refusal below takes back this very file, never one another user
     // put under the name meanwhile.
-    const os::MadeFile copy = savePath ? os::MadeFile() : os::MadeFile::noteAt(state_.NewFilePath);
+    os::MadeFile copy = savePath ? os::MadeFile() : os::MadeFile::noteAt(state_.NewFilePath);
+    if (!savePath && !stampTemplateCopy(copy)) {
+        copy.undo();
+        return false;
+    }
 
     if (state_.AssistantReserved) {
         state_.AssistantReserved = false;

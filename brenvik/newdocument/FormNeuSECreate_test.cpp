@@ -73,6 +73,12 @@ protected:
         file.open(path, true);
         return file.item(set).item(item).value().toString();
     }
+    // The author the document's row names.
+    QString rowAuthor(const QString& table, const QString& dokuBez)
+    {
+        const auto row = connection.firstRow("SELECT Autor FROM " + table + " WHERE DokuBez = ?", {dokuBez});
+        return row ? row->at(0).toString() : QString();
+    }
     void addRow(const QString& table, const QString& dokuBez, const QString& revBez, const QString& dateiname)
     {
         db::Recordset rows(connection, "SELECT * FROM " + table + " WHERE 0 = 1");
@@ -116,6 +122,11 @@ TEST_F(FormNeuSECreateTest, CopyPathMakesAWritableFileWithNumberRowAndHandOver)
     EXPECT_FALSE(os::isReadOnly(path));
     EXPECT_EQ(property(path, "ProjectInformation", "Document Number"), "4711");
     EXPECT_EQ(rows("PartTabelle", "4711"), QStringList{"4711|0|4711.par|0"});
+    // The user made the file, as its row says.
+    EXPECT_EQ(rowAuthor("PartTabelle", "4711"), "maier");
+    EXPECT_EQ(property(path, "SummaryInformation", "Author"), "maier");
+    EXPECT_EQ(property(path, "SummaryInformation", "Last Author"), "maier");
+    EXPECT_EQ(state.CurrentDocument.Autor, "maier");
     EXPECT_EQ(state.CurrentDocument.DocumentSource, 1);
     EXPECT_EQ(state.CurrentDocument.filename, path);
     EXPECT_TRUE(state.DocumentInDatabase);
@@ -155,6 +166,9 @@ TEST_F(FormNeuSECreateTest, SavePathSavesTheUnsavedActiveDocumentAndStampsADrawi
         cad::PropertySets& sets = session->activeDocument()->properties();
         EXPECT_EQ(session->activeDocument()->fullName(), path) << c.ext;
         EXPECT_EQ(sets.item("ProjectInformation").item("Document Number").value().toString(), name) << c.ext;
+        EXPECT_EQ(rowAuthor(c.table, name), "maier") << c.ext;
+        for (const char* item : {"Author", "Last Author"})
+            EXPECT_EQ(sets.item("SummaryInformation").item(item).value().toString(), "maier") << c.ext << item;
         bool stamped = false;
         try {
             stamped = sets.item("Custom").item("Erstellt_Name").value().toString() == "maier";

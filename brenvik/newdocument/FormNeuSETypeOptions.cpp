@@ -100,7 +100,7 @@ void FormNeuSE::OptSEAssemb_Click()
     static const TypeMember member{
         &FormNeuSE::OptSEAssemb, 3, 2, ".asm", "Baugruppe", 4, " Neues Solid Edge-Dokument Baugruppe:",
         "Speicherort der Baugruppe (Unterstützung durch Assistent)", "Auswahl Speicherort der neuen Baugruppe:",
-        "SE-Neu: Wechseln zu 'SE_Doku", "SE-Neu: Vorlage ist keine Baugruppe", "SE-Neu: Vorlage ist keine Baugruppe",
+        "SE-Neu: Wechseln zu 'DA-Zada'", "SE-Neu: Vorlage ist keine Baugruppe", "SE-Neu: Vorlage ist keine Baugruppe",
         "Die aktive Vorlage ist keine Baugruppe!", "SE-Neu: Template Baugruppe fehlt",
         "Die Template zur Erstellung der Baugruppe fehlt!", "Die Template für Baugruppe konnte nicht erstellt werden!"};
     typeOptionClick(member);

@@ -103,7 +103,7 @@ TEST_F(FormNeuSETest, TypeOptionsPresetOrRefuseByTheActiveDocument)
     const OptionCase cases[] = {
         {"part, nothing active", 1, 0, false, false, false, false, "", 1, ".par", "/arbeit/1"},
         {"sheet metal without template", 4, 0, false, false, false, false, "SE-Neu: Vorlage Blechteil fehlt", 0, "", ""},
-        {"saved part active", 3, 1, true, true, false, false, "SE-Neu: Wechseln zu 'SE_Doku", 0, "", ""},
+        {"saved part active", 3, 1, true, true, false, false, "SE-Neu: Wechseln zu 'DA-Zada'", 0, "", ""},
         {"saved part active, preset", 1, 1, true, true, false, true, "", 0, "", ""},
         {"unsaved part, part", 1, 1, false, true, false, false, "", 1, ".par", "/arbeit/1"},
         {"unsaved part, drawing", 2, 1, false, true, false, false, "SE-Neu: Vorlage ist keine Zeichnung", 0, "", ""},

@@ -336,6 +336,9 @@ bool CreateBestandNew(BrenvikState& state, FormDozezazAZ& workbench, const NewDo
             undoFile(state, workbench, key, way, made);
             return false;
         }
+        // The user made the new file, which names the user as its last author: so do its records.
+        for (records::DocumentRecord* record : {&state.CurrentDocument, &state.EditedDocument})
+            record->LastAuthor = state.UserName;
         // The old document stays protected until the new one stands with its row.
         state.CurrentReadOnly = false;
         loadsave::ApplyWriteProtection(state, workbench, false);

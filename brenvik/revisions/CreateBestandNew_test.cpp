@@ -35,6 +35,7 @@ protected:
         QDir().mkpath(folder);
         loaded = folder + "/Welle.par";
         QFile::copy(sample("Welle.par"), loaded);
+        ASSERT_NE(property(loaded, "SummaryInformation", "Last Author"), "maier") << "another user saved it last";
         state.CurrentDocument.DocType = 1;
         state.CurrentDocument.DokuBez = "W1";
         state.CurrentDocument.RevBez = "A";
@@ -109,6 +110,11 @@ TEST_F(CreateBestandNewTest, TheThreeWaysMakeFileAndRowAndMoveTheWorkbenchOrNot)
             session().activeDocument()->close(false);
         if (!c.active || !c.result) {
             EXPECT_EQ(property(k.path, "ProjectInformation", "Revision"), k.revBez) << c.name;
+        }
+        // The user made the file, which names the user as its last author.
+        EXPECT_EQ(property(k.path, "SummaryInformation", "Last Author"), "maier") << c.name;
+        if (c.result) {
+            EXPECT_EQ(state.EditedDocument.LastAuthor, "maier") << c.name;
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/RecordsetBinder.h"
 #include "platform/db/RecordsetTableModel.h"
+#include "platform/ui/PageScrollArea.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/Ui.h"
@@ -19,7 +20,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -160,10 +160,8 @@ void frmExchange::createControls()
     auto* rightPage = new QWidget;
     auto* rightForm = new QFormLayout(rightPage);
     rightForm->setContentsMargins(0, 0, 0, 0);
-    auto* rightScroll = new QScrollArea(right);
-    rightScroll->setFrameShape(QFrame::NoFrame);
+    auto* rightScroll = new ui::PageScrollArea(right);
     rightScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    rightScroll->setWidgetResizable(true);
     rightScroll->setWidget(rightPage);
     (new QVBoxLayout(right))->addWidget(rightScroll);
     rightForm->addRow(LblErsetzen, LblStatus[1]);

@@ -196,9 +196,12 @@ bool frmExchange::CreateExchange(const QString& sourcePath, int type, const QStr
             }
             const bool noted = fileprops::WriteReplacePartNote(state_, fileprops::fileTarget(file), newDokuBez,
                                                                newRevBez, changeText);
-            // Noted while the lock still holds the file written.
-            if (noted)
+            // Noted while the lock still holds the file written, which names the user as its
+            // last author, as the record does then.
+            if (noted) {
                 made.noteAgain();
+                record.LastAuthor = state_.UserName;
+            }
             file.close();
             if (!noted) {
                 undo();

@@ -442,6 +442,11 @@ TEST_F(ExchangeRunTest, NewRevisionOfADrawingIsNamedAfterTheReplacementAndRepoin
     ASSERT_TRUE(QFile::exists(newDrawing));
     EXPECT_EQ(list.textAt(0, 0), "Neue Rev.");
     EXPECT_EQ(list.textAt(0, 4), newDrawing);
+    // The user made the new revision: it names the user as its last author.
+    EXPECT_EQ(cad::DocumentFile::load(newDrawing).properties().item("SummaryInformation").item("Last Author").value().toString(),
+              state.UserName);
+    EXPECT_NE(cad::DocumentFile::load(drawing).properties().item("SummaryInformation").item("Last Author").value().toString(),
+              state.UserName);
     EXPECT_EQ(column("SELECT RevBez FROM DraftTabelle ORDER BY RevBez"), (QStringList{"A", "B"}));
     EXPECT_EQ(column("SELECT filenameNutzer FROM CheckInOut"), QStringList{newDrawing});
     EXPECT_EQ(wizard->CmExchangePart->text(), "Ersetzen 4");

@@ -4,6 +4,7 @@
 #include "brenvik/workbench/FormDozezazAZ.h"
 
 #include "brenvik/workbench/WorkbenchToolbars.h"
+#include "platform/ui/PageScrollArea.h"
 #include "platform/ui/PanelStatusBar.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -64,8 +64,8 @@ void FormDozezazAZ::createPageControls()
     SSTabDataGrid->addTab(documentTab, QStringLiteral("Dokument"));
     // "Eigenschaften" holds more than the tab's height: it scrolls upright.
     auto* propertyContent = new QWidget;
-    auto* propertyScroll = new QScrollArea(SSTabDataGrid);
-    propertyScroll->setWidgetResizable(true);
+    auto* propertyScroll = new ui::PageScrollArea(SSTabDataGrid);
+    propertyScroll->setFrameShape(QFrame::StyledPanel);
     propertyScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     propertyScroll->setWidget(propertyContent);
     SSTabDataGrid->addTab(propertyScroll, QStringLiteral("Eigenschaften"));
@@ -91,6 +91,8 @@ void FormDozezazAZ::createPageControls()
         const int row = static_cast<int>(i);
         LblEigenMitte[i] = new QLabel(QString::fromUtf8(properties[i]), document);
         DataComboEigen[i] = new QComboBox(document);
+        // Editable from the start: its edit field then follows it in the Tab order.
+        DataComboEigen[i]->setEditable(true);
         ChEigen[i] = new QCheckBox(document);
         ChEigen[i]->setTristate(true);
         marks->addWidget(LblEigenMitte[i], row, 0);

@@ -11,6 +11,7 @@
 #include "brenvik/workbench/ActiveDocumentGuard.h"
 #include "common/records/PathParts.h"
 #include "common/startup/Failure.h"
+#include "common/startup/NoApplicationText.h"
 #include "platform/cad/Application.h"
 #include "platform/cad/Document.h"
 #include "platform/db/Recordset.h"
@@ -314,7 +315,7 @@ void FormDozezazAZ::StartAssociatedApplication(const QString& path)
         return;
     state_.ui->focus(this);
     state_.ui->inform(QStringLiteral("Starten der zugehörigen Anwendung"),
-                      QStringLiteral("Die Anwendung\r\n") + QDir::toNativeSeparators(path)
+                      startup::kApplicationOfFileText + QStringLiteral("\r\n") + QDir::toNativeSeparators(path)
                           + QStringLiteral("\r\nkonnte nicht gestartet werden.\r\n\r\nMögliche Ursache:\r\n"
                                            "- Datei ist unter diesem Pfadnamen nicht vorhanden.\r\n"
                                            "- Es gibt keine zugehöriges Programm zu diesem Datei-Typ."),

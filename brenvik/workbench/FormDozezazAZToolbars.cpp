@@ -4,6 +4,7 @@
 #include "brenvik/workbench/FormDozezazAZ.h"
 
 #include "brenvik/startup/BrenvikState.h"
+#include "brenvik/workbench/CreatePictures.h"
 #include "brenvik/workbench/WorkbenchTexts.h"
 #include "brenvik/workbench/WorkbenchToolbars.h"
 #include "common/startup/Failure.h"
@@ -183,13 +184,12 @@ void FormDozezazAZ::SetupToolbarImages()
 
         const auto icon = [this](size_t list, int picture) { return QIcon(ImageList[list].value(picture - 1)); };
         CmRevisionenVomTeil->setIcon(icon(2, 1));
-        // Part, drawing, assembly, sheet metal, weldment take pictures 8 to 12.
-        const size_t byPicture[] = {0, 3, 2, 1, 4};
-        for (int picture = 8; picture <= 12; ++picture) {
-            const size_t type = byPicture[picture - 8];
-            CmCreateRev[type]->setIcon(icon(2, picture));
-            CmCreateCopy[type]->setIcon(icon(2, picture));
-        }
+        // The create buttons show what they make: a new revision, a copy (the image list's
+        // stand-in pictures would read as a folder or a window command).
+        for (QPushButton* button : CmCreateRev)
+            button->setIcon(workbench::newRevisionPicture());
+        for (QPushButton* button : CmCreateCopy)
+            button->setIcon(workbench::copyPicture());
         CmSelectDatei->setIcon(icon(2, 14));
         CmSpeichernIn->setIcon(icon(2, 14));
         cmdCreateBOM->setIcon(icon(2, 16));

@@ -13,6 +13,7 @@
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Twips.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 
@@ -99,6 +101,27 @@ TEST_F(FormDozezazAZTest, LoadedWorkbenchOffersItsDrawingFrameOptionUntilItGoes)
     workbench.reset();
     EXPECT_EQ(state.DrawingFrameOption, nullptr);
     startup::AttachSolidEdge(state);
+}
+
+// The buttons that make a revision or a copy show what they make, one picture for the
+// revision and one for the copy whatever the type, and neither a folder of the style.
+TEST_F(FormDozezazAZTest, TheCreateButtonsShowWhatTheyMake)
+{
+    FormDozezazAZ workbench(state);
+    workbench.load();
+    const QImage revision = imageOf(workbench.CmCreateRev[0]->icon());
+    const QImage copy = imageOf(workbench.CmCreateCopy[0]->icon());
+    EXPECT_NE(revision, copy);
+    for (size_t type = 0; type < workbench.CmCreateRev.size(); ++type) {
+        EXPECT_EQ(imageOf(workbench.CmCreateRev[type]->icon()), revision) << type;
+        EXPECT_EQ(imageOf(workbench.CmCreateCopy[type]->icon()), copy) << type;
+    }
+    for (const QStyle::StandardPixmap folder : {QStyle::SP_DirIcon, QStyle::SP_DirClosedIcon, QStyle::SP_DirOpenIcon,
+                                                QStyle::SP_DirLinkIcon, QStyle::SP_DirHomeIcon}) {
+        const QImage shown = imageOf(QApplication::style()->standardIcon(folder));
+        EXPECT_NE(revision, shown);
+        EXPECT_NE(copy, shown);
+    }
 }
 
 TEST_F(FormDozezazAZTest, TheTaskFramesHoldTheControlsOfTheirTasks)

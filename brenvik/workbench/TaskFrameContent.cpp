@@ -1,5 +1,6 @@
 #include "brenvik/workbench/TaskFrameContent.h"
 
+#include "platform/ui/PageScrollArea.h"
 #include "platform/ui/PanelStatusBar.h"
 
 #include <QFormLayout>
@@ -7,7 +8,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QTabWidget>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace taskframe {
@@ -39,9 +39,7 @@ QVBoxLayout* column(QFrame* frame)
 
 void scrollColumn(QFrame* frame)
 {
-    auto* scroll = new QScrollArea(frame);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
+    auto* scroll = new ui::PageScrollArea(frame);
     auto* area = new QWidget;
     newColumn(area);
     scroll->setWidget(area);

@@ -1,6 +1,7 @@
 #include "common/ordermanager/OrderManagerProfile.h"
 
 #include "common/startup/MissingFileText.h"
+#include "common/startup/NoApplicationText.h"
 
 namespace ordermanager {
 
@@ -196,7 +197,7 @@ namespace order_manager_profile {
         p.doneFailure = {fixed(QStringLiteral("Änderung des Auftragsstatus")),
                          fixed(QStringLiteral("Fehler bei der Änderung des Auftragsstatus auf  'Erledigt'!"))};
         p.openFailure = {fixed(QStringLiteral("Starten der zugehörigen Anwendung")), [](const Input& in) -> QString {
-                             return joined({QStringLiteral("Die Anwendung"), in.path,
+                             return joined({startup::kApplicationOfFileText, in.path,
                                             QStringLiteral("konnte nicht gestartet werden."), QString(), kCause,
                                             QStringLiteral("- Datei ist unter diesem Pfadnamen nicht vorhanden."),
                                             QStringLiteral("- Es gibt keine zugehöriges Programm zu diesem Datei-Typ.")});
@@ -307,7 +308,7 @@ namespace order_manager_profile {
         p.doneFailure = {fixed(QStringLiteral("Änderung Status Plot/TIFF-Auftrag")),
                          fixed(QStringLiteral("Fehler bei der Änderung des Auftragsstatus Plot/TIFF-Auftrag auf  'Erledigt'!"))};
         p.openFailure = {fixed(QStringLiteral("Starten der zugehörigen Anwendung")), [](const Input& in) -> QString {
-                             return joined({QStringLiteral("Die Anwendung "), QString(), in.path,
+                             return joined({startup::kApplicationOfFileText + u' ', QString(), in.path,
                                             QStringLiteral(" konnte nicht gestartet werden."), QString(),
                                             QStringLiteral("Es gibt kein zugehöriges Programm zu diesem Datei-Typ.")});
                          }};

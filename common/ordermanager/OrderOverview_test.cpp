@@ -333,7 +333,7 @@ TEST_F(OrderManagerTest, OpeningTakesTheListedProtocolToTheDesktop)
     ui.queueAnswer(ui::Answer::Ok);
     manager->CmBearbeitenOrder_Click();
     EXPECT_TRUE(boxShown(QStringLiteral("Starten der zugehörigen Anwendung"),
-                         QStringLiteral("Die Anwendung \r\n\r\n") + path
+                         QStringLiteral("Die Anwendung zur Datei \r\n\r\n") + path
                              + QStringLiteral("\r\n konnte nicht gestartet werden.\r\n\r\n"
                                               "Es gibt kein zugehöriges Programm zu diesem Datei-Typ.")));
     QFile::remove(path);

@@ -3,6 +3,7 @@
 #include "common/orders/FrmPlotorder.h"
 #include "common/orders/OrderContext.h"
 #include "common/startup/MissingFileText.h"
+#include "common/startup/NoApplicationText.h"
 #include "platform/ui/Ui.h"
 
 #include <QDir>
@@ -49,7 +50,7 @@ void StartAssociatedApplication(ui::Ui& ui, QWidget* window, const QString& path
     if (!opened) {
         ui.focus(window);
         ui.inform(QStringLiteral("Starten der zugehörigen Anwendung"),
-                  QStringLiteral("Die Anwendung \r\n\r\n") + shown
+                  startup::kApplicationOfFileText + QStringLiteral(" \r\n\r\n") + shown
                       + QStringLiteral("\r\n\r\n konnte nicht gestartet werden.\r\n\r\n"
                                        "Es gibt kein zugehöriges Programm zu diesem Datei-Typ."),
                   ui::Icon::Warning);

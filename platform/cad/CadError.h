@@ -28,11 +28,23 @@ inline const QString ApplicationSource = QStringLiteral("SolidEdge.Application")
 // The source shown for failures of the revision manager.
 inline const QString RevisionManagerSource = QStringLiteral("RevisionManager.Application");
 
+namespace damage {
+inline const QString kDamagedFilePrefix = QStringLiteral("Die Datei ist beschädigt: ");
+}  // namespace damage
+
 // The description of a failure that a damaged document file causes: it says so first, then
 // what of the file is damaged.
 inline QString damagedFileText(const QString& what)
 {
-    return QStringLiteral("Die Datei ist beschädigt: ") + what;
+    return damage::kDamagedFilePrefix + what;
+}
+
+// The description of caught when the reader judged the file damaged (damagedFileText());
+// empty for any other failure.
+inline QString damageOf(const std::exception& caught)
+{
+    const auto* error = dynamic_cast<const runtime::Error*>(&caught);
+    return error && error->description().startsWith(damage::kDamagedFilePrefix) ? error->description() : QString();
 }
 
 // Throws a failure of the running application or one of its documents.

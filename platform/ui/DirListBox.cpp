@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 
 namespace ui {
 
@@ -28,17 +29,31 @@ runtime::Error failureOf(const QString& folder, int error)
 
 DirListBox::DirListBox(QWidget* parent) : QListWidget(parent)
 {
-    connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-        const QString folder = item->data(Qt::UserRole).toString();
-        if (folder.isEmpty())
-            return;  // a name no text names: no folder to open
-        // A folder that fails is refused before the list moves: it stays whole where it was.
-        const os::FolderEntries listed = subFoldersOf(folder);
-        if (listed.error != 0)
-            Q_EMIT openFailed(failureOf(folder, listed.error));
-        else
-            showFolder(folder, listed);
-    });
+    connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { openEntry(*item); });
+}
+
+void DirListBox::openEntry(const QListWidgetItem& entry)
+{
+    const QString folder = entry.data(Qt::UserRole).toString();
+    if (folder.isEmpty())
+        return;  // a name no text names: no folder to open
+    // A folder that fails is refused before the list moves: it stays whole where it was.
+    const os::FolderEntries listed = subFoldersOf(folder);
+    if (listed.error != 0)
+        Q_EMIT openFailed(failureOf(folder, listed.error));
+    else
+        showFolder(folder, listed);
+}
+
+void DirListBox::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        QListWidget::keyPressEvent(event);
+        return;
+    }
+    if (const QListWidgetItem* current = currentItem())
+        openEntry(*current);
+    event->accept();
 }
 
 void DirListBox::setPath(const QString& folder)

@@ -1,5 +1,6 @@
 #pragma once
-// The folder list: the open folder and its sub-folders; a double click opens a folder. A
+// The folder list: the open folder and its sub-folders; a double click, or Enter or Return on
+// the current entry, opens a folder. A
 // folder that cannot be opened or listed is a failure, never an empty list. Sub-folders
 // whose names are not UTF-8 (os/NameBytes) stand greyed below the others, never opened.
 
@@ -33,10 +34,15 @@ public:
 Q_SIGNALS:
     // The open folder changed.
     void changed();
-    // A double click chose a folder that cannot be opened or listed; the list stays as it was.
+    // A double click or Enter chose a folder that cannot be opened or listed; the list stays as it was.
     void openFailed(const runtime::Error& error);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    // Opens the folder of entry, as a double click on it does.
+    void openEntry(const QListWidgetItem& entry);
     // Shows the sub-folders listed as those of folder, which becomes the open one.
     void showFolder(const QString& folder, const os::FolderEntries& listed);
 

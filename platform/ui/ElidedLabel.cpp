@@ -5,13 +5,32 @@
 #include <QStyle>
 #include <QToolTip>
 
+#include <algorithm>
+
 namespace ui {
+
+namespace {
+
+// The height of one line of label's text with its frame and margins.
+int lineHeight(const QLabel& label)
+{
+    const QMargins margins = label.contentsMargins();
+    return label.fontMetrics().height() + margins.top() + margins.bottom() + 2 * label.margin();
+}
+
+}  // namespace
 
 QSize ElidedLabel::minimumSizeHint() const
 {
     const QMargins margins = contentsMargins();
     return {fontMetrics().horizontalAdvance(QStringLiteral("…")) + margins.left() + margins.right() + 2 * margin(),
-            QLabel::minimumSizeHint().height()};
+            std::max(QLabel::minimumSizeHint().height(), lineHeight(*this))};
+}
+
+QSize ElidedLabel::sizeHint() const
+{
+    const QSize whole = QLabel::sizeHint();
+    return {whole.width(), std::max(whole.height(), lineHeight(*this))};
 }
 
 QRect ElidedLabel::textRoom() const

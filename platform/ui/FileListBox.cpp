@@ -5,6 +5,7 @@
 #include "platform/ui/UndecodableEntries.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 
 #include <utility>
 
@@ -59,6 +60,21 @@ void FileListBox::clickFile(const QString& name)
         return;
     setCurrentItem(found.constFirst());
     Q_EMIT fileClicked();
+}
+
+void FileListBox::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        QListWidget::keyPressEvent(event);
+        return;
+    }
+    // A greyed name is no file: Enter on it chooses nothing, as a click on it does not.
+    QListWidgetItem* current = currentItem();
+    if (current && row(current) < fileCount_) {
+        current->setSelected(true);
+        Q_EMIT fileClicked();
+    }
+    event->accept();
 }
 
 void FileListBox::refresh()

@@ -3,6 +3,7 @@
 // ("*.kvdb", "*.par;*.dft"), compared without regard to letter case. A folder that cannot
 // be opened or listed is a failure, never an empty list. Matching files whose names are not
 // UTF-8 (os/NameBytes) stand greyed below the files: they are not among the files listed.
+// Enter or Return on a file chooses it as a click does.
 
 #include <QListWidget>
 #include <QString>
@@ -42,8 +43,11 @@ public:
     void clickFile(const QString& name);
 
 Q_SIGNALS:
-    // The user clicked a file (or clickFile() chose one).
+    // The user clicked a file, pressed Enter on one (or clickFile() chose one).
     void fileClicked();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void refresh();

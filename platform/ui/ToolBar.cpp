@@ -39,6 +39,10 @@ int ToolBar::addButton(const QString& caption, const QString& toolTip, ButtonSty
 {
     QAction* action = addAction(icon, caption);
     keepDots(action);
+    // Qt keeps a toolbar's buttons out of the Tab chain: here a keyboard user reaches each
+    // command by Tab and presses it with Space.
+    if (QWidget* button = widgetForAction(action))
+        button->setFocusPolicy(Qt::TabFocus);
     action->setToolTip(toolTip.isEmpty() ? caption : toolTip);
     buttons_.push_back({action, ButtonStyle::Default});
     const int index = buttonCount();

@@ -2,7 +2,8 @@
 // A toolbar whose buttons are addressed by index from 1 (separators count) and told apart
 // by caption, or by key where their handler reads one. A button is plain, a check button
 // (stays pressed), a separator, a placeholder (an empty gap of fixed width) or a drop-down
-// button; its value is pressed or not.
+// button; its value is pressed or not. Each button is a stop of the Tab chain, and Space
+// presses the one that has the focus.
 
 #include <QIcon>
 #include <QString>

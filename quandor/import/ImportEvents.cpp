@@ -4,10 +4,17 @@
 
 namespace dbimport {
 
-QString fileNotOpenedEvent()
+QStringList failureCauseLines(const QString& damage, const QStringList& causes)
 {
-    return QStringList{QStringLiteral("Die Datei konnte nicht geöffnet werden."), QString(),
-                       QStringLiteral("Mögliche Ursache:"), QStringLiteral("Datei ist in Solid Edge geöffnet.")}
+    if (!damage.isEmpty())
+        return {damage};
+    return QStringList{QStringLiteral("Mögliche Ursache:")} + causes;
+}
+
+QString fileNotOpenedEvent(const QString& damage)
+{
+    return (QStringList{QStringLiteral("Die Datei konnte nicht geöffnet werden."), QString()}
+            + failureCauseLines(damage, {QStringLiteral("Datei ist in Solid Edge geöffnet.")}))
         .join(QStringLiteral("\r\n"));
 }
 

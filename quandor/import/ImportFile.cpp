@@ -29,13 +29,13 @@ namespace import_file {
 
 const QString kImportCrLf = QStringLiteral("\r\n");
 
-void reportUnreadableProperties(EventLog& log)
+void reportUnreadableProperties(EventLog& log, const QString& damage)
 {
     const QString text =
-        QStringList{log.CurrentFullName, QString(), QStringLiteral("Fehler beim Lesen der Eigenschaften!"), QString(),
-                    QStringLiteral("Mögliche Ursache:"),
-                    QStringLiteral("- Datei ist geöffnet (Solid Edge, SmartView, Tormida...)."),
-                    QStringLiteral("- Datei ist schreibgeschützt."), QStringLiteral("- Kein Zugriffsrecht.")}
+        (QStringList{log.CurrentFullName, QString(), QStringLiteral("Fehler beim Lesen der Eigenschaften!"), QString()}
+         + failureCauseLines(damage, {QStringLiteral("- Datei ist geöffnet (Solid Edge, SmartView, Tormida...)."),
+                                      QStringLiteral("- Datei ist schreibgeschützt."),
+                                      QStringLiteral("- Kein Zugriffsrecht.")}))
             .join(kImportCrLf);
     ReportStepFailure(log, QStringLiteral("Lesen der Eigenschaften"), text, std::nullopt);
     log.FileEntryOk = false;
@@ -75,13 +75,14 @@ public:
             }
             record_.DokuBez = QStringLiteral("unbekannt");
             showKey();
-            ReportEvent(log_, fileNotOpenedEvent(), QStringLiteral("60"));
+            ReportEvent(log_, fileNotOpenedEvent(cad::damageOf(caught)), QStringLiteral("60"));
             log_.FileEntryOk = false;
             return;
         }
         SetFileTypeFlags(path, context_.flags, record_.DocType);
-        if (!ReadSolidEdgeProperties(log_, properties_, record_))
-            reportUnreadableProperties(log_);
+        QString damage;
+        if (!ReadSolidEdgeProperties(log_, properties_, record_, damage))
+            reportUnreadableProperties(log_, damage);
         showKey();
         SettledDocName settled;
         QString table;

@@ -2,6 +2,7 @@
 
 #include "common/fileprops/PropertyReader.h"
 #include "common/startup/Failure.h"
+#include "platform/cad/CadError.h"
 #include "platform/cad/FileProperties.h"
 #include "platform/runtime/Error.h"
 #include "platform/ui/Ui.h"
@@ -18,8 +19,10 @@ void ClearImportRecord(records::DocumentRecord& record)
     records::ClearDocumentRecord(record);
 }
 
-bool ReadSolidEdgeProperties(EventLog& log, cad::FileProperties& properties, records::DocumentRecord& record)
+bool ReadSolidEdgeProperties(EventLog& log, cad::FileProperties& properties, records::DocumentRecord& record,
+                             QString& damage)
 {
+    damage.clear();
     try {
         fileprops::ReadOptions options;
         options.closedFile = true;
@@ -29,13 +32,15 @@ bool ReadSolidEdgeProperties(EventLog& log, cad::FileProperties& properties, rec
         return true;
     } catch (const std::exception& caught) {
         log.ui->setBusy(false);
+        damage = cad::damageOf(caught);
         const QStringList head{QStringLiteral("Dokumentname:"), record.DokuBez, QStringLiteral("Revision:"),
                                record.RevBez, QStringLiteral("Pfad- u. Dateiname:"), record.filename, QString()};
+        QStringList boxLines = head + QStringList{QStringLiteral("Fehler beim Lesen der Eigenschaften"),
+                                                  QStringLiteral("einer Solid Edge-Datei in DozezazAZ!")};
+        if (!damage.isEmpty())
+            boxLines << QString() << damage;
         if (ShowsBoxes(log))
-            ShowRunBox(log, ui::Box{QStringLiteral("Lesen der Eigenschaften"),
-                                    (head + QStringList{QStringLiteral("Fehler beim Lesen der Eigenschaften"),
-                                                        QStringLiteral("einer Solid Edge-Datei in DozezazAZ!")})
-                                        .join(QStringLiteral("\r\n")),
+            ShowRunBox(log, ui::Box{QStringLiteral("Lesen der Eigenschaften"), boxLines.join(QStringLiteral("\r\n")),
                                     ui::Icon::Warning, ui::Buttons::Ok, 0});
         ReportStepFailure(log, QString(),
                           (head + QStringList{QStringLiteral("Fehler beim Lesen der Eigenschaften einer Solid "

@@ -14,7 +14,9 @@ void ClearImportRecord(records::DocumentRecord& record);
 // Reads the properties of the file open in properties into record (its DocType set
 // before): the standard sets, main characteristics and values, revisions, additional
 // documents and up to 100 user-defined properties. A failure ends the read with the
-// warning (show-and-log mode), the protocol lines and the module's error box: false.
-bool ReadSolidEdgeProperties(EventLog& log, cad::FileProperties& properties, records::DocumentRecord& record);
+// warning (show-and-log mode; it names the damage where the reader judged the file
+// damaged, which goes to damage too), the protocol lines and the module's error box: false.
+bool ReadSolidEdgeProperties(EventLog& log, cad::FileProperties& properties, records::DocumentRecord& record,
+                             QString& damage);
 
 }  // namespace dbimport

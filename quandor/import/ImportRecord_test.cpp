@@ -40,7 +40,8 @@ protected:
         file.open(path, true);
         record.filename = path;
         record.DocType = docType;
-        return dbimport::ReadSolidEdgeProperties(log, file, record);
+        QString damage;
+        return dbimport::ReadSolidEdgeProperties(log, file, record, damage);
     }
 
     EventLog log;

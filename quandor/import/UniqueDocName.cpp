@@ -3,6 +3,7 @@
 #include "common/fileprops/PropertyNames.h"
 #include "common/records/DocumentRecord.h"
 #include "common/records/PathParts.h"
+#include "platform/cad/CadError.h"
 #include "platform/cad/FileProperties.h"
 #include "platform/cad/PropertySchema.h"
 #include "platform/ui/Ui.h"
@@ -191,9 +192,9 @@ SettledDocName MakeUniqueDocName(DocNaming& naming, cad::FileProperties& propert
     EventLog& log = naming.log;
     try {
         openForWriting(properties, path);
-    } catch (const std::exception&) {
+    } catch (const std::exception& caught) {
         properties.close();
-        ReportEvent(log, fileNotOpenedEvent(), QStringLiteral("60"));
+        ReportEvent(log, fileNotOpenedEvent(cad::damageOf(caught)), QStringLiteral("60"));
         log.FileEntryOk = false;
         return {};
     }

@@ -5,11 +5,13 @@
 
 #include "common/fileprops/PropertyTarget.h"
 #include "common/startup/Failure.h"
+#include "platform/cad/CadError.h"
 #include "platform/cad/FileProperties.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Ui.h"
 #include "quandor/import/EventLog.h"
 #include "quandor/import/EventProtocol.h"
+#include "quandor/import/ImportEvents.h"
 #include "quandor/import/RunReports.h"
 #include "quandor/journal/JournalNotWritten.h"
 
@@ -20,16 +22,12 @@ namespace maintenance {
 
 namespace worker_failure {
 
-QString workerFailureText(const QString& path, const QString& headline)
+QString workerFailureText(const QString& path, const QString& headline, const QString& damage)
 {
-    return QStringList{path,
-                       QString(),
-                       headline,
-                       QString(),
-                       QStringLiteral("Mögliche Ursache:"),
-                       QStringLiteral("- Datei ist geöffnet (Solid Edge, Brenvik...)."),
-                       QStringLiteral("- Datei ist schreibgeschützt."),
-                       QStringLiteral("- Kein Zugriffsrecht.")}
+    return (QStringList{path, QString(), headline, QString()}
+            + dbimport::failureCauseLines(damage, {QStringLiteral("- Datei ist geöffnet (Solid Edge, Brenvik...)."),
+                                                   QStringLiteral("- Datei ist schreibgeschützt."),
+                                                   QStringLiteral("- Kein Zugriffsrecht.")}))
         .join(QStringLiteral("\r\n"));
 }
 
@@ -62,10 +60,12 @@ void reportWorkerFailure(EventLog& log, const QString& path, const QString& titl
     if (const auto* journal = dynamic_cast<const filejournal::JournalNotWritten*>(&caught))
         throw *journal;
     log.EventLoggedForFile = true;
+    const QString damage = cad::damageOf(caught);
     if (dbimport::ShowsBoxes(log))
-        dbimport::ShowRunBox(log, ui::Box{title, workerFailureText(path, boxHeadline), ui::Icon::Warning, ui::Buttons::Ok, 0});
-    dbimport::ReportStepFailure(log, title, workerFailureText(path, protocolHeadline), dbimport::errorOfStep(log, caught),
-                                dbimport::WarningBox::None);
+        dbimport::ShowRunBox(log, ui::Box{title, workerFailureText(path, boxHeadline, damage), ui::Icon::Warning,
+                                          ui::Buttons::Ok, 0});
+    dbimport::ReportStepFailure(log, title, workerFailureText(path, protocolHeadline, damage),
+                                dbimport::errorOfStep(log, caught), dbimport::WarningBox::None);
 }
 
 }  // namespace maintenance

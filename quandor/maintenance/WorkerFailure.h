@@ -27,7 +27,8 @@ class FileChangeBatch;
 void saveThenCommit(EventLog& log, const db::Connection& connection, cad::FileProperties& properties,
                     const fileprops::PropertyTarget& target, db::Transaction& rows, FileChangeBatch* batch = nullptr);
 // Reports a file the worker could not change: its path, an empty line, the headline, an
-// empty line and the three possible causes, as a box (event mode 1 only, titled title),
+// empty line and the three possible causes, or the damage where the file's reader judged it
+// damaged, as a box (event mode 1 only, titled title),
 // in the protocol (with protocolHeadline) and in the module's error box with the cause.
 // A journal that could not be written (filejournal::JournalNotWritten) is thrown on
 // instead, unreported, so that the run stops at it and reports it once.

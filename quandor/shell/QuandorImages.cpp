@@ -2,8 +2,6 @@
 
 #include "quandor/shell/WorkListPictures.h"
 
-#include <utility>
-
 namespace shell {
 
 ui::ImageList commandImages()
@@ -74,16 +72,16 @@ ui::ImageList plotImages()
 
 ui::ImageList orderToolbarImages()
 {
-    // Refresh, lock order, lock row, unlock order, unlock row, view, remove.
-    static const std::pair<const char*, QStyle::StandardPixmap> pictures[] = {
-        {"view-refresh", QStyle::SP_BrowserReload},      {"object-locked", QStyle::SP_DialogNoButton},
-        {"list-remove", QStyle::SP_DialogDiscardButton}, {"object-unlocked", QStyle::SP_DialogYesButton},
-        {"list-add", QStyle::SP_DialogApplyButton},      {"document-open", QStyle::SP_FileDialogContentsView},
-        {"edit-delete", QStyle::SP_TrashIcon},
-    };
+    // Refresh, lock order, lock row, unlock order, unlock row, view, remove. The locks are
+    // drawn: a theme's pictures for them (a minus, a trash can) would read as deleting.
     ui::ImageList images;
-    for (const auto& [name, fallback] : pictures)
-        images.add(ui::themeIcon(QString::fromLatin1(name), fallback));
+    images.add(ui::themeIcon(QStringLiteral("view-refresh"), QStyle::SP_BrowserReload));
+    images.add(lockPicture(false, true));
+    images.add(lockPicture(true, true));
+    images.add(lockPicture(false, false));
+    images.add(lockPicture(true, false));
+    images.add(ui::themeIcon(QStringLiteral("document-open"), QStyle::SP_FileDialogContentsView));
+    images.add(ui::themeIcon(QStringLiteral("edit-delete"), QStyle::SP_TrashIcon));
     return images;
 }
 

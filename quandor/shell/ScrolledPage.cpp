@@ -1,14 +1,12 @@
 #include "quandor/shell/ScrolledPage.h"
 
-#include <QScrollArea>
+#include "platform/ui/PageScrollArea.h"
 
 namespace shell {
 
 QWidget* scrolledPage(QWidget* page)
 {
-    auto* area = new QScrollArea;
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
+    auto* area = new ui::PageScrollArea;
     area->setWidget(page);
     return area;
 }

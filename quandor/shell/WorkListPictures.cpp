@@ -14,6 +14,7 @@ const QColor kHeader(86, 120, 168);
 const QColor kMarked(64, 140, 230);
 const QColor kGreen(34, 139, 58);
 const QColor kRed(200, 40, 40);
+const QColor kAmber(205, 130, 20);
 
 // The work list: a sheet with a header row, three rows and two columns; markedRow (from 0)
 // is filled as the grid marks it, -1 for none.
@@ -77,6 +78,27 @@ QPainterPath cross()
     return path;
 }
 
+// A padlock in the lower right corner: a body and its shackle, closed or swung open.
+void padlock(QPainter& painter, bool locked)
+{
+    const QColor colour = locked ? kAmber : kGreen;
+    QPainterPath shackle;
+    shackle.moveTo(9.5, 11);
+    shackle.lineTo(9.5, 9);
+    shackle.arcTo(QRectF(9.5, 6.5, 4, 5), 180, -180);
+    shackle.lineTo(13.5, locked ? 11 : 9.5);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::white, 3.0, Qt::SolidLine, Qt::RoundCap));
+    painter.drawPath(locked ? shackle : shackle.translated(2.5, -1.5));
+    painter.setPen(QPen(colour, 1.4, Qt::SolidLine, Qt::RoundCap));
+    painter.drawPath(locked ? shackle : shackle.translated(2.5, -1.5));
+    painter.setPen(QPen(Qt::white, 1.0));
+    painter.setBrush(colour);
+    painter.drawRoundedRect(QRectF(8, 10.5, 7, 5), 1, 1);
+    painter.setPen(QPen(Qt::white, 1.2, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(11.5, 12.3), QPointF(11.5, 13.7));
+}
+
 }  // namespace worklist_pictures
 
 using namespace worklist_pictures;
@@ -112,6 +134,14 @@ QIcon deleteAllRowsPicture()
     return ui::drawnIcon([](QPainter& painter) {
         table(painter);
         sign(painter, kRed, cross());
+    });
+}
+
+QIcon lockPicture(bool row, bool locked)
+{
+    return ui::drawnIcon([row, locked](QPainter& painter) {
+        table(painter, row ? 1 : -1);
+        padlock(painter, locked);
     });
 }
 

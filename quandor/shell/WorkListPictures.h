@@ -1,6 +1,6 @@
 #pragma once
-// The pictures of the work list's toolbar buttons, drawn for Quandor: a small table with a
-// sign of what the button does to the work list.
+// The pictures of the toolbar buttons of Quandor's lists, drawn for Quandor: a small table
+// with a sign of what the button does to the list, its whole or its marked row.
 
 #include <QIcon>
 
@@ -14,5 +14,8 @@ QIcon spreadsheetListPicture();
 QIcon deleteAllRowsPicture();
 // Delete the marked row: the table with its marked row and a red minus.
 QIcon deleteMarkedRowPicture();
+// Lock or unlock an order (the whole table) or its marked row: the table, its marked row for
+// a row, with a closed or an open padlock.
+QIcon lockPicture(bool row, bool locked);
 
 }  // namespace shell

@@ -653,13 +653,19 @@ private:
     // at the list's rows, the written counter at zero, the edited counts cleared and the
     // file-properties object made.
     bool beginWriteRun(bool fileMode, QLabel* rowsLeft, QLabel* written, QProgressBar* bar);
+    // True, after telling the user (informWorkListEmpty) and with both counters at zero, when
+    // the work list is empty: a run says so before it asks anything.
+    bool refuseEmptyWorkList(bool fileMode, QLabel* rowsLeft, QLabel* written);
+    // The property pages' counters "Zwischenspeicher:" show the work list's rows.
+    void showWorkListCounts();
     // Walks the work list from its first row: each existing CAD file is handed to writeFile
     // (false stops the run before its row is removed), the row removed, its type counted and
     // the rows left shown; currentPath names the file in work. Returns the rows handled.
     int walkWriteRun(QLabel* rowsLeft, QProgressBar* bar, QString& currentPath,
                      const std::function<bool(const QString&)>& writeFile);
-    // The end of a write run: rows-left counter and bar at zero, then endWorkListRun, with no
-    // change times when one of the special tables is chosen among tableOptions.
+    // The end of a write run: the rows-left counter at the rows the run left in the work
+    // list, the bar at zero, then endWorkListRun, with no change times when one of the special
+    // tables is chosen among tableOptions.
     void endWriteRun(int handled, QLabel* rowsLeft, QProgressBar* bar,
                      const std::array<QRadioButton*, 8>& tableOptions);
     // Database mode of the user-defined run: the documents holding the chosen property
@@ -669,7 +675,7 @@ private:
     QString chosenUserValue() const;
     // The deletion runs' loop over the work list after their confirmation: deleteInFile
     // for every CAD file, counters and bar; changeTimes writes the change-time rows at the
-    // end. False when the confirmation was cancelled.
+    // end. False when the confirmation was cancelled, or the list is empty (told before asking).
     bool runPropertyDeletion(const QString& title, const QStringList& question, const QString& okLine,
                              const std::function<void(const QString&)>& deleteInFile, bool changeTimes);
     bool missingFileGoesOn();

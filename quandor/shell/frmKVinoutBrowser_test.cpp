@@ -7,6 +7,7 @@
 #include "quandor/shell/frmKVinoutFixture.h"
 #include "quandor/worklist/WorkListTable.h"
 #include "schema/Schema.h"
+#include "testing/core/FocusRoads.h"
 #include "testing/core/OtherUser.h"
 
 #include <QCheckBox>
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 
 #include <unistd.h>
 
@@ -65,6 +67,41 @@ TEST_F(BrowserTest, ASwitchShowsTheNewSettingsEmptiesTheWorkListAndRewritesThePa
     EXPECT_EQ(window->FileCurrent->pattern(), "*.par;*.dft;*.asm;*.psm;*.pwd");
     EXPECT_TRUE(window->windowTitle().startsWith(second + "    Quandor Version "));
     EXPECT_EQ(window->Label[83]->text(), second);
+}
+
+// A keyboard user takes the same road: Tab into the folder list, Down to a folder and Enter
+// open it; Tab into the file list, Down to the database and Enter switch to it.
+TEST_F(BrowserTest, KeysAloneOpenAFolderAndSwitchTheDatabase)
+{
+    ASSERT_TRUE(QDir().mkpath(rootPath("Andere")));
+    second = rootPath("Andere/Zweite.kvdb");
+    prepareSecondDatabase();
+    startInChoiceMode();
+    window->show();
+    // Down from the list's first entry to the entry of name; false when the list holds none.
+    const auto downTo = [](QListWidget& list, const QString& name) {
+        for (int step = 0; step <= list.count(); ++step) {
+            if (list.currentItem() && list.currentItem()->text() == name)
+                return true;
+            QTest::keyClick(&list, Qt::Key_Down);
+        }
+        return false;
+    };
+
+    ASSERT_TRUE(testing_focus::tabInto(*window->DirCurrent));
+    ASSERT_TRUE(downTo(*window->DirCurrent, "Andere"));
+    QTest::keyClick(window->DirCurrent, Qt::Key_Return);
+    EXPECT_EQ(window->DirCurrent->path(), rootPath("Andere"));
+    ASSERT_EQ(window->FileCurrent->fileNames(), QStringList({"Zweite.kvdb"}));
+
+    ASSERT_TRUE(testing_focus::tabInto(*window->FileCurrent));
+    ASSERT_TRUE(downTo(*window->FileCurrent, "Zweite.kvdb"));
+    EXPECT_EQ(state.DbPath, databasePath()) << "moving to a file chooses nothing";
+    QTest::keyClick(window->FileCurrent, Qt::Key_Return);
+    EXPECT_TRUE(noFurtherBoxes());
+    EXPECT_EQ(state.DbPath, second);
+    EXPECT_TRUE(state.DbConnected);
+    EXPECT_EQ(pathFileText(), second);
 }
 
 TEST_F(BrowserTest, AFailedSwitchLeavesTheDatabaseInUseOpenAndNamed)

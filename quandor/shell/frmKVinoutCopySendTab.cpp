@@ -193,12 +193,14 @@ void frmKVinout::buildCopySendPages()
     FrmNameCopy = new QGroupBox(QStringLiteral("Verzeichnis"), copy);
     auto* nameRows = new QVBoxLayout(FrmNameCopy);
     closeCopySendRows(nameRows);
-    Label[99] = new QLabel(FrmNameCopy);
+    // The order's folder and the common folder keep their one line, named or not, so that
+    // the buttons below them stay where they are.
+    Label[99] = new ui::ElidedLabel(FrmNameCopy);
     nameRows->addWidget(Label[99]);
     forms[0]->addRow(FrmNameCopy);
     LblCountFolder[0] = countLabel(copy, forms[0], QStringLiteral("Anzahl der Dokumente im Verzeichnis"));
     FrmCommonFolder = new QGroupBox(QStringLiteral("Höchstes gemeinsames Verzeichnis"), copy);
-    Label[88] = new QLabel(FrmCommonFolder);
+    Label[88] = new ui::ElidedLabel(FrmCommonFolder);
     auto* commonRows = new QVBoxLayout(FrmCommonFolder);
     closeCopySendRows(commonRows);
     commonRows->addWidget(Label[88]);
@@ -232,7 +234,7 @@ void frmKVinout::buildCopySendPages()
     buildReceiverControls(pages[3], forms[3]);
     // Messages and folder names are set while the tab works: they break into lines rather
     // than widen the page beyond the window.
-    for (int number : {88, 94, 95, 96, 97, 98, 99, 102, 108})
+    for (int number : {94, 95, 96, 97, 98, 102, 108})
         Label[size_t(number)]->setWordWrap(true);
 }
 

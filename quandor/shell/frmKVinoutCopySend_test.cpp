@@ -1,6 +1,8 @@
 #include "quandor/shell/frmKVinout.h"
 #include "platform/os/SharedFolders.h"
 #include "quandor/shell/frmKVinoutFixture.h"
+#include "testing/core/RowClicks.h"
+#include "testing/core/FocusRoads.h"
 
 #include "common/orders/OrderContext.h"
 #include "common/output/RegistryWriters.h"
@@ -171,6 +173,42 @@ TEST_F(CopySendTest, AnOrderIsCopiedZippedGivenItsReceiversAndSetDone)
     ASSERT_TRUE(stamped.open(QIODevice::ReadOnly));
     EXPECT_TRUE(stamped.readLine().startsWith((header.chopped(1) + "1").toLatin1()));
     EXPECT_TRUE(noFurtherBoxes());
+}
+
+// "Kopieren" stays where it is whether "Höchstes gemeinsames Verzeichnis" names a folder or
+// none: after a copy of an order with a main assembly, a click at the button's place copies
+// the next order chosen.
+TEST_F(CopySendTest, KopierenStaysWhereItIsWithOrWithoutTheCommonFolder)
+{
+    const QString main = document(QStringLiteral("Proj/A/main.asm"));
+    const QString p1 = document(QStringLiteral("Proj/B/p1.par"));
+    protocol(versand, header, {main, p1});
+    const QString second = QStringLiteral("VersandS060315150000");
+    protocol(second, header, {p1});
+    startOnOrders();
+    window->show();
+    ASSERT_TRUE(testing_focus::activated(*window));
+    const auto settle = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); };
+    const auto chooseRow = [&](const QString& name) {
+        db::Recordset& orders = *window->rsOrders;
+        for (int row = 0; row < orders.recordCount(); ++row)
+            if (orders.textAt(row, orders.fieldIndex(QStringLiteral("OrderName"))) == name)
+                clickRow(*window->DGOrders, row);
+        settle();
+    };
+    chooseRow(versand);
+    ASSERT_TRUE(window->CmCreateSendTo->isEnabled());
+    QTest::mouseClick(window->CmCreateSendTo, Qt::LeftButton);
+    settle();
+    ASSERT_EQ(window->Label[88]->text(), rootPath("Konstr/Proj"));
+    const QPoint place = window->CmCreateSendTo->mapTo(window.get(), window->CmCreateSendTo->rect().center());
+
+    chooseRow(second);
+    ASSERT_TRUE(window->Label[88]->text().isEmpty());
+    ASSERT_TRUE(window->CmCreateSendTo->isEnabled());
+    ASSERT_EQ(window->childAt(place), window->CmCreateSendTo);
+    QTest::mouseClick(window->childAt(place), Qt::LeftButton);
+    EXPECT_EQ(filesBelow(orderFolder(second)), QStringList({"p1.par"}));
 }
 
 TEST_F(CopySendTest, TheCopyRunRefusesAndKeepsTheRestOfTheWorkList)

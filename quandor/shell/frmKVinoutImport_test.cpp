@@ -120,6 +120,22 @@ TEST_F(ImportRunTest, AFullLocalFolderStopsTheImportAndNamesTheFullDisk)
     EXPECT_EQ(listed(), QStringList({part, drawing}));
 }
 
+// A file its reader judges damaged (no compound file) is told as damaged in the event's box
+// and the protocol, not as open in the CAD system.
+TEST_F(ImportRunTest, ADamagedFileIsToldAsDamagedInTheEventsBox)
+{
+    window->OpEreignisB[1]->setChecked(true);
+    writeRootFile("Kaputt.par", QByteArray(2048, 'x'));
+    list({rootPath("Kaputt.par")});
+    const QString told = "Die Datei konnte nicht geöffnet werden.\r\n\r\n"
+                         "Die Datei ist beschädigt: Sie ist keine gültige Verbunddatei (kein Kopf einer Verbunddatei).";
+    ui.expectBoxContaining("Ereignis60", told);
+    run();
+    EXPECT_FALSE(ui.boxes().constFirst().text.contains("in Solid Edge geöffnet"));
+    EXPECT_TRUE(protocol().contains(told));
+    EXPECT_EQ(rows("PartTabelle"), 0);
+}
+
 TEST_F(ImportRunTest, EscEmptiesTheListAndWritesTheChangeTimesSoFar)
 {
     list({document("a.par"), document("b.dft")});

@@ -55,6 +55,7 @@ void frmKVinout::SSTabLinkContent_Click(int subPage)
             PropertyTable = records::kPartTabelle;
             ComboListenEigenschaft();
             fillProgressOfRows(PrgBarWrite, CmWriteProperty, rows);
+            showWorkListCounts();
             break;
         case 3:
             OpBenutzDefTabelle[0]->setChecked(true);
@@ -62,6 +63,7 @@ void frmKVinout::SSTabLinkContent_Click(int subPage)
             ChReceiver->setChecked(false);
             FillUserPropNames();
             fillProgressOfRows(PrgBarWriteBenutzDef, CmEditBenutzDef, rows);
+            showWorkListCounts();
             break;
         default:
             break;

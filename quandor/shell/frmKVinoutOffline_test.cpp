@@ -8,6 +8,7 @@
 #include "platform/cad/Session.h"
 #include "platform/db/Recordset.h"
 #include "platform/os/AnsiTextFile.h"
+#include "platform/ui/ToolBar.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -17,6 +18,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+
+#include <utility>
 
 namespace {
 
@@ -43,6 +46,28 @@ protected:
     }
     QStringList opened;
 };
+
+// The lock buttons of the order toolbar show a lock: "Zeile sperren" the lock of "Auftrag
+// sperren" over its marked row, never the trash can of "Auftrag entfernen"; so do the
+// unlock buttons with their open lock.
+TEST_F(OfflineTest, TheLockButtonsShowALockAndNotTheRemovalsTrashCan)
+{
+    startOnOffline();
+    ui::ToolBar& bar = *window->TlbOrders;
+    const auto picture = [&bar](const char* caption) {
+        return bar.buttonIcon(bar.indexOf(QString::fromUtf8(caption))).pixmap(16, 16).toImage();
+    };
+    // The lower rows of a picture, where the lock's body stands.
+    const auto lowerRows = [](const QImage& image) { return image.copy(0, 10, image.width(), image.height() - 10); };
+    for (const auto& [order, row] : {std::pair{"Auftrag sperren", "Zeile sperren"},
+                                     std::pair{"Auftrag entsperren", "Zeile entsperren"}}) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(lowerRows(picture(row)), lowerRows(picture(order))) << "the same lock";
+        EXPECT_NE(picture(row), picture(order)) << "a row, not the whole order";
+        EXPECT_NE(picture(row), picture("Auftrag entfernen"));
+    }
+    EXPECT_NE(lowerRows(picture("Zeile sperren")), lowerRows(picture("Zeile entsperren")));
+}
 
 TEST_F(OfflineTest, TheQueueAndTheArchiveShowTheirRows)
 {

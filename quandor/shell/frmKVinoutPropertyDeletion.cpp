@@ -128,15 +128,16 @@ bool frmKVinout::runPropertyDeletion(const QString& title, const QStringList& qu
     ui::Ui& ui = *state_.ui;
     const QString text = (question + QStringList{QString(), okLine, QStringLiteral("Abbrechen =    Vorgang abbrechen")})
                              .join(kDeletionCrLf);
+    // The deletions work on the work list's files in either mode.
+    if (state_.IntermediateTable->recordCount() == 0) {
+        informWorkListEmpty(true);
+        Label[81]->setText(QStringLiteral("0"));
+        return false;
+    }
     if (!askToGoOn(title, text))
         return false;
     state_.SEFileProperties = state_.automation->createFileProperties();
     db::Recordset& list = *state_.IntermediateTable;
-    if (list.recordCount() == 0) {
-        Label[81]->setText(QStringLiteral("0"));
-        state_.SEFileProperties.reset();
-        return true;
-    }
     if (!changeTimes)
         state_.Progress.EnteredTypeCount = {};
     beginDeletionRun();

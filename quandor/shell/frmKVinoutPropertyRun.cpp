@@ -170,6 +170,8 @@ void frmKVinout::CmWriteProperty_Click()
         dbimport::writeProtocolHeading(log, {QStringLiteral("Schreiben von Eigenschaften in Solid Edge-Datei"),
                                              QStringLiteral("und in die Datenbank")});
         const bool fileMode = OpWorkOnFile[0]->isChecked();
+        if (fileMode && refuseEmptyWorkList(fileMode, Label[112], Label[113]))
+            return;
         const bool onlyOldValues = OpReplaceRow[0]->isChecked();
         // The marked properties are named with their scope before anything is written.
         const QString where = fileMode ? QStringLiteral("in ") + filesText(workListRows())

@@ -8,6 +8,7 @@
 #include "quandor/shell/frmKVinoutRunFixture.h"
 #include "quandor/worklist/WorkListTable.h"
 #include "testing/core/CutTexts.h"
+#include "testing/core/FocusRoads.h"
 #include "testing/core/SmallFileSystem.h"
 #include "testing/syscalls/FileCalls.h"
 
@@ -20,7 +21,9 @@
 #include <QPushButton>
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 
 #include <algorithm>
 #include <cerrno>
@@ -195,6 +198,25 @@ TEST_F(PropertyRunTest, TheDeletionMarkIsFramedAndItsConfirmationNamesTheDeletio
     EXPECT_FALSE(window->TxtEigenSE[kProjekt]->isReadOnly());
 }
 
+// The first box about a file its reader judges damaged names the damage, not the file being
+// open, write-protected or out of reach.
+TEST_F(PropertyRunTest, TheFirstBoxAboutADamagedFileNamesTheDamage)
+{
+    window->OpEreignisB[1]->setChecked(true);
+    writeRootFile("Kaputt.par", QByteArray(2048, 'x'));
+    const QString damaged = rootPath("Kaputt.par");
+    list({damaged});
+    enter(kTitel, "Neu");
+    confirm();
+    const QString damage =
+        "Die Datei ist beschädigt: Sie ist keine gültige Verbunddatei (kein Kopf einer Verbunddatei).";
+    ui.expectBox("Schreiben Eigenschaften in die Solid Edge-Datei",
+                 damaged + "\r\n\r\nFehler beim Schreiben der Eigenschaften in die Solid Edge-Datei!\r\n\r\n" + damage);
+    ui.expectBoxContaining("Fehlermeldung", damage);
+    window->CmWriteProperty->click();
+    EXPECT_TRUE(protocol().contains(damage));
+}
+
 TEST_F(PropertyRunTest, CancelAnUnknownMaterialOrAnEmptyListWriteNothing)
 {
     const QString part = document("a.par");
@@ -215,10 +237,56 @@ TEST_F(PropertyRunTest, CancelAnUnknownMaterialOrAnEmptyListWriteNothing)
     enter(kMaterial, "");
     state.IntermediateTable->moveFirst();
     state.IntermediateTable->deleteRow();
-    confirm();
     ui.expectBoxContaining("Zwischentabelle ist leer", "Es wurden keine Dateien eingelesen.");
     window->CmWriteProperty_Click();
     EXPECT_EQ(title(part), "Alt");
+}
+
+// The counters "Zwischenspeicher:" of the property pages count the work list's files when the
+// page is shown and after a run; a run on an empty list says so before it asks anything.
+TEST_F(PropertyRunTest, TheCountersCountTheWorkListAndAnEmptyListIsToldFirst)
+{
+    QStringList paths;
+    for (int i = 0; i < 5; ++i)
+        paths.append(document(QStringLiteral("t%1.par").arg(i)));
+    list(paths);
+    window->show();
+    ASSERT_TRUE(testing_focus::activated(*window));
+    const auto clickTab = [](QTabWidget& tabs, int index) {
+        QTest::mouseClick(tabs.tabBar(), Qt::LeftButton, {}, tabs.tabBar()->tabRect(index).center());
+    };
+    clickTab(*window->TabMain, 2);
+    clickTab(*window->SSTabLinkContent, 3);
+    EXPECT_EQ(window->Label[114]->text(), "5");
+    clickTab(*window->SSTabLinkContent, 2);
+    EXPECT_EQ(window->Label[112]->text(), "5");
+
+    // A run stopped by Esc leaves its rest in the list and in the count.
+    window->OpReplaceRow[1]->setChecked(true);
+    enter(kTitel, "Neu");
+    ui.queueEscape({false, false, true});
+    confirm();
+    QTest::mouseClick(window->CmWriteProperty, Qt::LeftButton);
+    ASSERT_EQ(listed(), paths.mid(2));
+    EXPECT_EQ(window->Label[112]->text(), "3");
+
+    state.IntermediateTable = worklist::newWorkList();
+    struct Run {
+        int page;
+        QPushButton* button;
+    };
+    for (const Run& run : {Run{2, window->CmWriteProperty}, Run{3, window->CmEditBenutzDef},
+                           Run{1, window->CmDeleteEigen}, Run{1, window->CmDeleteDokuRev}}) {
+        SCOPED_TRACE(run.button->text().toStdString());
+        clickTab(*window->SSTabLinkContent, run.page);
+        enter(kTitel, "Neu");
+        window->TxtBenutzDefName->setText("Neu");
+        window->ChDelete[0]->setChecked(true);
+        window->ChHauptWert->setChecked(true);
+        ui.expectBoxContaining("Zwischentabelle ist leer", "Es wurden keine Dateien eingelesen.");
+        ASSERT_TRUE(run.button->isEnabled());
+        QTest::mouseClick(run.button, Qt::LeftButton);
+    }
 }
 
 TEST_F(PropertyRunTest, DatabaseModeCollectsEachMatchingDocumentOnceAndOnlyOldValuesChange)
@@ -264,7 +332,7 @@ TEST_F(PropertyRunTest, EscStopsBeforeTheNextRowAndTheRestStays)
     EXPECT_EQ(listed(), paths.mid(4));
     EXPECT_EQ(title(paths[3]), "Neu");
     EXPECT_EQ(title(paths[4]), "Alt");
-    EXPECT_EQ(window->Label[112]->text(), "0");
+    EXPECT_EQ(window->Label[112]->text(), "6") << "the rows the run left";
     EXPECT_TRUE(window->TxtEigenSE[kTitel]->text().isEmpty());
 }
 

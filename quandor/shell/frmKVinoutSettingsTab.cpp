@@ -156,7 +156,7 @@ void frmKVinout::buildSettingsTab()
     Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grid->setModel(tableViewModel_);
     Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Label[103] = new QLabel(QStringLiteral("Records"), viewer);
+    Label[103] = new QLabel(QStringLiteral("Datensätze"), viewer);
     viewerRows->addWidget(Label[82], 0, 0);
     viewerRows->addWidget(listTables, 1, 0);
     viewerRows->addWidget(CmTableView, 2, 0);

@@ -32,6 +32,7 @@ void frmKVinout::TabMain_Click(int tab)
             break;
         case 2:
             FileOrders->setPattern(QStringLiteral("*.kvp;*.kvt"));
+            showWorkListCounts();
             break;
         case 3:
             enterOfflineTab();

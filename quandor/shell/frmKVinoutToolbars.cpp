@@ -4,6 +4,7 @@
 #include "quandor/shell/frmKVinout.h"
 
 #include "common/mainwindow/FolderLists.h"
+#include "common/startup/NoApplicationText.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/RecordsetBinder.h"
 #include "platform/db/RecordsetTableModel.h"
@@ -230,7 +231,7 @@ void frmKVinout::StartAssociatedApplication(const QString& path)
                           ui::Icon::None);
     } else if (result != os::OpenResult::Started) {
         state_.ui->inform(QStringLiteral("Starten der zugehörigen Anwendung"),
-                          QStringLiteral("Die Anwendung ") + path + QStringLiteral(" konnte nicht gestartet werden.") +
+                          startup::kApplicationOfFileText + u' ' + path + QStringLiteral(" konnte nicht gestartet werden.") +
                               kCrLf + QStringLiteral("Es gibt kein zugehöriges Programm zu diesem Datei-Typ."),
                           ui::Icon::None);
     }

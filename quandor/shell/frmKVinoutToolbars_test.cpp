@@ -18,6 +18,8 @@
 #include <QTableView>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 class WorkListToolbarsTest : public FrmKVinoutTest {
@@ -87,6 +89,35 @@ TEST_F(WorkListToolbarsTest, DatabaseSourceFillsTheListAndTheToolbarListsIt)
     EXPECT_EQ(sheet.cell("A11").text, "a.par");
     EXPECT_FALSE(sheet.cell("B12").text.isEmpty());
     EXPECT_EQ(sheet.lastRow, 12);  // the separator row 13 holds empty cells only
+}
+
+// The texts the user reads on the roads named, as shown: German, whole, and calling a file a
+// file.
+TEST_F(WorkListToolbarsTest, TheTextsOnTheWayReadAsMeant)
+{
+    window->show();
+    listRows(1);
+    struct Case {
+        const char* road;
+        std::function<QString()> shown;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"the viewer's count before a table is viewed", [this]() -> QString { return window->Label[103]->text(); },
+         QStringLiteral("Datensätze")},
+        {"a spreadsheet list no program opens",
+         [this]() -> QString {
+             state.openWithDesktop = [](const QString&) { return os::OpenResult::NotStarted; };
+             ui.queueAnswer(ui::Answer::Ok);
+             clickButton(*window->tbrInputZT, 2);
+             const ui::Box& box = ui.boxes().constLast();
+             return box.title + QStringLiteral("|") + box.text;
+         },
+         QStringLiteral("Starten der zugehörigen Anwendung|Die Anwendung zur Datei ") + sheetPath
+             + QStringLiteral(" konnte nicht gestartet werden.\r\nEs gibt kein zugehöriges Programm zu diesem Datei-Typ.")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.shown().toStdString(), c.expected.toStdString()) << c.road;
 }
 
 TEST_F(WorkListToolbarsTest, QuestionAbove500RowsAndNoToOverwritingKeepsTheOldFile)

@@ -99,6 +99,8 @@ void frmKVinout::CmEditBenutzDef_Click()
             return;
         }
         const bool fileMode = OpWorkOnFileBenutzDef[0]->isChecked();
+        if (fileMode && refuseEmptyWorkList(fileMode, Label[114], Label[115]))
+            return;
         if (!askToGoOn(QStringLiteral("Benutzerdefinierte Eigenschaften überschreiben."),
                        userRunConfirmation(fileMode, PropertyTableWord)))
             return;

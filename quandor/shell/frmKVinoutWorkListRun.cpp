@@ -43,15 +43,28 @@ bool frmKVinout::askToGoOn(const QString& title, const QString& text)
     return ok;
 }
 
+bool frmKVinout::refuseEmptyWorkList(bool fileMode, QLabel* rowsLeft, QLabel* written)
+{
+    if (workListRows() > 0)
+        return false;
+    informWorkListEmpty(fileMode);
+    rowsLeft->setText(QStringLiteral("0"));
+    written->setText(QStringLiteral("0"));
+    return true;
+}
+
+void frmKVinout::showWorkListCounts()
+{
+    const QString rows = QString::number(workListRows());
+    Label[112]->setText(rows);
+    Label[114]->setText(rows);
+}
+
 bool frmKVinout::beginWriteRun(bool fileMode, QLabel* rowsLeft, QLabel* written, QProgressBar* bar)
 {
-    const int rows = workListRows();
-    if (rows == 0) {
-        informWorkListEmpty(fileMode);
-        rowsLeft->setText(QStringLiteral("0"));
-        written->setText(QStringLiteral("0"));
+    if (refuseEmptyWorkList(fileMode, rowsLeft, written))
         return false;
-    }
+    const int rows = workListRows();
     RowsLeft = rows;
     rowsLeft->setText(QString::number(RowsLeft));
     written->setText(QStringLiteral("0"));
@@ -95,7 +108,8 @@ int frmKVinout::walkWriteRun(QLabel* rowsLeft, QProgressBar* bar, QString& curre
 void frmKVinout::endWriteRun(int handled, QLabel* rowsLeft, QProgressBar* bar,
                              const std::array<QRadioButton*, 8>& tableOptions)
 {
-    rowsLeft->setText(QStringLiteral("0"));
+    // What the run left (Esc, a refusal) stays in the work list and in the count.
+    rowsLeft->setText(QString::number(workListRows()));
     bar->setMinimum(0);
     bar->setValue(0);
     Label[93]->hide();

@@ -3,6 +3,7 @@
 // the widget before it, and its window activated again after the user was in another one.
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextEdit>
@@ -66,6 +67,26 @@ inline bool activatedAgain(QWidget& window)
     if (!activated(other))
         return false;
     return activated(window);
+}
+
+// The widgets that take the focus, in turn, as the user presses Tab from first (which is
+// given the focus first) until the focus comes back to first or leaves the window; at most
+// limit stops. Tab is sent to the widget that holds the focus, as the keyboard does.
+inline QList<QWidget*> tabChain(QWidget& first, int limit = 200)
+{
+    QList<QWidget*> chain;
+    if (!activated(*first.window()))
+        return chain;
+    first.setFocus(Qt::TabFocusReason);
+    QWidget* current = QApplication::focusWidget();
+    while (current && chain.size() < limit) {
+        chain.append(current);
+        QTest::keyClick(current, Qt::Key_Tab);
+        current = QApplication::focusWidget();
+        if (current == chain.constFirst() || current->window() != first.window())
+            break;
+    }
+    return chain;
 }
 
 struct Road {

@@ -805,6 +805,69 @@ TEST_F(FinderWindowsTest, TheBrowserShowsItsTextsWholeWithLongNamesOnEachPageOfI
     EXPECT_TRUE(noFurtherBoxes());
 }
 
+// The drawing's order list by mouse: "Zu Auftragslst" takes the drawing once, in the closed
+// list's work file and in the open list, and says so the second time; the arrow of
+// "Auftragsliste" shows the order kinds, each once, in front of the open list, which stays.
+TEST_F(FinderWindowsTest, TheOrderListTakesADrawingOnceAndItsArrowShowsTheKindsOfTheOpenList)
+{
+    state.OrderDirectory = rootPath("Versand und Plot");
+    QDir().mkpath(state.OrderDirectory);
+    state.PlotDefaults = {"Plotter 1", "DIN A3, 297 x 420 mm", "In Farbe", 1, "Querformat", 0.5};
+    state.PrinterAssignmentComplete = true;
+    state.installedPrinterNames = [] { return QStringList{"Plotter 1"}; };
+    app::FinderWindows windows(state);
+    MDIForm1& window = windows.mainWindow();
+    window.load();
+    window.show();
+    ASSERT_TRUE(testing_focus::activated(window));
+    browser::FormDAZada& documents = *windows.documentBrowser();
+    documents.SSTabDGDoku->setCurrentIndex(3);
+    ASSERT_EQ(state.SelectedDocument.filename, "/cad/Z-1.par");
+    ui::ToolBar& bar = *documents.ToolbarSEDok3;
+    const auto face = [&bar](const char* caption) {
+        return bar.widgetForAction(bar.actions().at(bar.indexOf(QString::fromUtf8(caption)) - 1));
+    };
+    QWidget* add = face("Zu Auftragslst");
+    QWidget* list = face("Auftragsliste");
+    ASSERT_TRUE(add && list && list->isVisible());
+    const QString workFile = state.OrderDirectory + "/KONSTRUKTION-07/mueller/KVdrawingPart.txt";
+    const auto workFileLines = [&workFile] {
+        QFile file(workFile);
+        return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()).count("\r\n") : -1;
+    };
+    const QString already = QStringLiteral("Das Dokument\r\n/cad/Z-1.par\r\nsteht bereits in der Auftragsliste. "
+                                           "Es wird nicht noch einmal hinzugefügt.");
+
+    QTest::mouseClick(add, Qt::LeftButton);
+    EXPECT_EQ(workFileLines(), 1);
+    ui.expectBox("Versand-/Plot-/TIFF-Auftrag hinzufügen", already);
+    QTest::mouseClick(add, Qt::LeftButton);
+    EXPECT_EQ(workFileLines(), 1);
+
+    QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(4, list->height() / 2));
+    ASSERT_TRUE(documents.FrmPlotversand[9]->isVisible());
+    QTest::mouseClick(documents.LblPlotTask[2], Qt::LeftButton);  // "Offline TIFF-Auftrag"
+    ASSERT_TRUE(documents.FrmPlotauftrag->isVisible());
+    ASSERT_EQ(state.PlotList->recordCount(), 1);
+    ui.expectBox("Versand-/Plot-/TIFF-Auftrag", already);
+    QTest::mouseClick(add, Qt::LeftButton);
+    EXPECT_EQ(state.PlotList->recordCount(), 1);
+
+    QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(list->width() - 3, list->height() / 2));  // its arrow
+    EXPECT_TRUE(bar.value(bar.indexOf("Auftragsliste"))) << "the list stays open";
+    ASSERT_TRUE(documents.FrmPlotversand[9]->isVisible());
+    EXPECT_EQ(state.PlotList->recordCount(), 1);
+    QStringList entries;
+    for (QToolButton* entry : documents.LblPlotTask)
+        if (entry->isVisible())
+            entries << entry->text();
+    EXPECT_EQ(entries.count("Offline TIFF-Auftrag"), 1);
+    EXPECT_EQ(entries.filter("TIFF-Auftrag").size(), 2) << "making one and editing the list's";
+    EXPECT_EQ(documents.LblPlotTask[7]->text(), "TIFF-Auftrag bearbeiten");
+    for (const QString& entry : entries)
+        EXPECT_EQ(entries.count(entry), 1) << entry.toStdString();
+}
+
 // The order list of a drawing and of an assembly with the office's long names: the order
 // kinds over the page and, for each kind chosen, the list with the document added show
 // their texts whole.

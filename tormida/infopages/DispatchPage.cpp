@@ -7,6 +7,7 @@
 #include "common/orders/OrderFileLists.h"
 #include "common/records/PathParts.h"
 #include "common/startup/Failure.h"
+#include "common/startup/NoApplicationText.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Ui.h"
 #include "tormida/browser/FormDAZada.h"
@@ -96,7 +97,7 @@ void InfoPages::openDispatchProtocol(const QString& path)
     }
     state_.ui->focus(state_.MainWindow);
     state_.ui->inform(QStringLiteral("Starten der zugehörigen Anwendung"),
-                      QStringLiteral("Die Anwendung \r\n\r\n") + QDir::toNativeSeparators(path)
+                      startup::kApplicationOfFileText + QStringLiteral(" \r\n\r\n") + QDir::toNativeSeparators(path)
                           + QStringLiteral("\r\n\r\n konnte nicht gestartet werden.\r\n\r\n"
                                            "Es gibt kein zugehöriges Programm zu diesem Datei-Typ."),
                       ui::Icon::Warning);

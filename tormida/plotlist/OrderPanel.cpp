@@ -62,24 +62,26 @@ QList<db::RecordsetTableModel::Column> gridColumns(bool drawings, const QString&
     return columns;
 }
 
-// The current-order entry of a kind: caption and picture of ImgLstPlot(1).
+// The current-order entry of a kind: caption and picture of ImgLstPlot(1). It edits the
+// list in its kind, so its caption says so: the kind's own entry above it makes a new order,
+// and the menu lists each kind once.
 struct OrderEntry {
     const char* kind;
     const char* caption;
     int picture;
 };
 
-const std::array<OrderEntry, 7> kDrawingEntries{{{"Plot", "Offline Plotauftrag", 6},
-                                                 {"PDF", "Offline PDF-Auftrag", 7},
-                                                 {"TIFF", "Offline TIFF-Auftrag", 10},
-                                                 {"Export", "Offline Übersetzung", 11},
-                                                 {"PlotSendTo", "Offline Plot-Versandauftrag", 4},
-                                                 {"DirectMail", "E-Mail direkt versenden", 12},
-                                                 {"SendTo", "Versandauftrag", 5}}};
-const std::array<OrderEntry, 4> kModelEntries{{{"Export", "Offline Übersetzung", 11},
-                                               {"DirectMail", "E-Mail direkt versenden", 12},
-                                               {"SendTo", "Versandauftrag", 5},
-                                               {"BOM", "Offline Auszüge", 16}}};
+const std::array<OrderEntry, 7> kDrawingEntries{{{"Plot", "Plotauftrag bearbeiten", 6},
+                                                 {"PDF", "PDF-Auftrag bearbeiten", 7},
+                                                 {"TIFF", "TIFF-Auftrag bearbeiten", 10},
+                                                 {"Export", "Übersetzung bearbeiten", 11},
+                                                 {"PlotSendTo", "Plot-Versand bearbeiten", 4},
+                                                 {"DirectMail", "E-Mail bearbeiten", 12},
+                                                 {"SendTo", "Versandauftrag bearbeiten", 5}}};
+const std::array<OrderEntry, 4> kModelEntries{{{"Export", "Übersetzung bearbeiten", 11},
+                                               {"DirectMail", "E-Mail bearbeiten", 12},
+                                               {"SendTo", "Versandauftrag bearbeiten", 5},
+                                               {"BOM", "Auszüge bearbeiten", 16}}};
 
 void setDefaults(db::Recordset& list, const settings::OutputDefaults& defaults)
 {
@@ -186,11 +188,11 @@ OrderPanel::OrderPanel(TormidaState& state, OrderPanelControls controls)
     QObject::connect(controls_.ToolbarSEDok3, &ui::ToolBar::buttonClicked, controls_.FrmPlotauftrag,
                      [this](int index) { ToolbarSEDok3ButtonClick(index); });
     QObject::connect(controls_.ToolbarSEDok3, &ui::ToolBar::buttonDropDown, controls_.FrmPlotauftrag,
-                     [this](int index) { ToolbarSEDok3ButtonClick(index); });
+                     [this](int index) { ListArrowClick(true, index); });
     QObject::connect(controls_.ToolbarSEDok4, &ui::ToolBar::buttonClicked, controls_.FrmPlotauftrag,
                      [this](int index) { ToolbarSEDok4ButtonClick(index); });
     QObject::connect(controls_.ToolbarSEDok4, &ui::ToolBar::buttonDropDown, controls_.FrmPlotauftrag,
-                     [this](int index) { ToolbarSEDok4ButtonClick(index); });
+                     [this](int index) { ListArrowClick(false, index); });
 }
 
 OrderPanel::~OrderPanel() = default;
@@ -434,11 +436,18 @@ void OrderPanel::AppendToPlotListFile()
             setDefaults(*row, isPlotKind(state_.CurrentOrderKind) ? state_.PlotDefaults : state_.PdfDefaults);
         row->update();
         const QString line = plotListLine(*row, drawings);
-        const QString notStored = QStringLiteral("Die Zeile kann nicht gespeichert werden: ") + state_.SelectedDocument.filename;
+        const QString& path = state_.SelectedDocument.filename;
+        const QString notStored = QStringLiteral("Die Zeile kann nicht gespeichert werden: ") + path;
         if (line.isEmpty())
             throw runtime::Error(75, state_.ui->programName(), notStored);
         // Appended only to a regular file: never through a link, never waiting on a fifo.
-        if (appendPlotListLine(folder, drawings ? kDrawingListFile : kModelListFile, line) != os::WriteOutcome::Done)
+        const os::WriteOutcome appended =
+            appendPlotListLine(folder, drawings ? kDrawingListFile : kModelListFile, line, path, drawings);
+        if (appended == os::WriteOutcome::Taken) {
+            tellAlreadyListed(title);
+            return;
+        }
+        if (appended != os::WriteOutcome::Done)
             throw runtime::systemError(75, state_.ui->programName(), notStored, errno);
     } catch (const std::exception& caught) {
         startup::reportFailure(*state_.ui, state_.MainWindow, title,
@@ -448,9 +457,23 @@ void OrderPanel::AppendToPlotListFile()
     }
 }
 
+void OrderPanel::tellAlreadyListed(const QString& title)
+{
+    state_.ui->focus(state_.MainWindow);
+    state_.ui->inform(title,
+                      QStringLiteral("Das Dokument\r\n") + state_.SelectedDocument.filename
+                          + QStringLiteral("\r\nsteht bereits in der Auftragsliste. Es wird nicht noch einmal "
+                                           "hinzugefügt."),
+                      ui::Icon::Information);
+}
+
 void OrderPanel::AddDocumentToPlotList()
 {
     using namespace orderpanel;
+    if (listHoldsFile(*state_.PlotList, state_.SelectedDocument.filename)) {
+        tellAlreadyListed(kLoadTitle);
+        return;
+    }
     PlotListBusy = true;
     try {
         db::Recordset& list = *state_.PlotList;
@@ -643,6 +666,18 @@ void OrderPanel::SwitchOrderPanel(bool drawings)
     tasks->raise();
 }
 
+void OrderPanel::showOrderKinds(bool drawings)
+{
+    if (!orderPanelOpen(drawings)) {
+        SwitchOrderPanel(drawings);
+        return;
+    }
+    QWidget* tasks = drawings ? controls_.FrmPlotversand[9] : controls_.FrmPlotversand[18];
+    showCurrentOrderEntry(drawings);
+    tasks->show();
+    tasks->raise();
+}
+
 void OrderPanel::resetSendOrderButton(bool attachmentsReady)
 {
     MailAttachmentsChecked = attachmentsReady;
@@ -692,6 +727,20 @@ void OrderPanel::ToolbarSEDok3ButtonClick(int index)
     } catch (const std::exception& caught) {
         startup::reportFailure(*state_.ui, state_.MainWindow, QStringLiteral("Plotauftrag erstellen"),
                                QStringLiteral("Fehler bei Auswahl Toolbar für Plotten!"), caught);
+    }
+}
+
+void OrderPanel::ListArrowClick(bool drawings, int index)
+{
+    try {
+        if ((drawings ? controls_.ToolbarSEDok3 : controls_.ToolbarSEDok4)->caption(index) == QStringLiteral("Auftragsliste"))
+            showOrderKinds(drawings);
+    } catch (const std::exception& caught) {
+        startup::reportFailure(*state_.ui, state_.MainWindow,
+                               drawings ? QStringLiteral("Plotauftrag erstellen") : QStringLiteral("Aufträge/Drucker"),
+                               drawings ? QStringLiteral("Fehler bei Auswahl Toolbar für Plotten!")
+                                        : QStringLiteral("Fehler bei Auswahl Toolbar für Aufträge/Drucken!"),
+                               caught);
     }
 }
 

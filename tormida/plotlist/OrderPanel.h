@@ -131,9 +131,11 @@ public:
     // Closes an open list panel, writing its list, and shows the document's pages.
     void ClosePlotList();
     // "Zu Auftragslst" with the panel closed: one line for the chosen document appended
-    // to the work file of the shown toolbar's kind, with the plot or PDF defaults.
+    // to the work file of the shown toolbar's kind, with the plot or PDF defaults; a file the
+    // work file holds already is told and not appended again.
     void AppendToPlotListFile();
-    // "Zu Auftragslst" with the panel open: the chosen document added to the list, then cleaned.
+    // "Zu Auftragslst" with the panel open: the chosen document added to the list, then
+    // cleaned; a file the list holds already is told and not added again.
     void AddDocumentToPlotList();
     // The ticked list options applied in their order: status 2, status 3 and 4, highest
     // revision, no double file name.
@@ -147,6 +149,10 @@ public:
     // The toolbars' buttons by caption; "Auftragsliste" opens or closes the list's panel.
     void ToolbarSEDok3ButtonClick(int index);
     void ToolbarSEDok4ButtonClick(int index);
+    // The arrow of "Auftragsliste" of the drawing (or the model) toolbar shows the list's
+    // order kinds: a closed panel opens, an open one keeps its list and shows the kinds in
+    // front of it.
+    void ListArrowClick(bool drawings, int index);
     void SwitchOrderPanel(bool drawings);
     // Every row takes the plot data of the order kind; the copies box CbPlotDaten3 offers
     // copies or resolutions to match. A failure is reported.
@@ -301,6 +307,10 @@ private:
     void unbindGrids();
     void showCount();
     void showCurrentOrderEntry(bool drawings);
+    // The order kinds of the list, its panel opened first when closed.
+    void showOrderKinds(bool drawings);
+    // Tells, under title, that the chosen document is in the list already.
+    void tellAlreadyListed(const QString& title);
     void addClicked(bool drawings);
     // The user's work folder in the order directory, reached without a link; asking for
     // the order directory when none is set. Not open when it cannot be reached.

@@ -42,7 +42,7 @@ TEST_F(OrderPanelTest, DocumentsAddedToTheClosedAndTheOpenListReachTheWorkFile)
     const int menuLeft = entries[0]->x();
     press(4);
     EXPECT_TRUE(panel->orderPanelOpen(true));
-    EXPECT_EQ(entries[0]->text(), "Offline Plot-Versandauftrag");
+    EXPECT_EQ(entries[0]->text(), "Plot-Versand bearbeiten");
     EXPECT_EQ(entries[0]->x(), menuLeft) << "the entry keeps the menu's common left edge";
     EXPECT_EQ(panel->LblCount->text(), "2");
     // Filled, the list shows every caption whole ("Plotter/Drucker", "Pfad- u. Dateiname").

@@ -212,16 +212,18 @@ TEST_F(PlotDataTest, OpeningAndAddingPrepareTheMailButtonAndTheAddressBoxes)
                  {"Solid Edge/Einzeln", "E-Mail erstellen"},
                  {"PDF/Zip", "Dateianlage prüfen"},
                  {"", "Dateianlage prüfen"}};
+    int plan = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sendType);
         panel->CBSendType->setCurrentText(QString::fromUtf8(c.sendType));
-        choose("Plan1");
+        choose(QStringLiteral("Plan%1").arg(++plan));
         press(2);
         EXPECT_EQ(sendOrder->text(), QString::fromUtf8(c.caption));
         EXPECT_EQ(panel->MailAttachmentsChecked, c.caption == std::string("E-Mail erstellen"));
     }
     state.CurrentOrderKind = "Plot";
     panel->CBSendType->setCurrentText("Solid Edge/Einzeln");
+    choose(QStringLiteral("Plan%1").arg(++plan));
     press(2);
     EXPECT_EQ(sendOrder->text(), "Dateianlage prüfen") << "other kinds leave the mail button alone";
 }

@@ -217,7 +217,17 @@ WriteOutcome writePlotListFile(const os::OpenFolder& folder, const QString& name
     return outcome;
 }
 
-os::WriteOutcome appendPlotListLine(const os::OpenFolder& folder, const QString& name, const QString& line)
+bool listHoldsFile(const db::Recordset& list, const QString& path)
+{
+    const int field = list.fieldIndex(QStringLiteral("filename"));
+    for (int row = 0; row < list.recordCount(); ++row)
+        if (list.valueAt(row, field).toString() == path)
+            return true;
+    return false;
+}
+
+os::WriteOutcome appendPlotListLine(const os::OpenFolder& folder, const QString& name, const QString& line,
+                                    const QString& path, bool drawings)
 {
     const os::FileLock lock(folder);
     if (!lock.isLocked())
@@ -225,6 +235,17 @@ os::WriteOutcome appendPlotListLine(const os::OpenFolder& folder, const QString&
     const std::optional<QByteArray> bytes = os::toWindows1252(line);
     if (!bytes) {
         errno = 0;
+        return os::WriteOutcome::Failed;
+    }
+    // What the file holds now, under the lock: another window may have added the file.
+    const os::FileBytes now = folder.read(name, kWorkFileBound);
+    if (now.ok()) {
+        const std::shared_ptr<db::Recordset> listed = newPlotList();
+        readPlotListLines(now.bytes, *listed, drawings);
+        if (listHoldsFile(*listed, path))
+            return os::WriteOutcome::Taken;
+    } else if (now.outcome != os::ReadOutcome::Missing) {
+        errno = os::readError(now.outcome);
         return os::WriteOutcome::Failed;
     }
     return folder.append(name, *bytes + "\r\n");

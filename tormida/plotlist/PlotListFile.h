@@ -73,9 +73,15 @@ enum class WhenEmpty { KeepFile, RemoveFile };
 WriteOutcome writePlotListFile(const os::OpenFolder& folder, const QString& name, db::Recordset& list, bool drawings,
                                const QList<QByteArray>& base, WhenEmpty whenEmpty = WhenEmpty::KeepFile);
 
+// Whether a row of list holds the file at path (paths compared by their bytes).
+bool listHoldsFile(const db::Recordset& list, const QString& path);
+
 // Under the folder's lock, appends one line (CR LF added) to the regular file name,
-// creating it when missing; Failed (errno telling why) when the lock cannot be taken, the
-// write fails, or the line holds a character Windows-1252 lacks (errno 0).
-os::WriteOutcome appendPlotListLine(const os::OpenFolder& folder, const QString& name, const QString& line);
+// creating it when missing, unless a line of it holds the file at path already: Taken
+// then, and nothing is written. Failed (errno telling why) when the lock cannot be taken,
+// the file cannot be read or written, or the line holds a character Windows-1252 lacks
+// (errno 0).
+os::WriteOutcome appendPlotListLine(const os::OpenFolder& folder, const QString& name, const QString& line,
+                                    const QString& path, bool drawings);
 
 }  // namespace plotlist
