@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <mutex>
 
 #include <grp.h>
 #include <pwd.h>
@@ -96,6 +98,46 @@ namespace account_access {
         }
     }
 
+    // How long an account's groups looked up serve again: the group database is read once for
+    // a run of rows, and a change to it counts a few seconds later.
+    constexpr std::chrono::seconds kGroupsLast{10};
+
+    struct KnownGroups {
+        std::vector<gid_t> groups;
+        std::chrono::steady_clock::time_point read;
+    };
+
+    // The groups of the account name with its personal group first, as the group database
+    // names them (or named them within kGroupsLast).
+    std::vector<gid_t> groupsOf(const char* name, gid_t personal)
+    {
+        static std::mutex guard;
+        static std::map<std::pair<QByteArray, gid_t>, KnownGroups> known;
+        const auto now = std::chrono::steady_clock::now();
+        const std::pair<QByteArray, gid_t> key{QByteArray(name), personal};
+        {
+            const std::lock_guard<std::mutex> lock(guard);
+            const auto found = known.find(key);
+            if (found != known.end() && now - found->second.read < kGroupsLast)
+                return found->second.groups;
+        }
+        int count = 16;
+        std::vector<gid_t> listed(static_cast<size_t>(count));
+        while (::getgrouplist(name, personal, listed.data(), &count) < 0) {
+            if (count <= int(listed.size()))
+                count = int(listed.size()) * 2;
+            listed.resize(size_t(count));
+        }
+        listed.resize(size_t(count));
+        std::vector<gid_t> groups{personal};
+        for (const gid_t group : listed)
+            if (group != personal)
+                groups.push_back(group);
+        const std::lock_guard<std::mutex> lock(guard);
+        known.insert_or_assign(key, KnownGroups{groups, now});
+        return groups;
+    }
+
 }  // namespace account_access
 
 std::optional<Account> accountOf(uid_t uid)
@@ -110,22 +152,7 @@ std::optional<Account> accountOf(uid_t uid)
         buffer.resize(buffer.size() * 2);
     if (error != 0 || found == nullptr)
         return std::nullopt;
-    Account account;
-    account.uid = uid;
-    int count = 16;
-    std::vector<gid_t> groups(static_cast<size_t>(count));
-    while (::getgrouplist(entry.pw_name, entry.pw_gid, groups.data(), &count) < 0) {
-        if (count <= int(groups.size()))
-            count = int(groups.size()) * 2;
-        groups.resize(size_t(count));
-    }
-    groups.resize(size_t(count));
-    // The personal group first, as the account database gives it.
-    account.groups.push_back(entry.pw_gid);
-    for (const gid_t group : groups)
-        if (group != entry.pw_gid)
-            account.groups.push_back(group);
-    return account;
+    return Account{uid, account_access::groupsOf(entry.pw_name, entry.pw_gid)};
 }
 
 bool permits(const Account& account, const struct stat& status, unsigned access)

@@ -27,7 +27,8 @@ struct Account {
 };
 
 // The account of uid as the system's account database names it (getpwuid, getgrouplist);
-// nothing when uid has no entry there.
+// nothing when uid has no entry there. The groups of an account looked up serve again for
+// ten seconds.
 std::optional<Account> accountOf(uid_t uid);
 
 // What an account is to do with a file or folder, to be combined.

@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <mutex>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,13 +14,27 @@
 
 namespace os {
 
-PrivateCopy::PrivateCopy(const OpenFile& source, const QString& fileName) : folder_(fileName)
+namespace private_copy {
+
+    const QString kPurpose = QStringLiteral("kopie");
+
+    // The folder of a first copy, made after the ended runs' folders went, once a run.
+    PrivateWorkFolder firstOfRun()
+    {
+        static std::once_flag swept;
+        std::call_once(swept, [] { removeEndedWorkFolders(kPurpose); });
+        return PrivateWorkFolder(kPurpose);
+    }
+
+}  // namespace private_copy
+
+PrivateCopy::PrivateCopy(const OpenFile& source, const QString& fileName) : folder_(private_copy::firstOfRun())
 {
-    const QString target = folder_.path();
-    if (target.isEmpty() || !source.isOpen()) {
-        error_ = target.isEmpty() ? (errno != 0 ? errno : EIO) : EBADF;
+    if (!folder_.isMade() || !source.isOpen() || !isEntryName(fileName)) {
+        error_ = !folder_.isMade() ? folder_.error() : source.isOpen() ? EINVAL : EBADF;
         return;
     }
+    const QString target = folder_.path() + QLatin1Char('/') + fileName;
     const PathParts parts = splitPath(target);
     const OpenFolder folder = OpenFolder::openRoot(parts.folder);
     const QByteArray name = QFile::encodeName(parts.name);

@@ -1,10 +1,11 @@
 #pragma once
 // A private copy of a file the door opened, for a program that reads files only by their
-// path (the CAD application): made from the open file into a folder of this user alone
-// (mode 0700) under the file's own name, so that what the program reads is the file judged,
-// whatever the path names by then. The copy goes with the object.
+// path (the CAD application): made from the open file into a work folder of this user alone
+// (mode 0700, os::PrivateWorkFolder) under the file's own name, so that what the program reads
+// is the file judged, whatever the path names by then. The copy goes with the object; the
+// first copy of a run removes the folders of this account's ended runs.
 
-#include "platform/os/PrivateOutput.h"
+#include "platform/os/PrivateWorkFolder.h"
 
 #include <QString>
 
@@ -26,7 +27,7 @@ public:
     int error() const { return error_; }
 
 private:
-    PrivateOutput folder_;
+    PrivateWorkFolder folder_;
     QString path_;
     int error_ = 0;
 };

@@ -32,10 +32,6 @@ EntryResult AddZusDokuToFile(const cad::AutomationFactory& automation, const ord
     using namespace additional_documents;
     if (records::FileFormatFromExtension(source.path()) == 0 || !source.stillStands())
         return notInFile();
-    // Changed only as the order's author could change it herself.
-    if (!source.authorMayWrite())
-        return {false, QStringLiteral("/ Das Zusatzdokument wurde nicht in die Datei eingetragen: Der Auftraggeber "
-                                      "darf sie nicht ändern.")};
     try {
         std::unique_ptr<cad::FileProperties> properties = automation.createFileProperties();
         // A finder or another Quandor reading the file briefly is waited for.
@@ -50,6 +46,10 @@ EntryResult AddZusDokuToFile(const cad::AutomationFactory& automation, const ord
             if (item.name().startsWith(kPrefix) && item.value().toString() == additional)
                 return {};
         }
+        // Changed only as the order's author could change it herself.
+        if (!source.authorMayWrite())
+            return {false, QStringLiteral("/ Das Zusatzdokument wurde nicht in die Datei eingetragen: Der Auftraggeber "
+                                          "darf sie nicht ändern.")};
         for (int n = 0; n <= 99; ++n) {
             const QString name = kPrefix + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
             if (custom.find(name))
